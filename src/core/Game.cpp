@@ -1,0 +1,30 @@
+#include "core/Game.h"
+
+Game::Game(platform::Services s)
+    : services(s),
+      tree(s.scheduler),
+      timeData(),
+      playerData(*this),
+      diFangData(*this),
+      rongYuData(*this),
+      jiaZuData(*this),
+      minganciManager(),
+      rewardManager(*this),
+      tiShiManager(*this),
+      gameUIManager(*this),
+      playerManager(*this),
+      timeManager(*this),
+      diFangManager(*this) {
+    // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
+    // them, and last the system canvas that pop-ups and prompts appear on.
+    ui::Node& root = tree.root();
+    gameUIManager.构建界面(root);
+    playerManager.构建界面(*gameUIManager.游戏主界面);
+    diFangManager.构建界面(root);
+    gameUIManager.构建系统画布(root);
+    tiShiManager.构建模板(*gameUIManager.系统画布);
+
+    gameUIManager.启动();
+}
+
+void Game::每帧更新() { gameUIManager.每帧逻辑(); }

@@ -1,0 +1,49 @@
+#pragma once
+// One game: exactly one of every data holder and every manager, built in a fixed order and wired to
+// each other and to the platform services. Nothing here is global, so a test builds a fresh game in a
+// line and two games never share state.
+
+#include "core/GameUIManager.h"
+#include "core/MinganciManager.h"
+#include "core/PlayerData.h"
+#include "core/PlayerManager.h"
+#include "core/RewardManager.h"
+#include "core/TiShiManager.h"
+#include "core/TimeData.h"
+#include "core/TimeManager.h"
+#include "family/JiaZuData.h"
+#include "honours/RongYuData.h"
+#include "places/DiFangData.h"
+#include "places/DiFangManager.h"
+#include "platform/Services.h"
+#include "ui/Tree.h"
+
+class Game {
+public:
+    explicit Game(platform::Services services);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    ui::Tree& ui() { return tree; }
+    // Called once per displayed frame by whoever drives the game (the page, a test, a benchmark).
+    void 每帧更新();
+
+    platform::Services services;
+    ui::Tree tree;
+
+    // Data holders.
+    TimeData timeData;
+    PlayerData playerData;
+    DiFangData diFangData;
+    RongYuData rongYuData;
+    JiaZuData jiaZuData;
+
+    // Managers.
+    MinganciManager minganciManager;
+    RewardManager rewardManager;
+    TiShiManager tiShiManager;
+    GameUIManager gameUIManager;
+    PlayerManager playerManager;
+    TimeManager timeManager;
+    DiFangManager diFangManager;
+};

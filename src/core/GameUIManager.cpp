@@ -1,0 +1,219 @@
+#include "core/GameUIManager.h"
+
+#include "core/Game.h"
+#include "core/Text.h"
+#include "core/TiShiDst.h"
+
+namespace {
+
+constexpr std::string_view 关于游戏内容 =
+    "《锦年旧梦录》是一款以清代为背景的文字人生模拟游戏。\r\n"
+    "\r\n"
+    "你将从康熙元年开始，以一个寻常人的身份走完一生：读书应考、为官一方、加官进爵；娶妻生子、"
+    "培养子嗣；置田种粮、经营商号、购置房产、存钱理财。当你老去，子嗣将接过家业，家族的故事继续写下去。\r\n"
+    "\r\n"
+    "游戏完全离线运行，存档保存在你的设备上。\r\n"
+    "如有建议或反馈，欢迎通过官方群告诉我们。";
+
+constexpr std::string_view 攻略内容 =
+    "<color=blue>一、回合怎么过</color>\r\n"
+    "每按一次“完成回合”，时间前进一个月。每月开始时日志会记下新的日期，随后依次结算：健康与寿命的消耗、"
+    "家人的生老病死、官府事务、钱庄利息、粮价与银价的涨落、家族吃粮等。每年正月与六月日志会清空一次。\r\n"
+    "健康值、心情值或寿命耗尽，人物便会离世；记得照看身体，适时看病听戏。\r\n"
+    "\r\n"
+    "<color=blue>二、钱从哪里来</color>\r\n"
+    "开局有铜钱二千文、粮食一千二百斤。生财之道有：\r\n"
+    "・为官领取俸禄，受封爵位另有俸禄；\r\n"
+    "・购置田地，春种秋收，九月收获换钱；\r\n"
+    "・开设商号，进料、雇工、生产，再把成品运往各地出售；\r\n"
+    "・购置房产出租收租；\r\n"
+    "・谋一份差事，按月领取工钱；\r\n"
+    "・把铜钱存入钱庄生息，或在银价合适时兑换白银。\r\n"
+    "每月家中每人要吃三十斤粮，粮食不足时记得去粮铺买粮。\r\n"
+    "\r\n"
+    "<color=blue>三、怎样做官</color>\r\n"
+    "读书可以提高各项能力。科举共五场：县试、科试、乡试、会试、殿试，需在所在地方参加，"
+    "每场答题得六十分以上方为通过。通过科举即可授官，主政一县：征收赋税、处理积压事务、整治贪腐、"
+    "兴修基建、完成朝廷每年的税粮任务。政绩与能力足够便可升迁，功勋足够可以晋封爵位；"
+    "政绩太差会被撤职。\r\n"
+    "\r\n"
+    "<color=blue>四、出行</color>\r\n"
+    "在“地方”中查看十八个省份，选择一地即可前往。普通前往花费铜钱二百文，需赶路八秒。";
+
+}  // namespace
+
+void GameUIManager::切换(ui::Node& screen) { screen.setVisible(!screen.visible()); }
+
+void GameUIManager::构建界面(ui::Node& root) {
+    构建开始界面(root);
+    构建角色创建界面(root);
+    构建游戏主界面(root);
+    构建关于游戏界面(root);
+    构建攻略界面(root);
+    构建加群界面(root);
+}
+
+void GameUIManager::构建开始界面(ui::Node& root) {
+    开始界面 = &root.screen("开始界面", "锦年旧梦录", ui::Role::Page);
+    开始界面->label("开始界面_标题", "锦年旧梦录");
+    开始界面->label("开始界面_副标题", "一世浮沉，几代家声");
+    开始界面->button("控制角色创建界面显示", "新的人生", [this] { 控制角色创建界面显示(); });
+    开始界面->button("控制攻略界面显示", "游戏攻略", [this] { 控制攻略界面显示(); });
+    开始界面->button("控制关于游戏界面显示", "关于游戏", [this] { 控制关于游戏界面显示(); });
+    开始界面->button("退出游戏", "退出游戏", [this] { 退出游戏(); });
+    开始界面_登录按钮显示 = &开始界面->panel("开始界面_登录按钮显示");
+    开始界面_登录按钮显示->hide();  // the platform login is off in this build
+    开始界面版本显示 = &开始界面->label("开始界面版本显示");
+}
+
+void GameUIManager::构建角色创建界面(ui::Node& root) {
+    角色创建界面 = &root.screen("角色创建界面", "创建角色", ui::Role::Page);
+    角色创建界面->label("角色创建_说明", "请为你的人物取名，并选择出身。");
+    角色创建_姓氏输入框 = &角色创建界面->input("角色创建_姓氏输入框", ui::Text, "姓氏");
+    角色创建_姓氏输入框->setMaxLength(4);
+    角色创建_名称输入框 = &角色创建界面->input("角色创建_名称输入框", ui::Text, "名字");
+    角色创建_名称输入框->setMaxLength(6);
+    角色创建_家境选择框 = &角色创建界面->dropdown("角色创建_家境选择框", {"请选择家境", "寻常人家", "富贵人家"});
+    std::vector<std::string> 出生地 = {"请选择出生地"};
+    for (auto 名称 : DiFangData::地方名称表()) 出生地.emplace_back(名称);
+    角色创建_出生地选择框 = &角色创建界面->dropdown("角色创建_出生地选择框", std::move(出生地));
+    角色创建界面->button("角色创建_完成", "开始人生", [this] { 角色创建_完成(); });
+    角色创建界面->button("控制角色创建界面显示", "返回", [this] { 控制角色创建界面显示(); });
+}
+
+void GameUIManager::构建游戏主界面(ui::Node& root) {
+    游戏主界面 = &root.screen("游戏主界面", "锦年旧梦录", ui::Role::Page);
+    游戏界面_信息区 = &游戏主界面->panel("游戏界面_信息区", ui::Role::Header);
+    auto& 日志区 = 游戏主界面->panel("游戏界面_日志区", ui::Role::Scroll);
+    游戏界面_日志内容显示 = &日志区.label("游戏界面_日志内容显示", 主界面日志默认内容);
+    游戏界面_日志滑动条 = &日志区.scrollBar("游戏界面_日志滑动条", 0);
+    游戏界面_功能区 = &游戏主界面->panel("游戏界面_功能区", ui::Role::Bar);
+    游戏主界面->button("完成回合", "完成回合", [this] { g.timeManager.完成回合(); });
+    auto& 底栏 = 游戏主界面->panel("游戏界面_底栏", ui::Role::Bar);
+    底栏.button("控制攻略界面显示", "攻略", [this] { 控制攻略界面显示(); });
+    底栏.button("控制关于游戏界面显示", "关于", [this] { 控制关于游戏界面显示(); });
+    游戏界面版本显示 = &游戏主界面->label("游戏界面版本显示");
+}
+
+void GameUIManager::构建关于游戏界面(ui::Node& root) {
+    关于游戏界面 = &root.screen("关于游戏界面", "关于游戏");
+    关于游戏界面->panel("关于游戏界面_内容区", ui::Role::Scroll).label("关于游戏界面_内容显示", 关于游戏内容);
+    关于游戏界面->button("控制加群界面显示", "加入官方群", [this] { 控制加群界面显示(); });
+    关于游戏界面->button("控制关于游戏界面显示", "关闭", [this] { 控制关于游戏界面显示(); });
+}
+
+void GameUIManager::构建攻略界面(ui::Node& root) {
+    攻略界面 = &root.screen("攻略界面", "游戏攻略");
+    攻略界面->panel("攻略界面_内容区", ui::Role::Scroll).label("攻略界面_内容显示", 攻略内容);
+    攻略界面->button("控制攻略界面显示", "关闭", [this] { 控制攻略界面显示(); });
+}
+
+void GameUIManager::构建加群界面(ui::Node& root) {
+    加群界面 = &root.screen("加群界面", "加入官方群");
+    加群界面->label("加群界面_说明", "选择一个官方玩家群，点击加入即可打开邀请链接。");
+    加群界面选择框 = &加群界面->dropdown("加群界面选择框", {"请选择官方群", "官方一群", "官方二群", "官方三群", "官方四群"});
+    加群界面->button("加群", "加入", [this] { 加群(); });
+    加群界面->button("控制加群界面显示", "关闭", [this] { 控制加群界面显示(); });
+}
+
+void GameUIManager::构建系统画布(ui::Node& root) {
+    系统画布 = &root.panel("系统画布", ui::Role::Canvas);
+    弹出提示预制体 = &系统画布->templ("弹出提示预制体", ui::Role::Toast);
+    弹出提示预制体->label("弹出提示_内容");
+    系统提示预制体 = &系统画布->templ("系统提示预制体", ui::Role::Dialog);
+    系统提示预制体->label("系统提示_标题");
+    auto& 内容区 = 系统提示预制体->panel("系统提示_内容区", ui::Role::Scroll);
+    内容区.label("系统提示_内容");
+    内容区.scrollBar("系统提示_滑动条", 1);
+    系统提示预制体->button("关闭", "关闭");
+}
+
+void GameUIManager::启动() {
+    auto& app = g.services.app;
+    开始界面版本显示->setText(text::连接("版本号:<color=blue>", app.version(), "</color>(测试版)"));
+    游戏界面版本显示->setText(
+        text::连接("《<color=blue>", app.productName(), "</color>》版本号:<color=blue>", app.version(), "</color>(测试版)"));
+    开始界面->show();
+}
+
+void GameUIManager::每帧逻辑() {
+    if (游戏主界面->visible()) g.playerManager.刷新游戏界面UI显示();
+}
+
+// --- message services ----------------------------------------------------------------------------
+
+void GameUIManager::弹出提示(std::string_view txt) {
+    auto& notice = g.tree.instantiate(*弹出提示预制体, *系统画布);
+    notice.child(0).setText(txt);
+    notice.setAnimated(true);
+    g.tree.destroyAfter(notice, 2000);
+}
+
+void GameUIManager::系统提示(std::string_view txt) { 系统提示("系统提示", txt); }
+
+void GameUIManager::系统提示(std::string_view title, std::string_view txt) {
+    auto& prompt = g.tree.instantiate(*系统提示预制体, *系统画布);
+    prompt.setName("系统提示框");
+    prompt.find("系统提示_标题")->setText(title);
+    prompt.find("系统提示_内容")->setText(txt);
+    prompt.find("系统提示_滑动条")->setValue(1.5);  // the toolkit keeps it at the top
+    XTTSKDST::挂接(g.tree, prompt);
+}
+
+void GameUIManager::新增日志(std::string_view txt) {
+    std::string s = 游戏界面_日志内容显示->text();
+    text::追加(s, "\r\n", txt);
+    游戏界面_日志内容显示->setText(s);
+    游戏界面_日志滑动条->setValue(-1.2);  // kept at the end, where the newest line is
+}
+
+void GameUIManager::重置日志内容() {
+    游戏界面_日志内容显示->setText(主界面日志默认内容);
+    游戏界面_日志滑动条->setValue(-1.2);
+}
+
+// --- buttons ---------------------------------------------------------------------------------------
+
+void GameUIManager::控制角色创建界面显示() { 切换(*角色创建界面); }
+void GameUIManager::控制攻略界面显示() { 切换(*攻略界面); }
+void GameUIManager::控制关于游戏界面显示() { 切换(*关于游戏界面); }
+void GameUIManager::控制加群界面显示() { 切换(*加群界面); }
+
+void GameUIManager::角色创建_完成() {
+    const std::string& 姓氏 = 角色创建_姓氏输入框->text();
+    const std::string& 名称 = 角色创建_名称输入框->text();
+    if (姓氏.empty()) return 弹出提示("请输入姓氏！");
+    if (名称.empty()) return 弹出提示("请输入名称！");
+    if (g.minganciManager.是否为敏感词(姓氏 + 名称)) return 弹出提示("包含敏感词！");
+    if (角色创建_家境选择框->selected() == 0) return 弹出提示("请选择家境！");
+    if (角色创建_出生地选择框->selected() == 0) return 弹出提示("请选择出生地！");
+    std::string_view 提示 = 角色创建_家境选择框->selected() == 2
+                                ? "您确定准备好了吗？您选择的是富裕家境，您将观看5s的过场广告。"
+                                : "您确定准备好了吗？";
+    g.tiShiManager.打开提示(提示, [this] { 角色创建_完成逻辑(); });
+}
+
+void GameUIManager::角色创建_完成逻辑() {
+    重置日志内容();
+    g.playerManager.初始化全部数据();
+    角色创建界面->hide();
+    开始界面->hide();
+    游戏主界面->show();
+    if (角色创建_家境选择框->selected() == 2) {
+        g.playerData.增加玩家铜钱(1000);
+        g.services.ads.showInterstitial();
+    }
+}
+
+void GameUIManager::退出游戏() {
+    g.tiShiManager.打开提示("您确定要退出游戏吗？", [this] { 退出游戏逻辑(); });
+}
+
+void GameUIManager::退出游戏逻辑() { g.services.app.quit(); }
+
+void GameUIManager::加群() {
+    int index = 加群界面选择框->selected();
+    if (index == 0) return 弹出提示("请选择欲加入的官方群！");
+    const auto& links = g.services.config.groupLinks;
+    if (index >= 1 && index <= static_cast<int>(links.size())) g.services.app.openLink(links[index - 1]);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The top-level screens (start, creation, main, about, guide, join group), the game log, and the
+// message services every other manager uses: pop-up notices, system prompts and log lines.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/Node.h"
+
+class Game;
+
+class GameUIManager {
+public:
+    explicit GameUIManager(Game& g) : g(g) {}
+
+    // Screen nodes, in the order the game declares them.
+    ui::Node* 系统画布 = nullptr;
+    ui::Node* 开始界面 = nullptr;
+    ui::Node* 角色创建界面 = nullptr;
+    ui::Node* 游戏主界面 = nullptr;
+    ui::Node* 关于游戏界面 = nullptr;
+    ui::Node* 攻略界面 = nullptr;
+    ui::Node* 开始界面版本显示 = nullptr;
+    ui::Node* 游戏界面版本显示 = nullptr;
+    ui::Node* 弹出提示预制体 = nullptr;
+    ui::Node* 游戏界面_日志内容显示 = nullptr;
+    ui::Node* 游戏界面_日志滑动条 = nullptr;
+    ui::Node* 加群界面选择框 = nullptr;
+    ui::Node* 系统提示预制体 = nullptr;
+    ui::Node* 角色创建_姓氏输入框 = nullptr;
+    ui::Node* 角色创建_名称输入框 = nullptr;
+    ui::Node* 角色创建_家境选择框 = nullptr;
+    ui::Node* 角色创建_出生地选择框 = nullptr;
+    ui::Node* 开始界面_登录按钮显示 = nullptr;
+    int32_t 统一序号 = 0;
+    std::string 主界面日志默认内容 =
+        "欢迎您体验《锦年旧梦录》，在游戏过程中如果您有更好的游戏建议或者反馈欢迎您通过邮箱或官方群提供给我们，祝您游戏愉快！"
+        "(当您更新游戏版本后仍使用旧存档进行游戏时，发现任何游戏异常请您重新开档即可解决！)";
+
+    // Other nodes the game needs to reach.
+    ui::Node* 加群界面 = nullptr;
+    // The main screen's row of function buttons; each manager adds the button that opens its screen.
+    ui::Node* 游戏界面_功能区 = nullptr;
+    // The main screen's header block, filled by the player manager.
+    ui::Node* 游戏界面_信息区 = nullptr;
+
+    void 构建界面(ui::Node& root);
+    void 构建系统画布(ui::Node& root);
+    // Start-up: version labels, start screen shown.
+    void 启动();
+    // Once per frame: the header follows the player's values while the main screen is up.
+    void 每帧逻辑();
+
+    // --- message services --------------------------------------------------------------------
+    void 弹出提示(std::string_view txt);
+    void 系统提示(std::string_view txt);
+    void 系统提示(std::string_view title, std::string_view txt);
+    void 新增日志(std::string_view txt);
+    void 重置日志内容();
+
+    // --- buttons -------------------------------------------------------------------------------
+    void 控制角色创建界面显示();
+    void 控制攻略界面显示();
+    void 控制关于游戏界面显示();
+    void 控制加群界面显示();
+    void 角色创建_完成();
+    void 角色创建_完成逻辑();
+    void 退出游戏();
+    void 退出游戏逻辑();
+    void 加群();
+
+    // Shows a hidden screen, hides a shown one.
+    static void 切换(ui::Node& screen);
+
+private:
+    void 构建开始界面(ui::Node& root);
+    void 构建角色创建界面(ui::Node& root);
+    void 构建游戏主界面(ui::Node& root);
+    void 构建关于游戏界面(ui::Node& root);
+    void 构建攻略界面(ui::Node& root);
+    void 构建加群界面(ui::Node& root);
+
+    Game& g;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The calendar: one date record (year, month, era name, era year) that every rule reads.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/Records.h"
+
+class TimeData {
+public:
+    std::vector<日期属性> 日期数据;
+
+    TimeData() { 初始化数据(); }
+
+    // A new game starts in the first month of 1662, "康熙" year 1.
+    void 初始化数据();
+
+    int32_t 获取年() const { return 日期数据[0].年; }
+    int32_t 获取月() const { return 日期数据[0].月; }
+    int32_t 获取纪年() const { return 日期数据[0].纪年; }
+    const std::string& 获取年号() const { return 日期数据[0].年号; }
+    void 设置年(int32_t v) { 日期数据[0].年 = v; }
+    void 设置月(int32_t v) { 日期数据[0].月 = v; }
+    void 设置纪年(int32_t v) { 日期数据[0].纪年 = v; }
+    void 设置年号(std::string_view v) { 日期数据[0].年号 = v; }
+
+    static std::string_view 返回季节名称(int32_t 月份);
+    static std::string_view 返回大写年份(int32_t 数字);
+
+    // The date as the header and the log show it: era, era year in numerals, year, month, season.
+    std::string 日期文本() const;
+    void 追加日期文本(std::string& out) const;
+};

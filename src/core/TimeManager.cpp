@@ -1,0 +1,133 @@
+#include "core/TimeManager.h"
+
+#include "core/Game.h"
+#include "core/Numbers.h"
+
+namespace {
+
+struct 改元 {
+    int32_t 年;
+    std::string_view 年号;
+};
+
+// The era changes in the first month of these years.
+constexpr std::array<改元, 9> 年号表 = {{
+    {1723, "雍正"},
+    {1736, "乾隆"},
+    {1796, "嘉庆"},
+    {1821, "道光"},
+    {1851, "咸丰"},
+    {1862, "同治"},
+    {1875, "光绪"},
+    {1909, "宣统"},
+    {1912, "汉纪"},
+}};
+
+constexpr void (*待建)(Game&) = nullptr;
+
+// The whole month, in order. "Month 1" in any rule means the month after the date has advanced.
+constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
+    {1, "TimeManager.国家年号变更逻辑", [](Game& g) { g.timeManager.国家年号变更逻辑(); }},
+    {2, "PlayerManager.游戏日志清空逻辑", [](Game& g) { g.playerManager.游戏日志清空逻辑(); }},
+    {3, "PlayerManager.游戏日志报时逻辑", [](Game& g) { g.playerManager.游戏日志报时逻辑(); }},
+    {4, "PlayerManager.玩家健康值降低逻辑", 待建},
+    {5, "PlayerManager.玩家生命值降低逻辑", 待建},
+    {6, "PlayerManager.玩家年龄增长逻辑", 待建},
+    {7, "PlayerManager.广告推送逻辑", 待建},
+    {8, "RongYuManager.荣誉价值上涨逻辑", 待建},
+    {9, "JiaZuManager.家族成员孕产逻辑", 待建},
+    {10, "JiaZuManager.家族成员成婚年份增长逻辑", 待建},
+    {11, "JiaZuManager.家族存世年份增长逻辑", 待建},
+    {12, "JiaZuManager.家族可培养状态恢复逻辑", 待建},
+    {13, "JiaZuManager.家族自动培养子嗣逻辑", 待建},
+    {14, "JiaZuManager.家族成年子嗣能力值转化逻辑", 待建},
+    {15, "GuoJiaManager.国家人口增长逻辑", 待建},
+    {16, "GuanZhiManager.官职地方人口增长逻辑", 待建},
+    {17, "GuanZhiManager.官职俸禄发放逻辑", 待建},
+    {18, "GuanZhiManager.爵位俸禄发放逻辑", 待建},
+    {19, "NongYeManager.自动种植判断逻辑", 待建},
+    {20, "GuanZhiManager.官职事务积压判断逻辑", 待建},
+    {21, "GuanZhiManager.官职待处理事务发放逻辑", 待建},
+    {22, "GuanZhiManager.官职地方巡视状态重置逻辑", 待建},
+    {23, "GuanZhiManager.官职地方公款发放逻辑", 待建},
+    {24, "GuanZhiManager.官职地方赋税征收逻辑", 待建},
+    {25, "GuanZhiManager.官职地方储备溢出逻辑", 待建},
+    {26, "GuanZhiManager.官职朝廷任务核税逻辑", 待建},
+    {27, "GuanZhiManager.官职地方政策效果逻辑", 待建},
+    {28, "GuanZhiManager.官职功勋值发放逻辑", 待建},
+    {29, "GuanZhiManager.官职自动处理任务判断逻辑", 待建},
+    {30, "GuanZhiManager.官职地方数值上限判断逻辑", 待建},
+    {31, "GuanZhiManager.官职贪腐值增长逻辑", 待建},
+    {32, "GuanZhiManager.官职贪腐值判断逻辑", 待建},
+    {33, "GuoJiaManager.国家数值事件判断逻辑", 待建},
+    {34, "GuoJiaManager.国家待处理事务积压判断逻辑", 待建},
+    {35, "GuoJiaManager.国家待处理事务发放逻辑", 待建},
+    {36, "GuanZhiManager.官职撤职判断逻辑", 待建},
+    {37, "GuoJiaManager.国家赋税变更判断逻辑", 待建},
+    {38, "JiuYeManager.就业冷却期降低逻辑", 待建},
+    {39, "JiuYeManager.就业工龄增长逻辑", 待建},
+    {40, "JiuYeManager.就业工作进度重置逻辑", 待建},
+    {41, "JiuYeManager.就业工作特殊事件逻辑", 待建},
+    {42, "JiuYeManager.自动工作检测逻辑", 待建},
+    {43, "JiuYeManager.就业工作升级判断逻辑", 待建},
+    {44, "JiuYeManager.就业工作辞退判断逻辑", 待建},
+    {45, "GuanZhiManager.判断科举考试状态重置逻辑", 待建},
+    {46, "ShangYeManager.商号账房支出逻辑", 待建},
+    {47, "ShangYeManager.商号自动补料逻辑", 待建},
+    {48, "ShangYeManager.商号生产判断逻辑", 待建},
+    {49, "ShangYeManager.商号报价重置逻辑", 待建},
+    {50, "FangChanManager.房产租期判断逻辑", 待建},
+    {51, "PlayerManager.玩家疾病效果逻辑", 待建},
+    {52, "PlayerManager.玩家疾病发放逻辑", 待建},
+    {53, "XueYeManager.学业点每年恢复逻辑", 待建},
+    {54, "XueYeManager.自动学习判断逻辑", 待建},
+    {55, "XingDongManager.赋税发放逻辑", 待建},
+    {56, "XingDongManager.赋税检测逻辑", 待建},
+    {57, "XingDongManager.粮价跌涨逻辑", 待建},
+    {58, "XingDongManager.钱庄利息结算逻辑", 待建},
+    {59, "XingDongManager.钱庄银钱比例波动逻辑", 待建},
+    {60, "JiaZuManager.家族成员年龄增长逻辑", 待建},
+    {61, "JiaZuManager.家族成员生命值降低逻辑", 待建},
+    {62, "JiaZuManager.家族成员耗粮逻辑", 待建},
+    {63, "NongYeManager.土地买地刷新逻辑", 待建},
+    {64, "SheZhiManager.礼包兑换推送逻辑", 待建},
+    {65, "NongYeManager.农业土地收获逻辑", 待建},
+    {66, "JiaZuManager.家族成员逝世检测逻辑", 待建},
+    {67, "PlayerManager.玩家逝世检测逻辑", 待建},
+    {68, "CunDangManager.自动存档检测逻辑", 待建},
+}};
+
+}  // namespace
+
+const std::array<月度规则, TimeManager::规则数>& TimeManager::回合规则表() { return 规则表; }
+
+void TimeManager::完成回合() {
+    auto& t = g.timeData;
+    t.设置月(num::饱和加(t.获取月(), 1));
+    if (t.获取月() >= 13) {
+        t.设置年(num::饱和加(t.获取年(), 1));
+        t.设置纪年(num::饱和加(t.获取纪年(), 1));
+        t.设置月(1);
+    }
+    回合执行逻辑();
+}
+
+void TimeManager::回合执行逻辑() {
+    for (const auto& rule : 规则表) {
+        if (rule.执行) rule.执行(g);
+    }
+}
+
+void TimeManager::国家年号变更逻辑() {
+    auto& t = g.timeData;
+    if (t.获取月() == 1) {
+        for (const auto& e : 年号表) {
+            if (e.年 == t.获取年()) {
+                t.设置年号(e.年号);
+                t.设置纪年(1);
+            }
+        }
+    }
+    // The last era counts its years 1 to 98 and then begins again.
+    if (t.获取年() >= 1912 && t.获取纪年() >= 99) t.设置纪年(1);
+}

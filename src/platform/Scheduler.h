@@ -1,0 +1,45 @@
+#pragma once
+// Delayed and repeating work on the game's one thread. Nothing here reads a clock: whoever drives the
+// game says what time it is (the page's clock each animation frame, or a test advancing by hand),
+// so an 8-second journey can be tested in no time and replays the same way every run.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+using TimerId = uint64_t;
+
+class Scheduler {
+public:
+    using Fn = std::function<void()>;
+
+    // Runs fn once, `ms` milliseconds from now.
+    TimerId after(int64_t ms, Fn fn);
+    // Runs fn every `ms` milliseconds, the first time `ms` from now, until cancelled.
+    TimerId every(int64_t ms, Fn fn);
+    // Cancelling an unknown or finished timer is harmless.
+    void cancel(TimerId id);
+    bool pending(TimerId id) const;
+    size_t pendingCount() const { return timers_.size(); }
+
+    // Moves time forward and runs every timer that falls due, in time order (ties in the order they
+    // were started). A timer started by a callback runs in the same call if it falls due in time.
+    void advanceTo(int64_t nowMs);
+    void advance(int64_t ms) { advanceTo(now_ + ms); }
+    int64_t now() const { return now_; }
+
+private:
+    struct Timer {
+        TimerId id;
+        int64_t due;
+        int64_t period;  // 0 for one-shot
+        Fn fn;
+    };
+    std::vector<Timer> timers_;
+    TimerId next_ = 1;
+    int64_t now_ = 0;
+};
+
+}  // namespace platform

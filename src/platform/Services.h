@@ -1,0 +1,62 @@
+#pragma once
+// The small interfaces through which the game reaches the device. Every one has a native or web
+// implementation and a test double; the game never touches the DOM, a file path, the wall clock or a
+// global random engine itself.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/BuildConfig.h"
+#include "platform/Random.h"
+#include "platform/Scheduler.h"
+
+namespace platform {
+
+class AppInfo {
+public:
+    virtual ~AppInfo() = default;
+    virtual std::string version() const = 0;
+    virtual std::string productName() const = 0;
+    // Opens a link in the system browser (a new tab on the web).
+    virtual void openLink(std::string_view url) = 0;
+    // Ends the application (on the web: the page says the game has ended and offers a restart).
+    virtual void quit() = 0;
+};
+
+// Files under the application's persistent data directory. Paths are relative to it and always
+// built by the game itself ("Config/save_1"), never taken from the player.
+class Storage {
+public:
+    virtual ~Storage() = default;
+    virtual bool createDirectory(std::string_view path) = 0;
+    virtual bool exists(std::string_view path) const = 0;
+    virtual std::optional<std::string> read(std::string_view path) const = 0;
+    virtual bool remove(std::string_view path) = 0;
+    // Replaces the whole file so that an interrupted write leaves the previous content intact
+    // (temporary file, flush, rename). False when it could not be written.
+    virtual bool writeAtomically(std::string_view path, std::string_view bytes) = 0;
+};
+
+// Advertising placements. The built-in implementation is an in-game sponsor overlay; a real network
+// plugs in behind the same calls.
+class Ads {
+public:
+    virtual ~Ads() = default;
+    virtual void showInterstitial() = 0;
+    // Plays a rewarded video; `watched` runs only if it was watched to the end.
+    virtual void showRewarded(std::function<void()> watched) = 0;
+};
+
+struct Services {
+    Random& random;
+    Scheduler& scheduler;
+    AppInfo& app;
+    Storage& storage;
+    Ads& ads;
+    const BuildConfig& config;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "ui/Tree.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+Tree::Tree(platform::Scheduler& scheduler) : scheduler_(scheduler) {
+    root_ = std::unique_ptr<Node>(new Node(*this, Kind::Panel, "root", nullptr));
+}
+
+Tree::~Tree() {
+    for (auto t : timers_) scheduler_.cancel(t);
+}
+
+uint32_t Tree::registerNode(Node& n) {
+    uint32_t id = nextId_++;
+    nodes_.emplace(id, &n);
+    return id;
+}
+
+Node& Tree::get(std::string_view name) {
+    Node* n = root_->find(name);
+    if (!n) throw std::out_of_range("no UI node named " + std::string(name));
+    return *n;
+}
+
+Node* Tree::byId(uint32_t id) {
+    auto it = nodes_.find(id);
+    return it == nodes_.end() ? nullptr : it->second;
+}
+
+Node& Tree::copyInto(const Node& from, Node& parent) {
+    Node& n = parent.add(from.kind_ == Kind::Template ? Kind::Panel : from.kind_, from.name_);
+    n.role_ = from.role_;
+    n.mode_ = from.mode_;
+    n.visible_ = from.kind_ == Kind::Template ? true : from.visible_;
+    n.text_ = from.text_;
+    n.placeholder_ = from.placeholder_;
+    n.options_ = from.options_;
+    n.selected_ = from.selected_;
+    n.value_ = from.value_;
+    n.rowId_ = from.rowId_;
+    n.maxLength_ = from.maxLength_;
+    n.actions_ = from.actions_;
+    n.nextAction_ = from.nextAction_;
+    for (auto& c : from.children_) copyInto(*c, n);
+    return n;
+}
+
+Node& Tree::instantiate(const Node& templ, Node& parent) { return copyInto(templ, parent); }
+
+void Tree::forget(Node& n) {
+    for (auto& c : n.children_) forget(*c);
+    nodes_.erase(n.id_);
+}
+
+void Tree::destroy(uint32_t id) {
+    Node* n = byId(id);
+    if (!n || !n->parent_) return;  // gone already, or the root
+    Node* parent = n->parent_;
+    bool drawn = !n->inTemplate_ && n->kind_ != Kind::Template;
+    forget(*n);
+    if (drawn) destroyed_.push_back(id);
+    auto& siblings = parent->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == n) {
+            siblings.erase(it);
+            break;
+        }
+    }
+}
+
+void Tree::destroyAfter(Node& node, int64_t ms) {
+    uint32_t id = node.id_;
+    auto handle = std::make_shared<platform::TimerId>(0);
+    *handle = scheduler_.after(ms, [this, id, handle] {
+        timers_.erase(*handle);
+        destroy(id);
+    });
+    timers_.insert(*handle);
+}
+
+void Tree::destroyChildren(Node& parent) {
+    while (!parent.children_.empty()) destroy(parent.children_.back()->id_);
+}
+
+void Tree::takeChanges(std::vector<uint32_t>& destroyed, std::vector<Change>& changed) {
+    destroyed.clear();
+    changed.clear();
+    destroyed.swap(destroyed_);
+    for (uint32_t id : dirty_) {
+        Node* n = byId(id);
+        if (!n) continue;  // created and destroyed within one frame
+        changed.push_back({n, n->dirty_});
+        n->dirty_ = 0;
+    }
+    dirty_.clear();
+}
+
+}  // namespace ui

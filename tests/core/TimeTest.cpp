@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+using CalendarTest = GameTest;
+
+TEST_F(CalendarTest, DecemberRollsIntoTheNextYearAndEraYear) {
+    g.timeData.设置月(12);
+    turn();
+    EXPECT_EQ(g.timeData.获取年(), 1663);
+    EXPECT_EQ(g.timeData.获取月(), 1);
+    EXPECT_EQ(g.timeData.获取纪年(), 2);
+    EXPECT_EQ(g.timeData.获取年号(), "康熙");
+}
+
+TEST_F(CalendarTest, EveryEraChangesInTheFirstMonthOfItsYear) {
+    struct Case {
+        int year;
+        const char* era;
+    };
+    const Case cases[] = {{1723, "雍正"}, {1736, "乾隆"}, {1796, "嘉庆"}, {1821, "道光"}, {1851, "咸丰"},
+                          {1862, "同治"}, {1875, "光绪"}, {1909, "宣统"}, {1912, "汉纪"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        g.timeData.设置年(c.year - 1);
+        g.timeData.设置月(12);
+        g.timeData.设置纪年(40);
+        g.timeData.设置年号("旧");
+        turn();
+        EXPECT_EQ(g.timeData.获取年(), c.year);
+        EXPECT_EQ(g.timeData.获取年号(), c.era);
+        EXPECT_EQ(g.timeData.获取纪年(), 1);
+        // The month after stays in the same era, one year on only after the next January.
+        turn();
+        EXPECT_EQ(g.timeData.获取纪年(), 1);
+        EXPECT_EQ(g.timeData.获取年号(), c.era);
+    }
+}
+
+TEST_F(CalendarTest, TheLastEraCountsToNinetyEightAndBeginsAgain) {
+    g.timeData.设置年(2009);
+    g.timeData.设置月(12);
+    g.timeData.设置年号("汉纪");
+    g.timeData.设置纪年(98);
+    turn();
+    EXPECT_EQ(g.timeData.获取年(), 2010);
+    EXPECT_EQ(g.timeData.获取纪年(), 1);
+    EXPECT_EQ(g.timeData.获取年号(), "汉纪");
+}
+
+TEST_F(CalendarTest, BeforeTheLastEraHighEraYearsAreNotReset) {
+    g.timeData.设置年(1700);
+    g.timeData.设置月(12);
+    g.timeData.设置纪年(120);
+    turn();
+    EXPECT_EQ(g.timeData.获取纪年(), 121);
+}
+
+TEST_F(CalendarTest, AnOutOfRangeMonthIsOnlyMendedByTheNextTurn) {
+    g.timeData.设置月(13);
+    EXPECT_EQ(g.timeData.获取月(), 13);
+    turn();
+    EXPECT_EQ(g.timeData.获取月(), 1);
+    EXPECT_EQ(g.timeData.获取年(), 1663);
+}
+
+TEST_F(CalendarTest, StoredValuesAtTheirLimitDoNotOverflow) {
+    g.timeData.设置月(INT32_MAX);
+    g.timeData.设置年(INT32_MAX);
+    g.timeData.设置纪年(INT32_MAX);
+    turn();
+    EXPECT_EQ(g.timeData.获取月(), 1);
+    EXPECT_EQ(g.timeData.获取年(), INT32_MAX);
+}
+
+TEST(EraNumeralTest, NumeralsAndSeasons) {
+    struct Case {
+        int n;
+        const char* text;
+    };
+    const Case numerals[] = {{1, "元"},         {2, "二"},   {9, "九"},     {10, "十"},  {11, "十一"},
+                             {19, "十九"},      {20, "二十"}, {21, "二十一"}, {99, "九十九"}, {100, "一百"},
+                             {0, ""},           {-3, ""},    {101, ""}};
+    for (const auto& c : numerals) EXPECT_EQ(TimeData::返回大写年份(c.n), c.text) << c.n;
+
+    const char* seasons[] = {"", "春", "春", "春", "夏", "夏", "夏", "秋", "秋", "秋", "冬", "冬", "冬", ""};
+    for (int m = 0; m <= 13; ++m) EXPECT_EQ(TimeData::返回季节名称(m), seasons[m]) << m;
+}
+
+TEST_F(CalendarTest, DateTextOfTheFirstTurn) {
+    newGame();
+    turn();
+    EXPECT_EQ(g.timeData.日期文本(),
+              "康熙<color=blue>元</color>年     <color=blue>1662</color>年<color=blue>2</color>月(<color=blue>春</color>)");
+}
+
+TEST(TurnTableTest, SixtyEightRulesInOrderFromTheEraToTheAutomaticSave) {
+    const auto& table = TimeManager::回合规则表();
+    for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].序号, static_cast<int>(i + 1));
+    EXPECT_EQ(table.front().名称, "TimeManager.国家年号变更逻辑");
+    EXPECT_EQ(table[1].名称, "PlayerManager.游戏日志清空逻辑");
+    EXPECT_EQ(table[2].名称, "PlayerManager.游戏日志报时逻辑");
+    EXPECT_EQ(table[66].名称, "PlayerManager.玩家逝世检测逻辑");
+    EXPECT_EQ(table.back().名称, "CunDangManager.自动存档检测逻辑");
+}
+
+TEST_F(CalendarTest, TheEraChangesBeforeTheDateLineIsLogged) {
+    newGame();
+    g.timeData.设置年(1722);
+    g.timeData.设置月(12);
+    turn();
+    const std::string& log = g.gameUIManager.游戏界面_日志内容显示->text();
+    EXPECT_NE(log.find("雍正<color=blue>元</color>年"), std::string::npos) << log;
+}

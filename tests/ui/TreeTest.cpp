@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "platform/Scheduler.h"
+#include "ui/Tree.h"
+
+namespace {
+struct Drained {
+    std::vector<uint32_t> destroyed;
+    std::vector<ui::Tree::Change> changed;
+};
+Drained drain(ui::Tree& t) {
+    Drained d;
+    t.takeChanges(d.destroyed, d.changed);
+    return d;
+}
+}  // namespace
+
+TEST(TreeTest, SettingTheSameValueRecordsNoChange) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& label = t.root().label("标签", "甲");
+    auto& bar = t.root().scrollBar("滑动条", 1);
+    drain(t);
+    label.setText("甲");
+    bar.setValue(1.5);  // clamped to 1, which it already is
+    label.setVisible(true);
+    EXPECT_FALSE(t.hasChanges());
+    label.setText("乙");
+    bar.setValue(-1.2);
+    auto d = drain(t);
+    ASSERT_EQ(d.changed.size(), 2u);
+    EXPECT_EQ(d.changed[0].bits, ui::DirtyText);
+    EXPECT_EQ(bar.value(), 0.0);
+}
+
+TEST(TreeTest, TemplatesCopyWithTheirActionsAndAreNeverReported) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& parent = t.root().list("列表");
+    auto& tmpl = t.root().templ("行模板", ui::Role::Row);
+    int pressed = 0;
+    tmpl.button("按钮", "点").label("文字", "x");
+    tmpl.find("按钮")->addAction([&] { ++pressed; });
+    auto created = drain(t);
+    for (auto& c : created.changed) EXPECT_FALSE(c.node->inTemplate() || c.node->kind() == ui::Kind::Template);
+
+    auto& row = t.instantiate(tmpl, parent);
+    EXPECT_EQ(row.name(), "行模板");
+    EXPECT_EQ(row.kind(), ui::Kind::Panel);
+    EXPECT_TRUE(row.visible());
+    EXPECT_FALSE(row.inTemplate());
+    row.find("按钮")->press();
+    EXPECT_EQ(pressed, 1);
+    auto d = drain(t);
+    ASSERT_EQ(d.changed.size(), 3u);  // the row, then its button, then the label: parents first
+    EXPECT_EQ(d.changed[0].node, &row);
+    EXPECT_EQ(d.changed[2].node->name(), "文字");
+}
+
+TEST(TreeTest, AButtonMayDestroyItselfWhilePressed) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& dialog = t.root().panel("对话框", ui::Role::Dialog);
+    uint32_t id = dialog.id();
+    int after = 0;
+    auto& ok = dialog.button("确定", "确定");
+    ok.addAction([&t, id] { t.destroy(id); });
+    ok.addAction([&] { ++after; });
+    ok.press();
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(t.byId(id), nullptr);
+    EXPECT_EQ(t.root().find("确定"), nullptr);
+}
+
+TEST(TreeTest, DelayedDestroyOfAGoneNodeIsHarmless) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& a = t.root().panel("甲");
+    auto& b = a.label("乙");
+    t.destroyAfter(b, 100);
+    drain(t);
+    uint32_t aId = a.id();
+    t.destroy(a);
+    auto d = drain(t);
+    EXPECT_EQ(d.destroyed, std::vector<uint32_t>{aId});
+    clock.advance(200);
+    EXPECT_FALSE(t.hasChanges());
+    EXPECT_EQ(t.nodeCount(), 1u);  // only the root
+}
+
+TEST(TreeTest, InputsTakeTypedTextWithoutEchoButKeepTheirLimit) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& in = t.root().input("姓氏", ui::Text);
+    in.setMaxLength(2);
+    drain(t);
+    in.type("赵");
+    EXPECT_FALSE(t.hasChanges());
+    in.type("慕容复");
+    EXPECT_EQ(in.text(), "慕容");
+    EXPECT_TRUE(t.hasChanges());  // the field is told what it really holds
+
+    auto& dd = t.root().dropdown("选择", {"甲", "乙"});
+    dd.choose(5);
+    EXPECT_EQ(dd.selected(), 0);
+    dd.choose(1);
+    EXPECT_EQ(dd.selected(), 1);
+}
+
+TEST(SchedulerTest, OneShotRepeatingAndCancel) {
+    platform::Scheduler clock;
+    std::vector<std::string> seen;
+    clock.after(500, [&] { seen.push_back("a"); });
+    auto every = clock.every(300, [&] { seen.push_back("e"); });
+    clock.advance(299);
+    EXPECT_TRUE(seen.empty());
+    clock.advance(301);  // t = 600: e(300), a(500), e(600)
+    EXPECT_EQ(seen, (std::vector<std::string>{"e", "a", "e"}));
+    clock.cancel(every);
+    clock.advance(1000);
+    EXPECT_EQ(seen.size(), 3u);
+    // A callback that cancels itself stops its own repetition.
+    platform::TimerId self = 0;
+    int n = 0;
+    self = clock.every(10, [&] {
+        if (++n == 2) clock.cancel(self);
+    });
+    clock.advance(100);
+    EXPECT_EQ(n, 2);
+}
