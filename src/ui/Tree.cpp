@@ -21,7 +21,11 @@ uint32_t Tree::registerNode(Node& n) {
 
 Node& Tree::get(std::string_view name) {
     Node* n = root_->find(name);
-    if (!n) throw std::out_of_range("no UI node named " + std::string(name));
+    if (!n) {
+        std::string what = "no UI node named ";
+        what.append(name);
+        throw std::out_of_range(what);
+    }
     return *n;
 }
 
