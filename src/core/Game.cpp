@@ -14,13 +14,15 @@ Game::Game(platform::Services s)
       gameUIManager(*this),
       playerManager(*this),
       timeManager(*this),
-      diFangManager(*this) {
+      diFangManager(*this),
+      cunDangManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
     gameUIManager.构建界面(root);
     playerManager.构建界面(*gameUIManager.游戏主界面);
     diFangManager.构建界面(root);
+    cunDangManager.构建界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
 

@@ -13,13 +13,14 @@
 #include "core/TimeManager.h"
 #include "family/JiaZuData.h"
 #include "honours/RongYuData.h"
+#include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
 #include "platform/Services.h"
 #include "ui/Tree.h"
 
 class Game {
-public:
+  public:
     explicit Game(platform::Services services);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -46,4 +47,5 @@ public:
     PlayerManager playerManager;
     TimeManager timeManager;
     DiFangManager diFangManager;
+    CunDangManager cunDangManager;
 };

@@ -32,8 +32,8 @@ constexpr std::string_view 攻略内容 =
     "每月家中每人要吃三十斤粮，粮食不足时记得去粮铺买粮。\r\n"
     "\r\n"
     "<color=blue>三、怎样做官</color>\r\n"
-    "读书可以提高各项能力。科举共五场：县试、科试、乡试、会试、殿试，需在所在地方参加，"
-    "每场答题得六十分以上方为通过。通过科举即可授官，主政一县：征收赋税、处理积压事务、整治贪腐、"
+    "读书可以提高各项能力。科举共五场：县试、科试、乡试、会试、殿试。县试与科试随时可考，乡试在八月、"
+    "会试在二月、殿试在四月举行，会试与殿试须身在直隶。每场十题，得六十分以上方为通过。通过科举即可授官，主政一县：征收赋税、处理积压事务、整治贪腐、"
     "兴修基建、完成朝廷每年的税粮任务。政绩与能力足够便可升迁，功勋足够可以晋封爵位；"
     "政绩太差会被撤职。\r\n"
     "\r\n"
@@ -58,6 +58,7 @@ void GameUIManager::构建开始界面(ui::Node& root) {
     开始界面->label("开始界面_标题", "锦年旧梦录");
     开始界面->label("开始界面_副标题", "一世浮沉，几代家声");
     开始界面->button("控制角色创建界面显示", "新的人生", [this] { 控制角色创建界面显示(); });
+    开始界面->button("控制读档界面显示", "读取存档", [this] { g.cunDangManager.控制读档界面显示(); });
     开始界面->button("控制攻略界面显示", "游戏攻略", [this] { 控制攻略界面显示(); });
     开始界面->button("控制关于游戏界面显示", "关于游戏", [this] { 控制关于游戏界面显示(); });
     开始界面->button("退出游戏", "退出游戏", [this] { 退出游戏(); });
@@ -73,7 +74,8 @@ void GameUIManager::构建角色创建界面(ui::Node& root) {
     角色创建_姓氏输入框->setMaxLength(4);
     角色创建_名称输入框 = &角色创建界面->input("角色创建_名称输入框", ui::Text, "名字");
     角色创建_名称输入框->setMaxLength(6);
-    角色创建_家境选择框 = &角色创建界面->dropdown("角色创建_家境选择框", {"请选择家境", "寻常人家", "富贵人家"});
+    角色创建_家境选择框 =
+        &角色创建界面->dropdown("角色创建_家境选择框", {"请选择家境", "寻常人家", "富贵人家"});
     std::vector<std::string> 出生地 = {"请选择出生地"};
     for (auto 名称 : DiFangData::地方名称表()) 出生地.emplace_back(名称);
     角色创建_出生地选择框 = &角色创建界面->dropdown("角色创建_出生地选择框", std::move(出生地));
@@ -111,7 +113,8 @@ void GameUIManager::构建攻略界面(ui::Node& root) {
 void GameUIManager::构建加群界面(ui::Node& root) {
     加群界面 = &root.screen("加群界面", "加入官方群");
     加群界面->label("加群界面_说明", "选择一个官方玩家群，点击加入即可打开邀请链接。");
-    加群界面选择框 = &加群界面->dropdown("加群界面选择框", {"请选择官方群", "官方一群", "官方二群", "官方三群", "官方四群"});
+    加群界面选择框 = &加群界面->dropdown("加群界面选择框",
+                                         {"请选择官方群", "官方一群", "官方二群", "官方三群", "官方四群"});
     加群界面->button("加群", "加入", [this] { 加群(); });
     加群界面->button("控制加群界面显示", "关闭", [this] { 控制加群界面显示(); });
 }
@@ -131,8 +134,8 @@ void GameUIManager::构建系统画布(ui::Node& root) {
 void GameUIManager::启动() {
     auto& app = g.services.app;
     开始界面版本显示->setText(text::连接("版本号:<color=blue>", app.version(), "</color>(测试版)"));
-    游戏界面版本显示->setText(
-        text::连接("《<color=blue>", app.productName(), "</color>》版本号:<color=blue>", app.version(), "</color>(测试版)"));
+    游戏界面版本显示->setText(text::连接("《<color=blue>", app.productName(), "</color>》版本号:<color=blue>",
+                                         app.version(), "</color>(测试版)"));
     开始界面->show();
 }
 
@@ -199,6 +202,7 @@ void GameUIManager::角色创建_完成逻辑() {
     角色创建界面->hide();
     开始界面->hide();
     游戏主界面->show();
+    g.cunDangManager.控制存档界面显示();  // the new game picks the slot it is saved in
     if (角色创建_家境选择框->selected() == 2) {
         g.playerData.增加玩家铜钱(1000);
         g.services.ads.showInterstitial();

@@ -11,7 +11,7 @@
 class Game;
 
 class GameUIManager {
-public:
+  public:
     explicit GameUIManager(Game& g) : g(g) {}
 
     // Screen nodes, in the order the game declares them.
@@ -35,7 +35,8 @@ public:
     ui::Node* 开始界面_登录按钮显示 = nullptr;
     int32_t 统一序号 = 0;
     std::string 主界面日志默认内容 =
-        "欢迎您体验《锦年旧梦录》，在游戏过程中如果您有更好的游戏建议或者反馈欢迎您通过邮箱或官方群提供给我们，祝您游戏愉快！"
+        "欢迎您体验《锦年旧梦录》，在游戏过程中如果您有更好的游戏建议或者反馈欢迎您通过邮箱或官方群提供给我们"
+        "，祝您游戏愉快！"
         "(当您更新游戏版本后仍使用旧存档进行游戏时，发现任何游戏异常请您重新开档即可解决！)";
 
     // Other nodes the game needs to reach.
@@ -73,7 +74,7 @@ public:
     // Shows a hidden screen, hides a shown one.
     static void 切换(ui::Node& screen);
 
-private:
+  private:
     void 构建开始界面(ui::Node& root);
     void 构建角色创建界面(ui::Node& root);
     void 构建游戏主界面(ui::Node& root);

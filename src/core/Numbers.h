@@ -12,14 +12,16 @@ namespace num {
 template <class T>
 T 饱和加(T a, T b) {
     T r;
-    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    if (__builtin_add_overflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     return r;
 }
 
 template <class T>
 T 饱和减(T a, T b) {
     T r;
-    if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    if (__builtin_sub_overflow(a, b, &r))
+        return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     return r;
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 19> 官职名称表 = {
-    "无",    "从九品", "正九品", "从八品", "正八品", "从七品", "正七品", "从六品", "正六品", "从五品",
+    "无",     "从九品", "正九品", "从八品", "正八品", "从七品", "正七品", "从六品", "正六品", "从五品",
     "正五品", "从四品", "正四品", "从三品", "正三品", "从二品", "正二品", "从一品", "正一品"};
 
 constexpr std::array<std::string_view, 28> 爵位名称表 = {
@@ -130,16 +130,25 @@ void PlayerData::扣除玩家黄金(int64_t 数值) { p().黄金 = num::饱和�
 
 std::string_view PlayerData::返回身份名称(int32_t 身份序号) {
     switch (身份序号) {
-        case 1: return "官员";
-        case 2: return "皇帝";
-        case 3: return "商人";
-        case 4: return "地主";
-        default: return "百姓";
+        case 1:
+            return "官员";
+        case 2:
+            return "皇帝";
+        case 3:
+            return "商人";
+        case 4:
+            return "地主";
+        default:
+            return "百姓";
     }
 }
 
-std::string_view PlayerData::返回官职名称(int32_t id) { return 在官职表内(id) ? 官职名称表[id] : 官职名称表[0]; }
-std::string_view PlayerData::返回爵位名称(int32_t id) { return 在爵位表内(id) ? 爵位名称表[id] : 爵位名称表[0]; }
+std::string_view PlayerData::返回官职名称(int32_t id) {
+    return 在官职表内(id) ? 官职名称表[id] : 官职名称表[0];
+}
+std::string_view PlayerData::返回爵位名称(int32_t id) {
+    return 在爵位表内(id) ? 爵位名称表[id] : 爵位名称表[0];
+}
 
 // Salaries rise by 200 a grade from 600; the performance needed by 100 a grade from 0.
 int64_t PlayerData::获取官职俸禄(int32_t id) { return 在官职表内(id) ? 400 + 200 * int64_t{id} : 0; }
@@ -172,8 +181,9 @@ int32_t PlayerData::取号(int32_t& counter) {
 void PlayerData::新增生平(std::string_view 内容) {
     auto& story = 玩家生平数据[0].生平内容;
     const auto& t = g.timeData;
-    text::追加(story, t.获取年号(), text::蓝开, t.获取纪年(), "</color>年 <color=blue>", t.获取年(), "</color>年<color=blue>",
-               t.获取月(), "</color>月(<color=blue>", 获取玩家年龄(), "</color>岁)\r\n<color=blue>", 内容, "</color>\r\n");
+    text::追加(story, t.获取年号(), text::蓝开, t.获取纪年(), "</color>年 <color=blue>", t.获取年(),
+               "</color>年<color=blue>", t.获取月(), "</color>月(<color=blue>", 获取玩家年龄(),
+               "</color>岁)\r\n<color=blue>", 内容, "</color>\r\n");
 }
 
 void PlayerData::初始化官职数据(int32_t 序号) {

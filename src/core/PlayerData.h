@@ -12,7 +12,7 @@
 class Game;
 
 class PlayerData {
-public:
+  public:
     explicit PlayerData(Game& g);
 
     std::vector<玩家属性> 玩家数据;
@@ -159,7 +159,7 @@ public:
     // Taking office: post, identity official, 1 performance point, fresh county records.
     void 初始化官职数据(int32_t 序号);
 
-private:
+  private:
     玩家属性& p() { return 玩家数据[0]; }
     const 玩家属性& p() const { return 玩家数据[0]; }
     游戏序号基数属性& c() { return 游戏序号基数数据[0]; }

@@ -47,7 +47,8 @@ void PlayerManager::刷新游戏界面UI显示() {
     缓冲.clear();
     g.timeData.追加日期文本(缓冲);
     游戏界面_日期显示->setText(缓冲);
-    写(游戏界面_我的位置显示, "我的位置:<color=blue>", g.diFangData.获取地方名称(p.获取玩家位置序号()), "</color>");
+    写(游戏界面_我的位置显示, "我的位置:<color=blue>", g.diFangData.获取地方名称(p.获取玩家位置序号()),
+       "</color>");
     写(游戏界面_家族存世显示, "家族存世:<color=blue>", g.jiaZuData.获取家族存世年份(), "</color>年");
 }
 

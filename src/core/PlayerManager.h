@@ -9,7 +9,7 @@
 class Game;
 
 class PlayerManager {
-public:
+  public:
     explicit PlayerManager(Game& g) : g(g) {}
 
     ui::Node* 游戏界面_姓名显示 = nullptr;
@@ -39,7 +39,7 @@ public:
     // New game: every holder back to its initial data, in the order their dependencies need.
     void 初始化全部数据();
 
-private:
+  private:
     Game& g;
     std::string 缓冲;  // reused by the header so a frame allocates nothing
 };

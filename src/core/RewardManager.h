@@ -7,7 +7,7 @@
 class Game;
 
 class RewardManager {
-public:
+  public:
     explicit RewardManager(Game& g) : g(g) {}
 
     int32_t 奖励ID = 0;
@@ -19,6 +19,6 @@ public:
     // arrive with the advertising work; until then the request is only recorded.
     void SetID(int32_t id) { 奖励ID = id; }
 
-private:
+  private:
     [[maybe_unused]] Game& g;
 };

@@ -20,8 +20,8 @@ inline void 追加一项(std::string& out, const char* s) { out.append(s); }
 inline void 追加一项(std::string& out, const std::string& s) { out.append(s); }
 
 template <class T>
-    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && (!std::is_same_v<T, char>)
-inline void 追加一项(std::string& out, T v) {
+requires std::is_integral_v<T> &&
+    (!std::is_same_v<T, bool>)&&(!std::is_same_v<T, char>)inline void 追加一项(std::string& out, T v) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);

@@ -9,7 +9,7 @@
 class Game;
 
 class TiShiManager {
-public:
+  public:
     explicit TiShiManager(Game& g) : g(g) {}
 
     ui::Node* 提示界面预制体 = nullptr;
@@ -17,6 +17,6 @@ public:
     void 构建模板(ui::Node& canvas);
     void 打开提示(std::string_view txt, ui::Action action);
 
-private:
+  private:
     Game& g;
 };

@@ -25,7 +25,8 @@ std::string_view TimeData::返回季节名称(int32_t 月份) {
 std::string_view TimeData::返回大写年份(int32_t 数字) {
     // Every numeral from 1 to 100, built once: era years are shown every frame.
     static const std::array<std::string, 101> 表 = [] {
-        static constexpr std::array<std::string_view, 10> 位 = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+        static constexpr std::array<std::string_view, 10> 位 = {"",   "一", "二", "三", "四",
+                                                                "五", "六", "七", "八", "九"};
         std::array<std::string, 101> t{};
         for (int n = 1; n <= 99; ++n) {
             int tens = n / 10, unit = n % 10;

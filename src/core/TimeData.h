@@ -9,7 +9,7 @@
 #include "persistence/Records.h"
 
 class TimeData {
-public:
+  public:
     std::vector<日期属性> 日期数据;
 
     TimeData() { 初始化数据(); }

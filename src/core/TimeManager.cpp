@@ -94,7 +94,7 @@ constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
     {65, "NongYeManager.农业土地收获逻辑", 待建},
     {66, "JiaZuManager.家族成员逝世检测逻辑", 待建},
     {67, "PlayerManager.玩家逝世检测逻辑", 待建},
-    {68, "CunDangManager.自动存档检测逻辑", 待建},
+    {68, "CunDangManager.自动存档检测逻辑", [](Game& g) { g.cunDangManager.自动存档检测逻辑(); }},
 }};
 
 }  // namespace

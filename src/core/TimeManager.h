@@ -16,7 +16,7 @@ struct 月度规则 {
 };
 
 class TimeManager {
-public:
+  public:
     explicit TimeManager(Game& g) : g(g) {}
 
     static constexpr size_t 规则数 = 68;
@@ -26,6 +26,6 @@ public:
     void 回合执行逻辑();
     void 国家年号变更逻辑();
 
-private:
+  private:
     Game& g;
 };

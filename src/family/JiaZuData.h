@@ -13,7 +13,7 @@
 class Game;
 
 class JiaZuData {
-public:
+  public:
     explicit JiaZuData(Game& g);
 
     std::span<const std::string_view> 姓氏库;
@@ -28,9 +28,9 @@ public:
     // the id counters have been reset, and reads the surname the player typed.
     void 初始化数据();
 
-    void 新增家族成员(std::string_view 姓氏, std::string_view 名称, int32_t 年龄, int32_t 生命值, int32_t 魅力值,
-                      int32_t 处事能力, int32_t 政治能力, int32_t 农业能力, int32_t 商业能力, int32_t 亲密值,
-                      int32_t 关系序号, int32_t 出生年份, int32_t 出生月份);
+    void 新增家族成员(std::string_view 姓氏, std::string_view 名称, int32_t 年龄, int32_t 生命值,
+                      int32_t 魅力值, int32_t 处事能力, int32_t 政治能力, int32_t 农业能力, int32_t 商业能力,
+                      int32_t 亲密值, int32_t 关系序号, int32_t 出生年份, int32_t 出生月份);
     void 设置家族成员出生年月(int32_t 序号, int32_t 年份, int32_t 月份);
     家族成员属性* 查找成员(int32_t 序号);
     const 家族成员属性* 查找成员(int32_t 序号) const;
@@ -55,7 +55,7 @@ public:
     bool 获取自动培养权限() const { return 家族数据[0].自动培养权限; }
     void 设置自动培养权限(bool v) { 家族数据[0].自动培养权限 = v; }
 
-private:
+  private:
     std::string_view 随机取(std::span<const std::string_view> 库) const;
     Game& g;
 };

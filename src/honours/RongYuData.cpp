@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 
-void RongYuData::新增荣誉(std::string_view 名称, std::string_view 介绍, int32_t 等级, int32_t 传承数, int32_t 价值,
-                          bool 永久传承状态) {
+void RongYuData::新增荣誉(std::string_view 名称, std::string_view 介绍, int32_t 等级, int32_t 传承数,
+                          int32_t 价值, bool 永久传承状态) {
     荣誉属性 r;
     r.序号 = g.playerData.获取荣誉序号基数();
     r.名称 = 名称;
@@ -33,13 +33,34 @@ std::string_view RongYuData::获取荣誉介绍(int32_t 序号) const {
     auto* r = 查找(序号);
     return r ? std::string_view(r->介绍) : std::string_view();
 }
-int32_t RongYuData::获取荣誉价值(int32_t 序号) const { auto* r = 查找(序号); return r ? r->价值 : 0; }
-int32_t RongYuData::获取荣誉等级(int32_t 序号) const { auto* r = 查找(序号); return r ? r->荣誉等级 : 0; }
-int32_t RongYuData::获取荣誉传承代数(int32_t 序号) const { auto* r = 查找(序号); return r ? r->传承代数 : 0; }
-int32_t RongYuData::获取荣誉年份(int32_t 序号) const { auto* r = 查找(序号); return r ? r->授予年份 : 0; }
-int32_t RongYuData::获取荣誉月份(int32_t 序号) const { auto* r = 查找(序号); return r ? r->授予月份 : 0; }
-bool RongYuData::获取荣誉永久传承状态(int32_t 序号) const { auto* r = 查找(序号); return r && r->永久传承状态; }
-bool RongYuData::获取本代获得状态(int32_t 序号) const { auto* r = 查找(序号); return r && r->本代获得状态; }
+int32_t RongYuData::获取荣誉价值(int32_t 序号) const {
+    auto* r = 查找(序号);
+    return r ? r->价值 : 0;
+}
+int32_t RongYuData::获取荣誉等级(int32_t 序号) const {
+    auto* r = 查找(序号);
+    return r ? r->荣誉等级 : 0;
+}
+int32_t RongYuData::获取荣誉传承代数(int32_t 序号) const {
+    auto* r = 查找(序号);
+    return r ? r->传承代数 : 0;
+}
+int32_t RongYuData::获取荣誉年份(int32_t 序号) const {
+    auto* r = 查找(序号);
+    return r ? r->授予年份 : 0;
+}
+int32_t RongYuData::获取荣誉月份(int32_t 序号) const {
+    auto* r = 查找(序号);
+    return r ? r->授予月份 : 0;
+}
+bool RongYuData::获取荣誉永久传承状态(int32_t 序号) const {
+    auto* r = 查找(序号);
+    return r && r->永久传承状态;
+}
+bool RongYuData::获取本代获得状态(int32_t 序号) const {
+    auto* r = 查找(序号);
+    return r && r->本代获得状态;
+}
 
 void RongYuData::设置荣誉价值(int32_t 序号, int32_t 价值) {
     for (auto& r : 荣誉列表) {
@@ -52,9 +73,13 @@ void RongYuData::设置荣誉价值(int32_t 序号, int32_t 价值) {
 
 std::string_view RongYuData::返回荣誉等级名称(int32_t 荣誉等级) {
     switch (荣誉等级) {
-        case 1: return "民间";
-        case 2: return "官府";
-        case 3: return "皇帝";
-        default: return {};
+        case 1:
+            return "民间";
+        case 2:
+            return "官府";
+        case 3:
+            return "皇帝";
+        default:
+            return {};
     }
 }

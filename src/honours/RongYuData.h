@@ -11,7 +11,7 @@
 class Game;
 
 class RongYuData {
-public:
+  public:
     explicit RongYuData(Game& g) : g(g) {}
 
     std::vector<荣誉属性> 荣誉列表;
@@ -38,6 +38,6 @@ public:
 
     const 荣誉属性* 查找(int32_t 序号) const;
 
-private:
+  private:
     Game& g;
 };

@@ -6,8 +6,8 @@
 
 const std::vector<std::string_view>& DiFangData::地方名称表() {
     static const std::vector<std::string_view> 表 = {"直隶", "山东", "山西", "河南", "陕西", "四川",
-                                                   "湖北", "湖南", "江西", "江苏", "安徽", "浙江",
-                                                   "广东", "广西", "云南", "贵州", "福建", "甘肃"};
+                                                     "湖北", "湖南", "江西", "江苏", "安徽", "浙江",
+                                                     "广东", "广西", "云南", "贵州", "福建", "甘肃"};
     return 表;
 }
 
@@ -46,11 +46,35 @@ std::string_view DiFangData::获取地方名称(int32_t 序号) const {
     auto* d = 查找(序号);
     return d ? std::string_view(d->名称) : std::string_view();
 }
-int64_t DiFangData::获取地方人口(int32_t 序号) const { auto* d = 查找(序号); return d ? d->人口 : 0; }
-int64_t DiFangData::获取地方兵力(int32_t 序号) const { auto* d = 查找(序号); return d ? d->兵力 : 0; }
-int32_t DiFangData::获取地方农业值(int32_t 序号) const { auto* d = 查找(序号); return d ? d->农业值 : 0; }
-int32_t DiFangData::获取地方商业值(int32_t 序号) const { auto* d = 查找(序号); return d ? d->商业值 : 0; }
-int32_t DiFangData::获取地方军心值(int32_t 序号) const { auto* d = 查找(序号); return d ? d->军心值 : 0; }
-int32_t DiFangData::获取地方民心值(int32_t 序号) const { auto* d = 查找(序号); return d ? d->民心值 : 0; }
-int32_t DiFangData::获取地方治安值(int32_t 序号) const { auto* d = 查找(序号); return d ? d->治安值 : 0; }
-int32_t DiFangData::获取地方关系值(int32_t 序号) const { auto* d = 查找(序号); return d ? d->关系值 : 0; }
+int64_t DiFangData::获取地方人口(int32_t 序号) const {
+    auto* d = 查找(序号);
+    return d ? d->人口 : 0;
+}
+int64_t DiFangData::获取地方兵力(int32_t 序号) const {
+    auto* d = 查找(序号);
+    return d ? d->兵力 : 0;
+}
+int32_t DiFangData::获取地方农业值(int32_t 序号) const {
+    auto* d = 查找(序号);
+    return d ? d->农业值 : 0;
+}
+int32_t DiFangData::获取地方商业值(int32_t 序号) const {
+    auto* d = 查找(序号);
+    return d ? d->商业值 : 0;
+}
+int32_t DiFangData::获取地方军心值(int32_t 序号) const {
+    auto* d = 查找(序号);
+    return d ? d->军心值 : 0;
+}
+int32_t DiFangData::获取地方民心值(int32_t 序号) const {
+    auto* d = 查找(序号);
+    return d ? d->民心值 : 0;
+}
+int32_t DiFangData::获取地方治安值(int32_t 序号) const {
+    auto* d = 查找(序号);
+    return d ? d->治安值 : 0;
+}
+int32_t DiFangData::获取地方关系值(int32_t 序号) const {
+    auto* d = 查找(序号);
+    return d ? d->关系值 : 0;
+}

@@ -11,7 +11,7 @@
 class Game;
 
 class DiFangData {
-public:
+  public:
     explicit DiFangData(Game& g) : g(g) {}
 
     std::vector<地方属性> 地方列表;
@@ -37,6 +37,6 @@ public:
     const 地方属性* 查找(int32_t 序号) const;
     地方属性* 查找(int32_t 序号);
 
-private:
+  private:
     Game& g;
 };

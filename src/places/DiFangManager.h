@@ -10,7 +10,7 @@
 class Game;
 
 class DiFangManager {
-public:
+  public:
     explicit DiFangManager(Game& g) : g(g) {}
     ~DiFangManager();
     DiFangManager(const DiFangManager&) = delete;
@@ -46,7 +46,7 @@ public:
 
     bool 正在赶路() const { return 赶路计时 != 0; }
 
-private:
+  private:
     void 关闭出行界面();
     Game& g;
     platform::TimerId 赶路计时 = 0;

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // A uniform integer in [a, b): a included, b excluded. An empty range (b <= a) gives a.
     virtual int64_t range(int64_t a, int64_t b) = 0;
@@ -18,13 +18,13 @@ public:
 // integer arithmetic, so the native and the web builds produce the same numbers for the same seed
 // (std::uniform_int_distribution differs between standard libraries).
 class PortableRandom final : public Random {
-public:
+  public:
     explicit PortableRandom(uint64_t seed = 1) { reseed(seed); }
     void reseed(uint64_t seed);
     uint64_t next();
     int64_t range(int64_t a, int64_t b) override;
 
-private:
+  private:
     uint64_t s_[4]{};
 };
 

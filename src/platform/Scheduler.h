@@ -12,7 +12,7 @@ namespace platform {
 using TimerId = uint64_t;
 
 class Scheduler {
-public:
+  public:
     using Fn = std::function<void()>;
 
     // Runs fn once, `ms` milliseconds from now.
@@ -30,7 +30,7 @@ public:
     void advance(int64_t ms) { advanceTo(now_ + ms); }
     int64_t now() const { return now_; }
 
-private:
+  private:
     struct Timer {
         TimerId id;
         int64_t due;

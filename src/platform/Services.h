@@ -16,7 +16,7 @@
 namespace platform {
 
 class AppInfo {
-public:
+  public:
     virtual ~AppInfo() = default;
     virtual std::string version() const = 0;
     virtual std::string productName() const = 0;
@@ -29,7 +29,7 @@ public:
 // Files under the application's persistent data directory. Paths are relative to it and always
 // built by the game itself ("Config/save_1"), never taken from the player.
 class Storage {
-public:
+  public:
     virtual ~Storage() = default;
     virtual bool createDirectory(std::string_view path) = 0;
     virtual bool exists(std::string_view path) const = 0;
@@ -43,7 +43,7 @@ public:
 // Advertising placements. The built-in implementation is an in-game sponsor overlay; a real network
 // plugs in behind the same calls.
 class Ads {
-public:
+  public:
     virtual ~Ads() = default;
     virtual void showInterstitial() = 0;
     // Plays a rewarded video; `watched` runs only if it was watched to the end.

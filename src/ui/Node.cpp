@@ -153,8 +153,9 @@ ActionId Node::addAction(Action action) {
 }
 
 void Node::removeAction(ActionId id) {
-    actions_.erase(std::remove_if(actions_.begin(), actions_.end(), [id](const auto& a) { return a.first == id; }),
-                   actions_.end());
+    actions_.erase(
+        std::remove_if(actions_.begin(), actions_.end(), [id](const auto& a) { return a.first == id; }),
+        actions_.end());
 }
 
 void Node::press() {

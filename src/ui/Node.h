@@ -56,7 +56,7 @@ using Action = std::function<void()>;
 using ActionId = uint32_t;
 
 class Node {
-public:
+  public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -133,7 +133,7 @@ public:
     void choose(int index);
     void slide(double value);
 
-private:
+  private:
     friend class Tree;
     Node(Tree& tree, Kind kind, std::string_view name, Node* parent);
     Node& add(Kind kind, std::string_view name);

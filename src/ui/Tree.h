@@ -14,7 +14,7 @@
 namespace ui {
 
 class Tree {
-public:
+  public:
     explicit Tree(platform::Scheduler& scheduler);
     ~Tree();
     Tree(const Tree&) = delete;
@@ -53,7 +53,7 @@ public:
     bool hasChanges() const { return !dirty_.empty() || !destroyed_.empty(); }
     size_t nodeCount() const { return nodes_.size(); }
 
-private:
+  private:
     friend class Node;
     uint32_t registerNode(Node& n);
     void forget(Node& n);

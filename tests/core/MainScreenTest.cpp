@@ -37,7 +37,8 @@ TEST_F(MainScreenTest, EveryHeaderText) {
         {"游戏界面_铜钱显示", "铜钱:<color=blue>-123456789012</color>文"},
         {"游戏界面_白银显示", "白银:<color=blue>7</color>两"},
         {"游戏界面_日期显示",
-         "康熙<color=blue>元</color>年     <color=blue>1662</color>年<color=blue>1</color>月(<color=blue>春</color>)"},
+         "康熙<color=blue>元</color>年     "
+         "<color=blue>1662</color>年<color=blue>1</color>月(<color=blue>春</color>)"},
         {"游戏界面_我的位置显示", "我的位置:<color=blue>广东</color>"},
         {"游戏界面_家族存世显示", "家族存世:<color=blue>12</color>年"},
     };

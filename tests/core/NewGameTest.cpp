@@ -8,31 +8,31 @@ using NewGameTest = GameTest;
 namespace {
 // Scripts every draw of a new game, in the order the holders make them.
 void scriptNewGame(ScriptedRandom& r) {
-    r.expect(720, 876, 800);   // lifespan
-    r.expect(30, 41, 31);      // agriculture
-    r.expect(30, 41, 32);      // commerce
-    r.expect(30, 41, 33);      // conduct
-    r.expect(30, 41, 34);      // politics
-    r.expect(18, 21, 19);      // age
-    r.expect(1, 13, 7);        // birth month
+    r.expect(720, 876, 800);  // lifespan
+    r.expect(30, 41, 31);     // agriculture
+    r.expect(30, 41, 32);     // commerce
+    r.expect(30, 41, 33);     // conduct
+    r.expect(30, 41, 34);     // politics
+    r.expect(18, 21, 19);     // age
+    r.expect(1, 13, 7);       // birth month
     for (int place = 1; place <= 18; ++place) {
         r.expect(4500000, 5000000, 4600000 + place);
         r.expect(40000, 50000, 41000 + place);
-        r.expect(90, 101, 91);   // army morale
-        r.expect(120, 145, 121); // agriculture
-        r.expect(120, 145, 122); // commerce
-        r.expect(90, 101, 92);   // public support
-        r.expect(90, 101, 93);   // public order
+        r.expect(90, 101, 91);    // army morale
+        r.expect(120, 145, 121);  // agriculture
+        r.expect(120, 145, 122);  // commerce
+        r.expect(90, 101, 92);    // public support
+        r.expect(90, 101, 93);    // public order
     }
-    r.expect(0, 73, 72);       // father's given name: the last entry can be drawn
-    r.expect(45, 51, 50);      // father's age
-    r.expect(240, 432, 300);   // father's lifespan
-    r.expect(0, 91, 0);        // mother's surname
-    r.expect(0, 43, 1);        // mother's given name
-    r.expect(45, 51, 46);      // mother's age
-    r.expect(240, 432, 400);   // mother's lifespan
-    r.expect(1, 13, 3);        // father's birth month
-    r.expect(1, 13, 12);       // mother's birth month
+    r.expect(0, 73, 72);      // father's given name: the last entry can be drawn
+    r.expect(45, 51, 50);     // father's age
+    r.expect(240, 432, 300);  // father's lifespan
+    r.expect(0, 91, 0);       // mother's surname
+    r.expect(0, 43, 1);       // mother's given name
+    r.expect(45, 51, 46);     // mother's age
+    r.expect(240, 432, 400);  // mother's lifespan
+    r.expect(1, 13, 3);       // father's birth month
+    r.expect(1, 13, 12);      // mother's birth month
 }
 }  // namespace
 
@@ -97,7 +97,8 @@ TEST_F(NewGameTest, ValuesAndDrawOrder) {
     // The family took ids 1 and 2; the next member would get 3.
     EXPECT_EQ(g.playerData.游戏序号基数数据.at(0).家族成员序号基数, 3);
     EXPECT_EQ(g.playerData.获取玩家生平内容(),
-              "康熙<color=blue>1</color>年 <color=blue>1662</color>年<color=blue>1</color>月(<color=blue>19</color>岁)"
+              "康熙<color=blue>1</color>年 "
+              "<color=blue>1662</color>年<color=blue>1</color>月(<color=blue>19</color>岁)"
               "\r\n<color=blue>你开始探索人生！</color>\r\n");
 }
 
@@ -131,12 +132,10 @@ TEST_F(NewGameTest, CreationChecksInOrderAndEachStopsTheRest) {
         const char* notice;
     };
     const Case cases[] = {
-        {"", "", 0, 0, "请输入姓氏！"},          // everything missing: the surname is reported first
-        {"", "远", 1, 3, "请输入姓氏！"},
-        {"赵", "", 0, 0, "请输入名称！"},
-        {"赌", "博", 0, 0, "包含敏感词！"},      // the full name is tested, before the drop-downs
-        {"赵", "远", 0, 0, "请选择家境！"},
-        {"赵", "远", 2, 0, "请选择出生地！"},
+        {"", "", 0, 0, "请输入姓氏！"},  // everything missing: the surname is reported first
+        {"", "远", 1, 3, "请输入姓氏！"},   {"赵", "", 0, 0, "请输入名称！"},
+        {"赌", "博", 0, 0, "包含敏感词！"},  // the full name is tested, before the drop-downs
+        {"赵", "远", 0, 0, "请选择家境！"}, {"赵", "远", 2, 0, "请选择出生地！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notice);
@@ -193,7 +192,8 @@ TEST_F(NewGameTest, ConfirmingStartsTheGameOnTheMainScreen) {
 TEST_F(NewGameTest, TheWealthyBackgroundGivesCopperAndAnInterstitial) {
     fillCreation("钱", "礼", 2, 5);
     press("角色创建_完成");
-    EXPECT_EQ(prompt()->find("提示_内容")->text(), "您确定准备好了吗？您选择的是富裕家境，您将观看5s的过场广告。");
+    EXPECT_EQ(prompt()->find("提示_内容")->text(),
+              "您确定准备好了吗？您选择的是富裕家境，您将观看5s的过场广告。");
     confirm();
     EXPECT_EQ(g.playerData.获取玩家铜钱(), 3000);
     EXPECT_EQ(s.ads.interstitials, 1);

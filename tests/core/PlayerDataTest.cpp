@@ -71,11 +71,16 @@ TEST(RankTableTest, NamesSalariesAndThresholds) {
         int64_t salary;
         int32_t perf, scale, skill;
     };
-    const Post posts[] = {{0, "无", 0, 0, 1, 0},           {1, "从九品", 600, 0, 1, 4},
-                          {2, "正九品", 800, 100, 1, 8},    {11, "从四品", 2600, 1000, 1, 44},
-                          {12, "正四品", 2800, 1100, 2, 48}, {15, "从二品", 3400, 1400, 2, 60},
-                          {16, "正二品", 3600, 1500, 3, 64}, {18, "正一品", 4000, 1700, 3, 72},
-                          {19, "无", 0, 0, 3, 76},          {20, "无", 0, 0, 3, 80},
+    const Post posts[] = {{0, "无", 0, 0, 1, 0},
+                          {1, "从九品", 600, 0, 1, 4},
+                          {2, "正九品", 800, 100, 1, 8},
+                          {11, "从四品", 2600, 1000, 1, 44},
+                          {12, "正四品", 2800, 1100, 2, 48},
+                          {15, "从二品", 3400, 1400, 2, 60},
+                          {16, "正二品", 3600, 1500, 3, 64},
+                          {18, "正一品", 4000, 1700, 3, 72},
+                          {19, "无", 0, 0, 3, 76},
+                          {20, "无", 0, 0, 3, 80},
                           {-1, "无", 0, 0, 1, -4}};
     for (const auto& c : posts) {
         SCOPED_TRACE(c.id);
@@ -92,9 +97,14 @@ TEST(RankTableTest, NamesSalariesAndThresholds) {
         const char* name;
         int64_t stipend;
     };
-    const Rank ranks[] = {{0, "无", 0},           {1, "恩骑尉", 200},       {4, "骑都尉兼一云骑尉", 800},
-                          {8, "一等轻车都尉兼一云骑尉", 1600}, {24, "一等侯爵兼一云骑尉", 4800},
-                          {25, "三等公爵", 5000}, {26, "二等公爵", 5500},   {27, "一等公爵", 6000},
+    const Rank ranks[] = {{0, "无", 0},
+                          {1, "恩骑尉", 200},
+                          {4, "骑都尉兼一云骑尉", 800},
+                          {8, "一等轻车都尉兼一云骑尉", 1600},
+                          {24, "一等侯爵兼一云骑尉", 4800},
+                          {25, "三等公爵", 5000},
+                          {26, "二等公爵", 5500},
+                          {27, "一等公爵", 6000},
                           {28, "无", 0}};
     for (const auto& c : ranks) {
         SCOPED_TRACE(c.id);
@@ -116,7 +126,8 @@ TEST_F(PlayerDataTest, LifeStoryEntriesAppendWithTheShortDate) {
     g.playerData.新增生平("考中秀才");
     EXPECT_EQ(g.playerData.获取玩家生平内容(),
               before +
-                  "康熙<color=blue>39</color>年 <color=blue>1700</color>年<color=blue>11</color>月(<color=blue>20</color>岁)"
+                  "康熙<color=blue>39</color>年 "
+                  "<color=blue>1700</color>年<color=blue>11</color>月(<color=blue>20</color>岁)"
                   "\r\n<color=blue>考中秀才</color>\r\n");
 }
 

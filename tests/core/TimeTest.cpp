@@ -78,9 +78,9 @@ TEST(EraNumeralTest, NumeralsAndSeasons) {
         int n;
         const char* text;
     };
-    const Case numerals[] = {{1, "元"},         {2, "二"},   {9, "九"},     {10, "十"},  {11, "十一"},
-                             {19, "十九"},      {20, "二十"}, {21, "二十一"}, {99, "九十九"}, {100, "一百"},
-                             {0, ""},           {-3, ""},    {101, ""}};
+    const Case numerals[] = {{1, "元"},    {2, "二"},    {9, "九"},      {10, "十"},     {11, "十一"},
+                             {19, "十九"}, {20, "二十"}, {21, "二十一"}, {99, "九十九"}, {100, "一百"},
+                             {0, ""},      {-3, ""},     {101, ""}};
     for (const auto& c : numerals) EXPECT_EQ(TimeData::返回大写年份(c.n), c.text) << c.n;
 
     const char* seasons[] = {"", "春", "春", "春", "夏", "夏", "夏", "秋", "秋", "秋", "冬", "冬", "冬", ""};
@@ -91,7 +91,8 @@ TEST_F(CalendarTest, DateTextOfTheFirstTurn) {
     newGame();
     turn();
     EXPECT_EQ(g.timeData.日期文本(),
-              "康熙<color=blue>元</color>年     <color=blue>1662</color>年<color=blue>2</color>月(<color=blue>春</color>)");
+              "康熙<color=blue>元</color>年     "
+              "<color=blue>1662</color>年<color=blue>2</color>月(<color=blue>春</color>)");
 }
 
 TEST(TurnTableTest, SixtyEightRulesInOrderFromTheEraToTheAutomaticSave) {

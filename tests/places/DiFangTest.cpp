@@ -3,7 +3,7 @@
 #include "support/GameFixture.h"
 
 class DiFangTest : public GameTest {
-protected:
+  protected:
     void SetUp() override { newGame("赵", "远", 1, 1); }
 
     // Opens the places screen and the details of the place with this id, as a player taps them.
@@ -23,7 +23,8 @@ TEST_F(DiFangTest, ListShowsEveryPlaceWithItsPopulation) {
     EXPECT_EQ(rows[0]->rowId(), 1);
     auto& button = rows[4]->child(0);
     EXPECT_EQ(button.child(0).text(), "陕西");
-    EXPECT_EQ(button.child(1).text(), "<color=blue>" + std::to_string(g.diFangData.获取地方人口(5)) + "</color>人");
+    EXPECT_EQ(button.child(1).text(),
+              "<color=blue>" + std::to_string(g.diFangData.获取地方人口(5)) + "</color>人");
     // Closing destroys the rows, reopening builds them afresh.
     press("控制地方界面显示");
     EXPECT_EQ(g.diFangManager.地方列表父物体->childCount(), 0u);
@@ -40,8 +41,8 @@ TEST_F(DiFangTest, DetailsOfTheTappedPlace) {
     auto v = [](auto x) { return "<color=blue>" + std::to_string(x) + "</color>"; };
     EXPECT_EQ(g.diFangManager.地方详情内容显示->text(),
               "地方名称:<color=blue>四川</color>\r\n地方人口:" + v(d.人口) + "人\r\n地方驻军:" + v(d.兵力) +
-                  "人\r\n地方军心:" + v(d.军心值) + "\r\n地方民心:" + v(d.民心值) + "\r\n地方治安:" + v(d.治安值) +
-                  "\r\n地方农业:" + v(d.农业值) + "\r\n地方商业:" + v(d.商业值));
+                  "人\r\n地方军心:" + v(d.军心值) + "\r\n地方民心:" + v(d.民心值) + "\r\n地方治安:" +
+                  v(d.治安值) + "\r\n地方农业:" + v(d.农业值) + "\r\n地方商业:" + v(d.商业值));
     press("控制地方详情界面显示");
     EXPECT_FALSE(g.diFangManager.地方详情界面->visible());
 }

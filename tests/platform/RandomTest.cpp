@@ -35,9 +35,17 @@ TEST(AmountInputTest, OnlyPositiveWholeNumbersThatFit) {
         const char* text;
         std::optional<int64_t> value;
     };
-    const Case cases[] = {{"", std::nullopt},        {"0", std::nullopt},     {"-5", std::nullopt},
-                          {"abc", std::nullopt},     {"12a", std::nullopt},   {" 12", std::nullopt},
-                          {"1.5", std::nullopt},     {"+", std::nullopt},     {"99999999999999999999", std::nullopt},
-                          {"1", 1},                  {"+7", 7},               {"9223372036854775807", INT64_MAX}};
+    const Case cases[] = {{"", std::nullopt},
+                          {"0", std::nullopt},
+                          {"-5", std::nullopt},
+                          {"abc", std::nullopt},
+                          {"12a", std::nullopt},
+                          {" 12", std::nullopt},
+                          {"1.5", std::nullopt},
+                          {"+", std::nullopt},
+                          {"99999999999999999999", std::nullopt},
+                          {"1", 1},
+                          {"+7", 7},
+                          {"9223372036854775807", INT64_MAX}};
     for (const auto& c : cases) EXPECT_EQ(num::读取数额(c.text), c.value) << c.text;
 }

@@ -10,7 +10,7 @@
 #include "support/TestServices.h"
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     TestServices s;
     Game g{s.services()};
 
@@ -22,8 +22,14 @@ protected:
         auto all = g.gameUIManager.系统画布->findAll(name);
         return all.empty() ? nullptr : all.back();
     }
-    void confirm() { ASSERT_TRUE(prompt()); prompt()->find("确定")->press(); }
-    void cancel() { ASSERT_TRUE(prompt()); prompt()->find("取消")->press(); }
+    void confirm() {
+        ASSERT_TRUE(prompt());
+        prompt()->find("确定")->press();
+    }
+    void cancel() {
+        ASSERT_TRUE(prompt());
+        prompt()->find("取消")->press();
+    }
 
     // Texts of the pop-up notices on screen now, oldest first.
     std::vector<std::string> notices() {

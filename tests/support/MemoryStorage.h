@@ -7,7 +7,7 @@
 #include "platform/Services.h"
 
 class MemoryStorage final : public platform::Storage {
-public:
+  public:
     std::map<std::string, std::string, std::less<>> files;
     std::map<std::string, bool, std::less<>> directories;
     bool failWrites = false;  // a full disk: every write fails and leaves the old file

@@ -7,8 +7,8 @@ int64_t ScriptedRandom::range(int64_t a, int64_t b) {
         Draw d = queue_.front();
         queue_.pop_front();
         if (d.a != a || d.b != b) {
-            ADD_FAILURE() << "random draw in [" << a << ", " << b << ") but the script expected [" << d.a << ", "
-                          << d.b << ")";
+            ADD_FAILURE() << "random draw in [" << a << ", " << b << ") but the script expected [" << d.a
+                          << ", " << d.b << ")";
         }
         log_.push_back({a, b, d.value});
         return d.value;

@@ -14,7 +14,7 @@
 // Without a script (or after it, when not strict) draws come from a fixed-seed engine, so tests that
 // do not care about chance still run the same way every time.
 class ScriptedRandom final : public platform::Random {
-public:
+  public:
     struct Draw {
         int64_t a, b, value;
     };
@@ -25,7 +25,7 @@ public:
     const std::vector<Draw>& log() const { return log_; }
     int64_t range(int64_t a, int64_t b) override;
 
-private:
+  private:
     std::deque<Draw> queue_;
     std::vector<Draw> log_;
     bool strict_ = false;
@@ -33,7 +33,7 @@ private:
 };
 
 class FakeApp final : public platform::AppInfo {
-public:
+  public:
     std::vector<std::string> opened;
     int quits = 0;
     std::string version() const override { return "1.2.3"; }
@@ -43,7 +43,7 @@ public:
 };
 
 class FakeAds final : public platform::Ads {
-public:
+  public:
     int interstitials = 0;
     int rewardedRequests = 0;
     bool watchToEnd = true;

@@ -42,7 +42,8 @@ TEST(TreeTest, TemplatesCopyWithTheirActionsAndAreNeverReported) {
     tmpl.button("按钮", "点").label("文字", "x");
     tmpl.find("按钮")->addAction([&] { ++pressed; });
     auto created = drain(t);
-    for (auto& c : created.changed) EXPECT_FALSE(c.node->inTemplate() || c.node->kind() == ui::Kind::Template);
+    for (auto& c : created.changed)
+        EXPECT_FALSE(c.node->inTemplate() || c.node->kind() == ui::Kind::Template);
 
     auto& row = t.instantiate(tmpl, parent);
     EXPECT_EQ(row.name(), "行模板");
