@@ -1,0 +1,36 @@
+// Writing and reading the save of a long game (200 family members, 100 honours, 50 houses, a life
+// story of 600 entries) in the release build. Budget: under 2 ms each.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "persistence/Nrbf.h"
+#include "persistence/SaveSamples.h"
+
+namespace {
+
+void BM_写出存档(benchmark::State& state) {
+    const SaveManager 存档 = 存档样本::大存档();
+    size_t 字节数 = 0;
+    for (auto _ : state) {
+        std::string 字节 = persistence::写出存档(存档);
+        字节数 = 字节.size();
+        benchmark::DoNotOptimize(字节);
+    }
+    state.counters["file_bytes"] = static_cast<double>(字节数);
+}
+BENCHMARK(BM_写出存档)->Unit(benchmark::kMicrosecond);
+
+void BM_读入存档(benchmark::State& state) {
+    const std::string 字节 = persistence::写出存档(存档样本::大存档());
+    for (auto _ : state) {
+        persistence::读档结果 读 = persistence::读入存档(字节);
+        if (!读) state.SkipWithError(读.错误.c_str());
+        benchmark::DoNotOptimize(读);
+    }
+    state.counters["file_bytes"] = static_cast<double>(字节.size());
+}
+BENCHMARK(BM_读入存档)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

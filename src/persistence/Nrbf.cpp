@@ -1,0 +1,900 @@
+#include "persistence/Nrbf.h"
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "persistence/SaveSchema.h"
+
+namespace persistence {
+namespace {
+
+// Record types, binary types and primitive types, with the format's own names and values.
+enum 记录类型 : uint8_t {
+    SerializedStreamHeader = 0,
+    ClassWithId = 1,
+    SystemClassWithMembersAndTypes = 4,
+    ClassWithMembersAndTypes = 5,
+    BinaryObjectString = 6,
+    BinaryArray = 7,
+    MemberReference = 9,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,
+    ObjectNullMultiple = 14,
+};
+
+enum 二进制类型 : uint8_t { Primitive = 0, String = 1, SystemClass = 3, Class = 4 };
+
+enum 基本类型 : uint8_t { Boolean = 1, Int32 = 8, Int64 = 9 };
+
+constexpr uint8_t BinaryArraySingle = 0;
+
+constexpr uint8_t 基本类型码(成员类型 t) {
+    switch (t) {
+        case 成员类型::Int32:
+            return Int32;
+        case 成员类型::Int64:
+            return Int64;
+        case 成员类型::Boolean:
+            return Boolean;
+        case 成员类型::String:
+            break;
+    }
+    return 0;
+}
+
+template <class 项>
+using 记录类型之 = typename std::decay_t<项>::记录类型;
+
+constexpr std::string_view 列表成员名[] = {"_items", "_size", "_version"};
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+class 写手 {
+  public:
+    std::string 输出;
+
+    void 字节(uint8_t b) { 输出.push_back(static_cast<char>(b)); }
+    void 整数32(int32_t v) { 小端(static_cast<uint32_t>(v), 4); }
+    void 整数64(int64_t v) { 小端(static_cast<uint64_t>(v), 8); }
+    // LengthPrefixedString: the UTF-8 byte count in 7-bit groups, low group first, then the bytes.
+    void 文本(std::string_view s) {
+        size_t n = s.size();
+        while (n >= 0x80) {
+            字节(static_cast<uint8_t>(n | 0x80));
+            n >>= 7;
+        }
+        字节(static_cast<uint8_t>(n));
+        输出.append(s);
+    }
+    void 引用(int32_t 号) {
+        字节(MemberReference);
+        整数32(号);
+    }
+
+  private:
+    void 小端(uint64_t v, int 字节数) {
+        for (int i = 0; i < 字节数; ++i) 字节(static_cast<uint8_t>(v >> (8 * i)));
+    }
+};
+
+}  // namespace
+
+// The graph is written the way a .NET formatter writes it: breadth first, every list, array and record
+// as a record of its own reached by a MemberReference, strings inline where they are used. Ids are
+// handed out in the order objects are met, the library taking id 2 after the root.
+std::string 写出存档(const SaveManager& 存档) {
+    写手 w;
+    constexpr int32_t 根号 = 1;
+    constexpr int32_t 库号 = 2;
+    int32_t 下一号 = 3;
+
+    w.字节(SerializedStreamHeader);
+    w.整数32(根号);
+    w.整数32(-1);  // no headers
+    w.整数32(1);   // format version 1.0
+    w.整数32(0);
+
+    w.字节(BinaryLibrary);
+    w.整数32(库号);
+    w.文本(存档库名);
+
+    // The root: 24 lists, then the bonus-video counter.
+    w.字节(ClassWithMembersAndTypes);
+    w.整数32(根号);
+    w.文本(存档类名);
+    w.整数32(static_cast<int32_t>(存档列表数 + 1));
+    逐个列表([&](const auto& 项, size_t) { w.文本(项.名称); });
+    w.文本(推送次数成员名);
+    逐个列表([&](const auto&, size_t) { w.字节(SystemClass); });
+    w.字节(Primitive);
+    逐个列表([&](const auto& 项, size_t) { w.文本(列表类名(记录模式<记录类型之<decltype(项)>>::类名)); });
+    w.字节(Int32);
+    w.整数32(库号);
+    std::array<int32_t, 存档列表数> 列表号{};
+    逐个列表([&](const auto&, size_t i) {
+        列表号[i] = 下一号++;
+        w.引用(列表号[i]);
+    });
+    w.整数32(存档.推送次数);
+
+    // Each list as System.Collections.Generic.List`1 of its record class.
+    std::array<int32_t, 存档列表数> 数组号{};
+    逐个列表([&](const auto& 项, size_t i) {
+        const std::string_view 类名 = 记录模式<记录类型之<decltype(项)>>::类名;
+        w.字节(SystemClassWithMembersAndTypes);
+        w.整数32(列表号[i]);
+        w.文本(列表类名(类名));
+        w.整数32(3);
+        for (std::string_view 名 : 列表成员名) w.文本(名);
+        w.字节(Class);
+        w.字节(Primitive);
+        w.字节(Primitive);
+        w.文本(数组类名(类名));
+        w.整数32(库号);
+        w.字节(Int32);
+        w.字节(Int32);
+        数组号[i] = 下一号++;
+        w.引用(数组号[i]);
+        w.整数32(static_cast<int32_t>((存档.*(项.列表)).size()));
+        w.整数32(0);  // _version, the list's modification count; nothing reads it
+    });
+
+    // The lists' backing arrays, exactly as long as the lists.
+    std::array<int32_t, 存档列表数> 首记录号{};
+    逐个列表([&](const auto& 项, size_t i) {
+        const auto& 列表 = 存档.*(项.列表);
+        w.字节(BinaryArray);
+        w.整数32(数组号[i]);
+        w.字节(BinaryArraySingle);
+        w.整数32(1);  // rank
+        w.整数32(static_cast<int32_t>(列表.size()));
+        w.字节(Class);
+        w.文本(记录模式<记录类型之<decltype(项)>>::类名);
+        w.整数32(库号);
+        首记录号[i] = 下一号;
+        for (size_t k = 0; k < 列表.size(); ++k) w.引用(下一号++);
+    });
+
+    // The records: the first of each class carries the member names and types, the others refer to it.
+    逐个列表([&](const auto& 项, size_t i) {
+        using 记录 = 记录类型之<decltype(项)>;
+        using 模式 = 记录模式<记录>;
+        const auto& 列表 = 存档.*(项.列表);
+        for (size_t k = 0; k < 列表.size(); ++k) {
+            const int32_t 号 = 首记录号[i] + static_cast<int32_t>(k);
+            if (k == 0) {
+                w.字节(ClassWithMembersAndTypes);
+                w.整数32(号);
+                w.文本(模式::类名);
+                w.整数32(static_cast<int32_t>(std::size(模式::字段表)));
+                for (const auto& f : 模式::字段表) w.文本(f.名称);
+                for (const auto& f : 模式::字段表) w.字节(f.类型 == 成员类型::String ? String : Primitive);
+                for (const auto& f : 模式::字段表) {
+                    if (f.类型 != 成员类型::String) w.字节(基本类型码(f.类型));
+                }
+                w.整数32(库号);
+            } else {
+                w.字节(ClassWithId);
+                w.整数32(号);
+                w.整数32(首记录号[i]);
+            }
+            const 记录& r = 列表[k];
+            for (const auto& f : 模式::字段表) {
+                switch (f.类型) {
+                    case 成员类型::Int32:
+                        w.整数32(r.*f.整数);
+                        break;
+                    case 成员类型::Int64:
+                        w.整数64(r.*f.长整数);
+                        break;
+                    case 成员类型::Boolean:
+                        w.字节(r.*f.布尔 ? 1 : 0);
+                        break;
+                    case 成员类型::String:
+                        w.字节(BinaryObjectString);
+                        w.整数32(下一号++);
+                        w.文本(r.*f.文本);
+                        break;
+                }
+            }
+        }
+    });
+
+    w.字节(MessageEnd);
+    return std::move(w.输出);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+constexpr size_t 名称最大字节数 = 1024;  // class, member and library names
+constexpr size_t 库最大个数 = 16;
+constexpr int32_t 数组最大长度 = 1 << 20;
+constexpr size_t 对象最大个数 = size_t{1} << 18;       // a long game has a few thousand; this bounds memory
+constexpr int 最大嵌套 = 4;                            // classes written inline inside other classes
+constexpr size_t 文本最大总字节数 = size_t{64} << 20;  // strings may be shared; cap what sharing builds
+
+// What one member of an expected class looks like in the file. The tables below are built at compile
+// time from the schema, so checking a file costs no set-up.
+enum class 所指 : uint8_t { 无, 列表类, 数组类 };
+
+struct 期望成员 {
+    std::string_view 名称;
+    uint8_t 二进制 = Primitive;
+    uint8_t 基本 = 0;      // for Primitive
+    所指 类名 = 所指::无;  // for SystemClass and Class: the list or array class of kind 种类
+    size_t 种类 = 0;
+};
+
+enum class 层级 : uint8_t { 根, 列表, 记录 };
+
+struct 类身份 {
+    层级 层;
+    size_t 种类 = 0;  // which list of the save record
+};
+
+template <class 记录>
+constexpr auto 记录成员表() {
+    constexpr auto& 表 = 记录模式<记录>::字段表;
+    std::array<期望成员, std::size(表)> 成员{};
+    for (size_t i = 0; i < 成员.size(); ++i) {
+        const bool 文本 = 表[i].类型 == 成员类型::String;
+        成员[i] = {表[i].名称, 文本 ? String : Primitive, 基本类型码(表[i].类型)};
+    }
+    return 成员;
+}
+
+template <class 记录>
+inline constexpr auto 记录成员 = 记录成员表<记录>();
+
+constexpr auto 根成员 = [] {
+    std::array<期望成员, 存档列表数 + 1> 成员{};
+    逐个列表([&](const auto& 项, size_t i) { 成员[i] = {项.名称, SystemClass, 0, 所指::列表类, i}; });
+    成员[存档列表数] = {推送次数成员名, Primitive, Int32};
+    return 成员;
+}();
+
+constexpr auto 列表成员们 = [] {
+    std::array<std::array<期望成员, 3>, 存档列表数> 表{};
+    for (size_t i = 0; i < 存档列表数; ++i) {
+        表[i] = {{{列表成员名[0], Class, 0, 所指::数组类, i},
+                  {列表成员名[1], Primitive, Int32},
+                  {列表成员名[2], Primitive, Int32}}};
+    }
+    return 表;
+}();
+
+template <size_t... I>
+constexpr auto 记录成员们之(std::index_sequence<I...>) {
+    using 表类型 = decltype(存档列表表);
+    return std::array<std::span<const 期望成员>, 存档列表数>{
+        std::span<const 期望成员>(记录成员<typename std::tuple_element_t<I, 表类型>::记录类型>)...};
+}
+constexpr auto 记录成员们 = 记录成员们之(std::make_index_sequence<存档列表数>{});
+
+constexpr auto 记录类名们 = [] {
+    std::array<std::string_view, 存档列表数> 名{};
+    逐个列表([&](const auto& 项, size_t i) { 名[i] = 记录模式<记录类型之<decltype(项)>>::类名; });
+    return 名;
+}();
+
+std::span<const 期望成员> 成员之(类身份 c) {
+    switch (c.层) {
+        case 层级::根:
+            return 根成员;
+        case 层级::列表:
+            return 列表成员们[c.种类];
+        case 层级::记录:
+            return 记录成员们[c.种类];
+    }
+    return {};
+}
+
+// Whether s is 列表类名(记录类名) or 数组类名(记录类名), without building either.
+bool 是列表类名(std::string_view s, std::string_view 记录类名) {
+    constexpr std::string_view 前缀 = "System.Collections.Generic.List`1[[";
+    if (s.size() != 前缀.size() + 记录类名.size() + 1 + 存档库名.size() + 2) return false;
+    const size_t 库处 = 前缀.size() + 记录类名.size() + 1;
+    return s.substr(0, 前缀.size()) == 前缀 && s.substr(前缀.size(), 记录类名.size()) == 记录类名 &&
+           s[库处 - 1] == ',' && s.substr(库处, 存档库名.size()) == 存档库名 &&
+           s.substr(库处 + 存档库名.size()) == "]]";
+}
+
+bool 是数组类名(std::string_view s, std::string_view 记录类名) {
+    return s.size() == 记录类名.size() + 2 && s.substr(0, 记录类名.size()) == 记录类名 &&
+           s.substr(记录类名.size()) == "[]";
+}
+
+bool 类名相符(std::string_view s, const 期望成员& m) {
+    if (m.类名 == 所指::列表类) return 是列表类名(s, 记录类名们[m.种类]);
+    return 是数组类名(s, 记录类名们[m.种类]);
+}
+
+std::optional<类身份> 找类(std::string_view 名称) {
+    if (名称 == 存档类名) return 类身份{层级::根};
+    for (size_t i = 0; i < 存档列表数; ++i) {
+        if (名称 == 记录类名们[i]) return 类身份{层级::记录, i};
+        if (是列表类名(名称, 记录类名们[i])) return 类身份{层级::列表, i};
+    }
+    return std::nullopt;
+}
+
+bool 是合法UTF8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<uint8_t>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t n;
+        uint32_t 码;
+        uint32_t 最小;
+        if ((c & 0xE0) == 0xC0) {
+            n = 1, 码 = c & 0x1F, 最小 = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            n = 2, 码 = c & 0x0F, 最小 = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            n = 3, 码 = c & 0x07, 最小 = 0x10000;
+        } else {
+            return false;
+        }
+        if (s.size() - i <= n) return false;
+        for (size_t k = 1; k <= n; ++k) {
+            const auto d = static_cast<uint8_t>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            码 = (码 << 6) | (d & 0x3F);
+        }
+        if (码 < 最小 || 码 > 0x10FFFF || (码 >= 0xD800 && 码 <= 0xDFFF)) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+enum class 对象种类 : uint8_t { 根, 列表, 数组, 记录, 文本 };
+
+struct 对象位置 {
+    对象种类 种类;
+    size_t 下标;  // into the table of its kind
+    bool 已用 = false;
+};
+
+struct 根实例 {
+    std::array<int32_t, 存档列表数> 列表号{};  // 0 for null
+    int32_t 推送次数 = 0;
+};
+
+struct 列表实例 {
+    size_t 种类;
+    int32_t 数组号 = 0;
+    int32_t 大小 = 0;
+};
+
+struct 数组实例 {
+    size_t 种类;
+    int32_t 长度 = 0;
+    std::vector<std::pair<int32_t, int32_t>> 元素;  // (index, object id) of the non-null items
+};
+
+struct 记录实例 {
+    size_t 种类;
+    std::vector<int64_t> 值;  // numbers and flags as they are; for a text the string's id, 0 for null
+};
+
+class 读档器 {
+  public:
+    explicit 读档器(std::string_view 字节) : 数据(字节) {}
+
+    读档结果 读() {
+        读档结果 结果;
+        if (读全部()) {
+            SaveManager 存档;
+            if (链接(存档)) 结果.存档 = std::move(存档);
+        }
+        if (!结果.存档) 结果.错误 = 错误.empty() ? std::string("存档无法读取") : 错误;
+        return 结果;
+    }
+
+  private:
+    std::string_view 数据;
+    size_t 位置 = 0;
+    std::string 错误;
+
+    int32_t 根号 = 0;
+    std::map<int32_t, 对象位置> 对象表;
+    std::map<int32_t, 类身份> 元数据表;  // object id of a class record that carried metadata -> its class
+    std::map<int32_t, bool> 库表;        // library id -> whether it is the game's library
+    std::vector<根实例> 根们;
+    std::vector<列表实例> 列表们;
+    std::vector<数组实例> 数组们;
+    std::vector<记录实例> 记录们;
+    std::vector<std::string> 文本们;
+    size_t 已建文本字节 = 0;
+    bool 链接中 = false;
+
+    bool 失败(std::string_view 原因) {
+        if (错误.empty()) {
+            错误 = 链接中 ? std::string("对象图：") : "第 " + std::to_string(位置) + " 字节：";
+            错误 += 原因;
+        }
+        return false;
+    }
+
+    // -- primitives --------------------------------------------------------------------------
+
+    bool 读字节(uint8_t& b) {
+        b = 0;
+        if (位置 >= 数据.size()) return 失败("文件意外结束");
+        b = static_cast<uint8_t>(数据[位置++]);
+        return true;
+    }
+
+    bool 读小端(uint64_t& v, size_t 字节数) {
+        v = 0;
+        if (数据.size() - 位置 < 字节数) return 失败("文件意外结束");
+        for (size_t i = 0; i < 字节数; ++i) v |= uint64_t{static_cast<uint8_t>(数据[位置 + i])} << (8 * i);
+        位置 += 字节数;
+        return true;
+    }
+
+    bool 读整数32(int32_t& v) {
+        uint64_t u;
+        if (!读小端(u, 4)) return false;
+        v = static_cast<int32_t>(static_cast<uint32_t>(u));
+        return true;
+    }
+
+    bool 读整数64(int64_t& v) {
+        uint64_t u;
+        if (!读小端(u, 8)) return false;
+        v = static_cast<int64_t>(u);
+        return true;
+    }
+
+    bool 读正号(int32_t& 号) {
+        if (!读整数32(号)) return false;
+        if (号 <= 0) return 失败("编号不是正数");
+        return true;
+    }
+
+    // LengthPrefixedString, checked against what is left of the file and against 上限; the view points
+    // into the file.
+    bool 读视图(std::string_view& 出, size_t 上限) {
+        uint32_t 长度 = 0;
+        for (int i = 0;; ++i) {
+            uint8_t b;
+            if (!读字节(b)) return false;
+            if (i == 4 && (b & 0xF8) != 0) return 失败("字符串长度超出范围");
+            长度 |= uint32_t{b & 0x7Fu} << (7 * i);
+            if ((b & 0x80) == 0) break;
+        }
+        if (长度 > 上限) return 失败("字符串过长");
+        if (长度 > 数据.size() - 位置) return 失败("字符串超出文件末尾");
+        出 = 数据.substr(位置, 长度);
+        if (!是合法UTF8(出)) return 失败("字符串不是合法的 UTF-8");
+        位置 += 长度;
+        return true;
+    }
+
+    bool 读名称(std::string_view 期望, std::string_view 何物) {
+        std::string_view s;
+        if (!读视图(s, 名称最大字节数)) return false;
+        if (s != 期望) return 失败(std::string(何物) + "不符：" + std::string(s));
+        return true;
+    }
+
+    bool 登记(int32_t 号, 对象种类 种类, size_t 下标) {
+        if (对象表.size() >= 对象最大个数) return 失败("对象过多");
+        if (!对象表.emplace(号, 对象位置{种类, 下标}).second) return 失败("对象编号重复");
+        return true;
+    }
+
+    // -- records ------------------------------------------------------------------------------
+
+    bool 读全部() {
+        if (数据.empty()) return 失败("文件为空");
+        if (数据.size() > 存档最大字节数) return 失败("文件过大");
+        uint8_t 类型;
+        int32_t 头号, 主版本, 次版本;
+        if (!读字节(类型)) return false;
+        if (类型 != SerializedStreamHeader) return 失败("缺少序列化流头");
+        if (!读正号(根号) || !读整数32(头号) || !读整数32(主版本) || !读整数32(次版本)) return false;
+        if (主版本 != 1 || 次版本 != 0) return 失败("格式版本不是 1.0");
+        for (;;) {
+            if (!读字节(类型)) return false;
+            switch (类型) {
+                case MessageEnd:
+                    if (位置 != 数据.size()) return 失败("消息结束后还有多余的字节");
+                    return true;
+                case BinaryLibrary:
+                    if (!读库()) return false;
+                    break;
+                case ClassWithId:
+                case SystemClassWithMembersAndTypes:
+                case ClassWithMembersAndTypes: {
+                    int32_t 号;
+                    if (!读类(类型, 0, 号)) return false;
+                    break;
+                }
+                case BinaryArray:
+                    if (!读数组()) return false;
+                    break;
+                case BinaryObjectString:
+                    if (!读字符串()) return false;
+                    break;
+                default:
+                    return 失败("不接受的记录类型 " + std::to_string(类型));
+            }
+        }
+    }
+
+    bool 读库() {
+        int32_t 号;
+        std::string_view 名称;
+        if (!读正号(号) || !读视图(名称, 名称最大字节数)) return false;
+        if (库表.size() >= 库最大个数) return 失败("库过多");
+        if (!库表.emplace(号, 名称 == 存档库名).second) return 失败("库编号重复");
+        return true;
+    }
+
+    bool 读本库号() {
+        int32_t 号;
+        if (!读整数32(号)) return false;
+        const auto it = 库表.find(号);
+        if (it == 库表.end()) return 失败("引用了未定义的库");
+        if (!it->second) return 失败("类不属于本游戏的库");
+        return true;
+    }
+
+    // A class record of type 类型 (its type byte already read); its id comes back in 号.
+    bool 读类(uint8_t 类型, int 深度, int32_t& 号) {
+        类身份 类;
+        if (类型 == ClassWithId) {
+            int32_t 元号;
+            if (!读正号(号) || !读整数32(元号)) return false;
+            const auto it = 元数据表.find(元号);
+            if (it == 元数据表.end()) return 失败("引用了之前没有出现的类定义");
+            类 = it->second;
+        } else {
+            if (!读正号(号) || !读类定义(类型, 类)) return false;
+            元数据表.emplace(号, 类);
+        }
+        switch (类.层) {
+            case 层级::根: {
+                const size_t 下标 = 根们.size();
+                根们.emplace_back();
+                if (!登记(号, 对象种类::根, 下标)) return false;
+                for (size_t i = 0; i < 存档列表数; ++i) {
+                    int32_t 槽;
+                    if (!读对象槽(深度, 槽)) return false;
+                    根们[下标].列表号[i] = 槽;
+                }
+                return 读整数32(根们[下标].推送次数);
+            }
+            case 层级::列表: {
+                const size_t 下标 = 列表们.size();
+                列表们.push_back({类.种类});
+                if (!登记(号, 对象种类::列表, 下标)) return false;
+                int32_t 槽, 大小, 版本;
+                if (!读对象槽(深度, 槽) || !读整数32(大小) || !读整数32(版本)) return false;
+                列表们[下标].数组号 = 槽;
+                列表们[下标].大小 = 大小;
+                return true;
+            }
+            case 层级::记录: {
+                const std::span<const 期望成员> 成员 = 记录成员们[类.种类];
+                记录实例 r{类.种类, std::vector<int64_t>(成员.size())};
+                for (size_t i = 0; i < 成员.size(); ++i) {
+                    if (成员[i].二进制 == String) {
+                        int32_t 文本号;
+                        if (!读文本槽(文本号)) return false;
+                        r.值[i] = 文本号;
+                        continue;
+                    }
+                    switch (成员[i].基本) {
+                        case Int32: {
+                            int32_t v;
+                            if (!读整数32(v)) return false;
+                            r.值[i] = v;
+                            break;
+                        }
+                        case Int64:
+                            if (!读整数64(r.值[i])) return false;
+                            break;
+                        case Boolean: {
+                            uint8_t b;
+                            if (!读字节(b)) return false;
+                            if (b > 1) return 失败("布尔值不是 0 或 1");
+                            r.值[i] = b;
+                            break;
+                        }
+                    }
+                }
+                记录们.push_back(std::move(r));
+                return 登记(号, 对象种类::记录, 记录们.size() - 1);
+            }
+        }
+        return 失败("未知的类");
+    }
+
+    // ClassInfo and MemberTypeInfo (and the library of a non-system class): they must describe one of
+    // the expected classes exactly, member for member.
+    bool 读类定义(uint8_t 类型, 类身份& 类) {
+        std::string_view 名称;
+        if (!读视图(名称, 名称最大字节数)) return false;
+        const std::optional<类身份> 找到 = 找类(名称);
+        if (!找到) return 失败("不认识的类：" + std::string(名称));
+        类 = *找到;
+        const bool 系统类 = 类.层 == 层级::列表;
+        if (系统类 != (类型 == SystemClassWithMembersAndTypes))
+            return 失败("类记录的种类不符：" + std::string(名称));
+        const std::span<const 期望成员> 成员 = 成员之(类);
+        int32_t 成员数;
+        if (!读整数32(成员数)) return false;
+        if (成员数 != static_cast<int32_t>(成员.size())) return 失败("成员个数不符：" + std::string(名称));
+        for (const 期望成员& m : 成员) {
+            if (!读名称(m.名称, "成员名")) return false;
+        }
+        for (const 期望成员& m : 成员) {
+            uint8_t b;
+            if (!读字节(b)) return false;
+            if (b != m.二进制) return 失败("成员类型不符：" + std::string(m.名称));
+        }
+        for (const 期望成员& m : 成员) {
+            if (m.二进制 == Primitive) {
+                uint8_t b;
+                if (!读字节(b)) return false;
+                if (b != m.基本) return 失败("成员的基本类型不符：" + std::string(m.名称));
+            } else if (m.二进制 == SystemClass || m.二进制 == Class) {
+                std::string_view 类名;
+                if (!读视图(类名, 名称最大字节数)) return false;
+                if (!类名相符(类名, m)) return 失败("成员的类名不符：" + std::string(类名));
+                if (m.二进制 == Class && !读本库号()) return false;
+            }
+        }
+        return 系统类 || 读本库号();
+    }
+
+    // A member holding a list or an array: a reference, a null, or a class written in place.
+    bool 读对象槽(int 深度, int32_t& 号) {
+        for (;;) {
+            uint8_t 类型;
+            if (!读字节(类型)) return false;
+            switch (类型) {
+                case BinaryLibrary:
+                    if (!读库()) return false;
+                    continue;
+                case MemberReference:
+                    return 读正号(号);
+                case ObjectNull:
+                    号 = 0;
+                    return true;
+                case ClassWithId:
+                case SystemClassWithMembersAndTypes:
+                case ClassWithMembersAndTypes:
+                    if (深度 + 1 > 最大嵌套) return 失败("类嵌套过深");
+                    return 读类(类型, 深度 + 1, 号);
+                default:
+                    return 失败("成员值的记录类型不对：" + std::to_string(类型));
+            }
+        }
+    }
+
+    // A string member: a string written in place, a reference to one, or null.
+    bool 读文本槽(int32_t& 号) {
+        for (;;) {
+            uint8_t 类型;
+            if (!读字节(类型)) return false;
+            switch (类型) {
+                case BinaryLibrary:
+                    if (!读库()) return false;
+                    continue;
+                case BinaryObjectString:
+                    return 读字符串(&号);
+                case MemberReference:
+                    return 读正号(号);
+                case ObjectNull:
+                    号 = 0;
+                    return true;
+                default:
+                    return 失败("字符串成员的记录类型不对：" + std::to_string(类型));
+            }
+        }
+    }
+
+    bool 读字符串(int32_t* 号出 = nullptr) {
+        int32_t 号;
+        std::string_view s;
+        if (!读正号(号) || !读视图(s, 数据.size())) return false;
+        文本们.emplace_back(s);
+        if (号出) *号出 = 号;
+        return 登记(号, 对象种类::文本, 文本们.size() - 1);
+    }
+
+    // A one-dimensional array of one of the record classes.
+    bool 读数组() {
+        int32_t 号, 秩, 长度;
+        uint8_t 数组类型, 元素类型;
+        std::string_view 元素类名;
+        if (!读正号(号) || !读字节(数组类型) || !读整数32(秩)) return false;
+        if (数组类型 != BinaryArraySingle || 秩 != 1) return 失败("只接受一维数组");
+        if (!读整数32(长度)) return false;
+        if (长度 < 0 || 长度 > 数组最大长度) return 失败("数组长度超出范围");
+        if (!读字节(元素类型)) return false;
+        if (元素类型 != Class) return 失败("数组元素不是记录类");
+        if (!读视图(元素类名, 名称最大字节数) || !读本库号()) return false;
+        const std::optional<类身份> 元素类 = 找类(元素类名);
+        if (!元素类 || 元素类->层 != 层级::记录) return 失败("不认识的数组元素类：" + std::string(元素类名));
+        const size_t 种类 = 元素类->种类;
+
+        const size_t 下标 = 数组们.size();
+        数组们.push_back({种类, 长度, {}});
+        if (!登记(号, 对象种类::数组, 下标)) return false;
+        int32_t i = 0;
+        while (i < 长度) {
+            uint8_t 类型;
+            if (!读字节(类型)) return false;
+            int32_t 元素号 = 0;
+            int32_t 空数 = 0;
+            switch (类型) {
+                case BinaryLibrary:
+                    if (!读库()) return false;
+                    continue;
+                case ObjectNull:
+                    空数 = 1;
+                    break;
+                case ObjectNullMultiple256: {
+                    uint8_t n;
+                    if (!读字节(n)) return false;
+                    空数 = n;
+                    break;
+                }
+                case ObjectNullMultiple:
+                    if (!读整数32(空数)) return false;
+                    break;
+                case MemberReference:
+                    if (!读正号(元素号)) return false;
+                    break;
+                case ClassWithId:
+                case ClassWithMembersAndTypes:
+                    if (!读类(类型, 1, 元素号)) return false;
+                    break;
+                default:
+                    return 失败("数组元素的记录类型不对：" + std::to_string(类型));
+            }
+            if (元素号 != 0) {
+                数组们[下标].元素.emplace_back(i, 元素号);
+                ++i;
+            } else {
+                if (空数 <= 0 || 空数 > 长度 - i) return 失败("空元素个数超出数组");
+                i += 空数;
+            }
+        }
+        return true;
+    }
+
+    // -- linking ------------------------------------------------------------------------------
+
+    // The object with this id, which must be of this kind and not used before: every object of the
+    // graph has exactly one place, so there are no shared or looping references to follow.
+    const 对象位置* 取用(int32_t 号, 对象种类 种类) {
+        const auto it = 对象表.find(号);
+        if (it == 对象表.end()) {
+            失败("引用了不存在的对象 " + std::to_string(号));
+            return nullptr;
+        }
+        if (it->second.种类 != 种类) {
+            失败("对象 " + std::to_string(号) + " 的种类不符");
+            return nullptr;
+        }
+        if (it->second.已用) {
+            失败("对象 " + std::to_string(号) + " 被引用了不止一次");
+            return nullptr;
+        }
+        it->second.已用 = true;
+        return &it->second;
+    }
+
+    bool 取文本(int32_t 号, std::string& 出) {
+        if (号 == 0) {
+            出.clear();  // an absent text reads as empty text
+            return true;
+        }
+        const auto it = 对象表.find(号);
+        if (it == 对象表.end() || it->second.种类 != 对象种类::文本) {
+            return 失败("字符串引用无效 " + std::to_string(号));
+        }
+        const std::string& s = 文本们[it->second.下标];
+        已建文本字节 += s.size();
+        if (已建文本字节 > 文本最大总字节数) return 失败("字符串总量过大");
+        出 = s;
+        return true;
+    }
+
+    bool 链接(SaveManager& 存档) {
+        链接中 = true;
+        const 对象位置* 根 = 取用(根号, 对象种类::根);
+        if (!根) return false;
+        const 根实例 r = 根们[根->下标];
+        bool 成功 = true;
+        逐个列表([&](const auto& 项, size_t i) {
+            if (成功) 成功 = 链接列表(项, i, r.列表号[i], 存档.*(项.列表));
+        });
+        if (!成功) return false;
+        for (const auto& [号, 对象] : 对象表) {
+            if (!对象.已用 && 对象.种类 != 对象种类::文本) {
+                return 失败("对象 " + std::to_string(号) + " 不属于存档");
+            }
+        }
+        存档.推送次数 = r.推送次数;
+        return true;
+    }
+
+    template <class 项类型>
+    bool 链接列表(const 项类型& 项, size_t 种类, int32_t 列表号, std::vector<记录类型之<项类型>>& 出) {
+        using 记录 = 记录类型之<项类型>;
+        using 模式 = 记录模式<记录>;
+        const std::string 何处 = std::string(项.名称) + "：";
+        if (列表号 == 0) return 失败(何处 + "列表为空引用");
+        const 对象位置* 列表位 = 取用(列表号, 对象种类::列表);
+        if (!列表位) return false;
+        const 列表实例 列表 = 列表们[列表位->下标];
+        if (列表.种类 != 种类) return 失败(何处 + "列表的记录类不符");
+        if (列表.数组号 == 0) return 失败(何处 + "列表没有数组");
+        const 对象位置* 数组位 = 取用(列表.数组号, 对象种类::数组);
+        if (!数组位) return false;
+        const 数组实例& 数组 = 数组们[数组位->下标];
+        if (数组.种类 != 列表.种类) return 失败(何处 + "数组的元素类不符");
+        if (列表.大小 < 0 || 列表.大小 > 数组.长度) return 失败(何处 + "列表大小超出数组");
+        // The list's items come first in its array; what lies beyond its size is unused capacity.
+        if (数组.元素.size() != static_cast<size_t>(列表.大小)) return 失败(何处 + "列表中有空元素");
+        出.clear();
+        出.reserve(数组.元素.size());
+        for (size_t k = 0; k < 数组.元素.size(); ++k) {
+            const auto [下标, 元素号] = 数组.元素[k];
+            if (下标 != static_cast<int32_t>(k)) return 失败(何处 + "列表中有空元素");
+            const 对象位置* 记录位 = 取用(元素号, 对象种类::记录);
+            if (!记录位) return false;
+            const 记录实例& 源 = 记录们[记录位->下标];
+            if (源.种类 != 列表.种类) return 失败(何处 + "记录的类不符");
+            记录& r = 出.emplace_back();
+            size_t j = 0;
+            for (const auto& f : 模式::字段表) {
+                const int64_t v = 源.值[j++];
+                switch (f.类型) {
+                    case 成员类型::Int32:
+                        r.*f.整数 = static_cast<int32_t>(v);
+                        break;
+                    case 成员类型::Int64:
+                        r.*f.长整数 = v;
+                        break;
+                    case 成员类型::Boolean:
+                        r.*f.布尔 = v != 0;
+                        break;
+                    case 成员类型::String:
+                        if (!取文本(static_cast<int32_t>(v), r.*f.文本)) return false;
+                        break;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+读档结果 读入存档(std::string_view 字节) { return 读档器(字节).读(); }
+
+}  // namespace persistence
