@@ -1,0 +1,162 @@
+// Measures the web game in the system Chromium on a phone-sized screen and prints the figures:
+//   - bytes sent for a first load, gzip-compressed as a real server would send them;
+//   - time from navigation until the start screen is drawn and takes a click (loopback);
+//   - time from pressing 完成回合 until the new date is in the page and painted;
+//   - DOM mutations on the main screen during two idle seconds.
+// A measurement, not a test: it never fails on a figure. Run after a web build:
+//   cmake --build --preset web && node e2e/bench.mjs   (RUNS=n for more repetitions)
+import { chromium } from 'playwright-core';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+import { chromiumArgs, chromiumOnPath, phone } from './chromium.mjs';
+import { startServer } from './serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(here, '../build/web/site');
+const runs = Number(process.env.RUNS || 5);
+const budget = { firstLoadKB: 600, interactiveMs: 1000, frameMs: 1000 / 60 };
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
+const ms = (t) => t.toFixed(1) + ' ms';
+
+// Records, from the very start of the page, when the start screen is drawn and when a click lands.
+function probe() {
+  const seen = new MutationObserver(() => {
+    const start = document.querySelector('[data-node="开始界面"]');
+    if (start && !start.hidden && start.querySelector('button')) {
+      window.__startShown = performance.now();
+      seen.disconnect();
+    }
+  });
+  seen.observe(document, { subtree: true, childList: true, attributes: true });
+  document.addEventListener('click', () => (window.__firstClick ??= performance.now()), true);
+}
+
+async function firstLoad(browser, url) {
+  const server = await startServer({ root: site, gzip: true });
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
+  const page = await context.newPage();
+  await page.goto(server.url + (url || ''));
+  await page.locator('[data-node="开始界面"]').waitFor();
+  await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    if (reg.installing || reg.waiting) await new Promise((r) => setTimeout(r, 500));
+  });
+  await context.close();
+  await server.close();
+  const total = [...server.sent.values()].reduce((a, b) => a + b, 0);
+  return { total, byFile: server.sent };
+}
+
+async function interactive(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  await context.addInitScript(probe);
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: 'commit' });
+  await page.locator('[data-node="开始界面"] [data-node="控制角色创建界面显示"]').click();
+  await page.locator('[data-node="角色创建界面"]').waitFor();
+  const t = await page.evaluate(() => ({ shown: window.__startShown, click: window.__firstClick }));
+  await context.close();
+  return t;
+}
+
+async function mainScreen(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(url + '?seed=1');
+  const node = (name) => page.locator(`[data-node="${name}"]`);
+  await node('开始界面').locator('[data-node="控制角色创建界面显示"]').click();
+  await node('角色创建_姓氏输入框').fill('赵');
+  await node('角色创建_名称输入框').fill('云');
+  await node('角色创建_家境选择框').selectOption({ index: 1 });
+  await node('角色创建_出生地选择框').selectOption({ index: 10 });
+  await node('角色创建_完成').click();
+  await page.locator('.dialog [data-node="确定"]').click();
+  const slots = node('存档界面');
+  if ((await slots.count()) && (await slots.isVisible())) await slots.locator('[data-node="控制存档界面显示"]').click();
+  await node('完成回合').waitFor();
+
+  // One turn: press, the date label changes, the next frame paints it.
+  const turns = [];
+  for (let i = 0; i < 24; ++i) {
+    turns.push(
+      await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const date = document.querySelector('[data-node="游戏界面_日期显示"]');
+            const before = date.textContent;
+            const button = document.querySelector('[data-node="完成回合"]');
+            const t0 = performance.now();
+            button.click();
+            const inPage = date.textContent !== before ? performance.now() - t0 : NaN;
+            requestAnimationFrame(() => resolve({ inPage, painted: performance.now() - t0 }));
+          }),
+      ),
+    );
+  }
+  await page.waitForTimeout(2500); // the turn's notices leave
+
+  const idle = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        let count = 0;
+        const seen = new MutationObserver((list) => (count += list.length));
+        seen.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+        setTimeout(() => {
+          seen.disconnect();
+          resolve(count);
+        }, 2000);
+      }),
+  );
+  await context.close();
+  return { turns, idle };
+}
+
+function gzipSizes() {
+  const rows = [];
+  for (const f of readdirSync(site).sort()) {
+    const file = path.join(site, f);
+    if (!statSync(file).isFile()) continue;
+    const raw = readFileSync(file);
+    rows.push({ f, raw: raw.length, gz: zlib.gzipSync(raw, { level: 9 }).length });
+  }
+  return rows;
+}
+
+const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: chromiumArgs });
+const server = await startServer({ root: site, gzip: true });
+try {
+  console.log(`锦年旧梦录 web benchmark — ${runs} runs, Chromium ${browser.version()}, 390×844 @3x, loopback\n`);
+
+  const sizes = gzipSizes();
+  console.log('site files (raw → gzip -9):');
+  for (const r of sizes) console.log(`  ${r.f.padEnd(22)} ${kb(r.raw).padStart(10)} → ${kb(r.gz).padStart(9)}`);
+
+  const load = await firstLoad(browser);
+  const page = [...load.byFile].filter(([p]) => p !== '/sw.js');
+  console.log(`\nfirst load, bytes sent by the server (gzip): ${kb(load.total)} over ${load.byFile.size} paths` +
+    `  [budget < ${budget.firstLoadKB} KB]`);
+  for (const [p, n] of page.sort((a, b) => b[1] - a[1])) console.log(`  ${p.padEnd(22)} ${kb(n).padStart(9)}`);
+
+  const tti = [];
+  for (let i = 0; i < runs; ++i) tti.push(await interactive(browser, server.url));
+  console.log(`\nnavigation → start screen drawn: median ${ms(median(tti.map((t) => t.shown)))}` +
+    `, runs ${tti.map((t) => t.shown.toFixed(0)).join(' ')}`);
+  console.log(`navigation → start screen takes a click: median ${ms(median(tti.map((t) => t.click)))}` +
+    `, runs ${tti.map((t) => t.click.toFixed(0)).join(' ')}  [budget < ${budget.interactiveMs} ms]`);
+
+  const main = await mainScreen(browser, server.url);
+  const inPage = main.turns.map((t) => t.inPage);
+  const painted = main.turns.map((t) => t.painted);
+  console.log(`\n完成回合 → new date in the page: median ${ms(median(inPage))}, max ${ms(Math.max(...inPage))}` +
+    ` (${main.turns.length} turns)`);
+  console.log(`完成回合 → next frame painted: median ${ms(median(painted))}, max ${ms(Math.max(...painted))}` +
+    `  [budget: within one frame, ${ms(budget.frameMs)}]`);
+  console.log(`\nDOM mutations on the idle main screen in 2 s: ${main.idle}  [budget 0]`);
+} finally {
+  await server.close();
+  await browser.close();
+}

@@ -1,0 +1,91 @@
+// A small static server for the built site, used by the browser tests and the benchmark. It listens
+// on the loopback address only, picks a free port when given 0, and can gzip what it sends so the
+// benchmark measures what a real server would transfer.
+import { createReadStream, promises as fs } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { Transform } from 'node:stream';
+import zlib from 'node:zlib';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+};
+const COMPRESSIBLE = new Set(['.html', '.js', '.css', '.wasm', '.json', '.webmanifest', '.svg']);
+
+export function startServer({ root, port = 0, host = '127.0.0.1', gzip = false }) {
+  const base = path.resolve(root);
+  // What went over the wire: body bytes as sent (compressed when gzip is on), by path.
+  const sent = new Map();
+  const counter = (key) =>
+    new Transform({
+      transform(chunk, _encoding, done) {
+        sent.set(key, (sent.get(key) || 0) + chunk.length);
+        done(null, chunk);
+      },
+    });
+  const server = http.createServer(async (req, res) => {
+    try {
+      const url = new URL(req.url, 'http://localhost');
+      let file = path.resolve(base, '.' + decodeURIComponent(url.pathname));
+      if (file !== base && !file.startsWith(base + path.sep)) {
+        res.writeHead(403).end();
+        return;
+      }
+      let stat = await fs.stat(file).catch(() => null);
+      if (stat && stat.isDirectory()) {
+        file = path.join(file, 'index.html');
+        stat = await fs.stat(file).catch(() => null);
+      }
+      if (!stat) {
+        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+        return;
+      }
+      const ext = path.extname(file);
+      const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+      const since = Date.parse(req.headers['if-modified-since'] || '');
+      if (since >= modified.getTime()) {
+        res.writeHead(304).end();
+        return;
+      }
+      const headers = {
+        'Content-Type': TYPES[ext] || 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+        'Last-Modified': modified.toUTCString(),
+      };
+      const zip = gzip && COMPRESSIBLE.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+      if (zip) headers['Content-Encoding'] = 'gzip';
+      else headers['Content-Length'] = stat.size;
+      res.writeHead(200, headers);
+      if (req.method === 'HEAD') return res.end();
+      const stream = createReadStream(file);
+      (zip ? stream.pipe(zlib.createGzip({ level: 9 })) : stream).pipe(counter(url.pathname)).pipe(res);
+    } catch {
+      res.writeHead(400).end();
+    }
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => {
+      const { port: actual } = server.address();
+      resolve({
+        url: `http://${host}:${actual}/`,
+        sent,
+        close: () => new Promise((r) => server.close(r)),
+      });
+    });
+  });
+}
+
+// Run directly: node serve.mjs ROOT [PORT] — prints the address and serves until stopped.
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const [root = '../build/web/site', port = '0'] = process.argv.slice(2);
+  const { url } = await startServer({ root, port: Number(port), gzip: process.env.GZIP === '1' });
+  console.log(url);
+}

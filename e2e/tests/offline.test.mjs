@@ -1,0 +1,26 @@
+import { appVersion, expect, expectText, node, test } from './fixtures.mjs';
+
+test.use({ serviceWorkers: 'allow' });
+
+test('after one visit the game starts without a network, installable with its manifest', async ({ page, context }) => {
+  await page.goto('/');
+  await expect(node(page, '开始界面')).toBeVisible();
+  const cached = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('jinnian-')));
+    return (await cache.keys()).map((r) => new URL(r.url).pathname);
+  });
+  expect(cached).toEqual(expect.arrayContaining(['/', '/game.js', '/game.wasm', '/renderer.js', '/style.css']));
+
+  const manifest = await (await page.request.get('manifest.webmanifest')).json();
+  expect(manifest.name).toBe('锦年旧梦录');
+  expect(manifest.display).toBe('standalone');
+  expect(manifest.icons.map((i) => i.sizes)).toEqual(expect.arrayContaining(['192x192', '512x512']));
+
+  await context.setOffline(true);
+  await page.goto('/?seed=7');
+  await expect(node(page, '开始界面')).toBeVisible();
+  await expectText(node(page, '开始界面版本显示'), `版本号:${appVersion}(测试版)`);
+  await node(node(page, '开始界面'), '控制角色创建界面显示').click();
+  await expect(node(page, '角色创建界面')).toBeVisible();
+});

@@ -1,0 +1,78 @@
+import { appVersion, expect, expectText, node, openGame, prompt, screenshot, test, toasts } from './fixtures.mjs';
+
+test('the start screen shows the game, its choices and the version it was built as', async ({ page }) => {
+  await openGame(page);
+  const start = node(page, '开始界面');
+  await expectText(node(start, '开始界面_标题'), '锦年旧梦录');
+  for (const name of ['控制角色创建界面显示', '控制攻略界面显示', '控制关于游戏界面显示', '退出游戏']) {
+    await expect(node(start, name)).toBeVisible();
+    await expect(node(start, name)).toHaveJSProperty('tagName', 'BUTTON');
+  }
+  const version = node(start, '开始界面版本显示');
+  await expectText(version, `版本号:${appVersion}(测试版)`);
+  await expect(version.locator('span.c-blue')).toHaveText(appVersion);
+  // Big enough to hit with a thumb.
+  for (const box of await start.locator('button').evaluateAll((bs) => bs.map((b) => b.getBoundingClientRect().height))) {
+    expect(box).toBeGreaterThanOrEqual(44);
+  }
+  await screenshot(page, 'start');
+});
+
+test('about, guide and join-group sheets open over the start screen and close again', async ({ page, context }) => {
+  await openGame(page);
+  const start = node(page, '开始界面');
+
+  await node(start, '控制关于游戏界面显示').click();
+  const about = node(page, '关于游戏界面');
+  await expect(about).toBeVisible();
+  await expect(about.locator('.screen-title')).toHaveText('关于游戏');
+  await expect(node(about, '关于游戏界面_内容显示')).toContainText('锦年旧梦录');
+  await screenshot(page, 'about');
+
+  // The join-group screen refuses the placeholder, then opens the chosen group's link in a new tab.
+  await node(about, '控制加群界面显示').click();
+  const join = node(page, '加群界面');
+  await expect(join).toBeVisible();
+  await node(join, '加群').click();
+  await expect(toasts(page)).toHaveText('请选择欲加入的官方群！');
+  await node(join, '加群界面选择框').selectOption({ index: 1 });
+  const [tab] = await Promise.all([context.waitForEvent('page'), node(join, '加群').click()]);
+  await tab.waitForLoadState();
+  expect(tab.url()).toBe('https://jinnianjiumeng.example/group/1');
+  expect(await tab.evaluate(() => window.opener)).toBeNull();
+  await tab.close();
+  await node(join, '控制加群界面显示').click();
+  await expect(join).toBeHidden();
+  await node(about, '控制关于游戏界面显示').click();
+  await expect(about).toBeHidden();
+
+  await node(start, '控制攻略界面显示').click();
+  const guide = node(page, '攻略界面');
+  await expect(guide).toBeVisible();
+  await expect(guide.locator('.screen-title')).toHaveText('游戏攻略');
+  await expect(node(guide, '攻略界面_内容显示').locator('span.c-blue').first()).toHaveText('一、回合怎么过');
+  await node(guide, '控制攻略界面显示').click();
+  await expect(guide).toBeHidden();
+  await expect(start).toBeVisible();
+});
+
+test('exit asks first, then ends the game and offers a new start', async ({ page }) => {
+  await openGame(page);
+  await node(node(page, '开始界面'), '退出游戏').click();
+  await expect(node(prompt(page), '提示_内容')).toHaveText('您确定要退出游戏吗？');
+  await node(prompt(page), '取消').click();
+  await expect(prompt(page)).toHaveCount(0);
+  await expect(node(page, '开始界面')).toBeVisible();
+
+  await node(node(page, '开始界面'), '退出游戏').click();
+  await node(prompt(page), '确定').click();
+  const ended = page.locator('#ended');
+  await expect(ended).toBeVisible();
+  await expect(ended).toContainText('游戏已结束');
+  await expect(node(page, '开始界面')).toHaveCount(0);
+  await expect(page.locator('#restart')).toBeFocused();
+
+  await page.locator('#restart').click();
+  await expect(node(page, '开始界面')).toBeVisible();
+  await expect(ended).toBeHidden();
+});

@@ -1,0 +1,220 @@
+#include "web/ChangeWriter.h"
+
+#include <charconv>
+#include <cstdio>
+
+const std::string& ChangeWriter::write(ui::Tree& tree) {
+    out_.clear();
+    if (!tree.hasChanges()) return out_;
+    tree.takeChanges(destroyed_, changed_);
+    out_ += "{\"d\":[";
+    for (size_t i = 0; i < destroyed_.size(); ++i) {
+        if (i) out_ += ',';
+        number(destroyed_[i]);
+    }
+    out_ += "],\"c\":[";
+    bool first = true;
+    for (const auto& c : changed_) {
+        if (!first) out_ += ',';
+        first = false;
+        if (c.bits & ui::DirtyCreated) {
+            writeCreated(*c.node);
+        } else {
+            writeChanged(*c.node, c.bits);
+        }
+    }
+    out_ += "]}";
+    return out_;
+}
+
+void ChangeWriter::writeCreated(const ui::Node& n) {
+    out_ += "{\"i\":";
+    number(n.id());
+    key("p");
+    number(n.parent() ? n.parent()->id() : 0);
+    key("k");
+    appendString(out_, kindName(n.kind()));
+    if (n.role() != ui::Role::None) {
+        key("r");
+        appendString(out_, roleName(n.role()));
+    }
+    key("n");
+    appendString(out_, n.name());
+    if (!n.text().empty()) {
+        key("t");
+        appendString(out_, n.text());
+    }
+    if (!n.placeholder().empty()) {
+        key("h");
+        appendString(out_, n.placeholder());
+    }
+    if (!n.visible()) {
+        key("v");
+        out_ += '0';
+    }
+    if (!n.options().empty()) options(n);
+    if (n.kind() == ui::Kind::Dropdown) {
+        key("s");
+        number(n.selected());
+    }
+    if (n.kind() == ui::Kind::Slider || n.kind() == ui::Kind::ScrollBar) {
+        key("x");
+        real(n.value());
+    }
+    if (n.rowId() != 0) {
+        key("w");
+        number(n.rowId());
+    }
+    if (n.maxLength() > 0) {
+        key("m");
+        number(n.maxLength());
+    }
+    if (n.kind() == ui::Kind::Input && n.mode() == ui::Digits) {
+        key("g");
+        appendString(out_, "digits");
+    }
+    if (n.animated()) {
+        key("a");
+        out_ += '1';
+    }
+    out_ += '}';
+}
+
+void ChangeWriter::writeChanged(const ui::Node& n, uint8_t bits) {
+    out_ += "{\"i\":";
+    number(n.id());
+    if (bits & ui::DirtyText) {
+        key("t");
+        appendString(out_, n.text());
+    }
+    if (bits & ui::DirtyVisible) {
+        key("v");
+        out_ += n.visible() ? '1' : '0';
+    }
+    if (bits & ui::DirtyOptions) options(n);
+    if (bits & ui::DirtySelected) {
+        key("s");
+        number(n.selected());
+    }
+    if (bits & ui::DirtyValue) {
+        key("x");
+        real(n.value());
+    }
+    out_ += '}';
+}
+
+void ChangeWriter::key(std::string_view k) {
+    out_ += ",\"";
+    out_ += k;
+    out_ += "\":";
+}
+
+void ChangeWriter::number(int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+}
+
+void ChangeWriter::real(double v) {
+    // Values are within [0, 1]; nine significant digits give the renderer the value it was set to.
+    char buf[32];
+    int len = std::snprintf(buf, sizeof buf, "%.9g", v);
+    out_.append(buf, static_cast<size_t>(len));
+}
+
+void ChangeWriter::options(const ui::Node& n) {
+    key("o");
+    out_ += '[';
+    const auto& o = n.options();
+    for (size_t i = 0; i < o.size(); ++i) {
+        if (i) out_ += ',';
+        appendString(out_, o[i]);
+    }
+    out_ += ']';
+}
+
+void ChangeWriter::appendString(std::string& out, std::string_view s) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (char ch : s) {
+        auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+std::string_view ChangeWriter::kindName(ui::Kind kind) {
+    switch (kind) {
+        case ui::Kind::Panel:
+            return "panel";
+        case ui::Kind::Screen:
+            return "screen";
+        case ui::Kind::Label:
+            return "label";
+        case ui::Kind::Button:
+            return "button";
+        case ui::Kind::Input:
+            return "input";
+        case ui::Kind::Dropdown:
+            return "dropdown";
+        case ui::Kind::Slider:
+            return "slider";
+        case ui::Kind::ScrollBar:
+            return "scrollbar";
+        case ui::Kind::List:
+            return "list";
+        case ui::Kind::Template:
+            return "template";
+    }
+    return "panel";
+}
+
+std::string_view ChangeWriter::roleName(ui::Role role) {
+    switch (role) {
+        case ui::Role::None:
+            return "";
+        case ui::Role::Page:
+            return "page";
+        case ui::Role::Sheet:
+            return "sheet";
+        case ui::Role::Dialog:
+            return "dialog";
+        case ui::Role::Toast:
+            return "toast";
+        case ui::Role::Row:
+            return "row";
+        case ui::Role::Scroll:
+            return "scroll";
+        case ui::Role::Canvas:
+            return "canvas";
+        case ui::Role::Header:
+            return "header";
+        case ui::Role::Bar:
+            return "bar";
+    }
+    return "";
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Turns what changed in the UI model since the last frame into one compact JSON text for the page's
+// renderer. An idle frame writes nothing at all, so the renderer has nothing to parse and the DOM is
+// left alone.
+//
+// The text is {"d":[ids destroyed],"c":[nodes created or changed]}, in the order the model reports
+// them (a parent before its children). A created node carries "k" (its kind) and its whole state; a
+// changed node carries only what changed:
+//   i id, p parent id, k kind, r role, n name, t text (label text, caption, input text, screen title),
+//   h placeholder, v visible (0/1), o options, s selected index, x value, w row id, m max length,
+//   g input mode ("digits"), a animated (1).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Tree.h"
+
+class ChangeWriter {
+  public:
+    // The changes since the last call, or the empty text when there are none. The text stays valid
+    // until the next call.
+    const std::string& write(ui::Tree& tree);
+
+    // Appends s as a JSON string literal. Every character the JSON grammar reserves is escaped; the
+    // rest, player-typed markup included, passes through as it is.
+    static void appendString(std::string& out, std::string_view s);
+    static std::string_view kindName(ui::Kind kind);
+    static std::string_view roleName(ui::Role role);
+
+  private:
+    void writeCreated(const ui::Node& n);
+    void writeChanged(const ui::Node& n, uint8_t bits);
+    void key(std::string_view k);
+    void number(int64_t v);
+    void real(double v);
+    void options(const ui::Node& n);
+
+    std::vector<uint32_t> destroyed_;
+    std::vector<ui::Tree::Change> changed_;
+    std::string out_;
+};

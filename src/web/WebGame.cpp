@@ -1,0 +1,45 @@
+#include "web/WebGame.h"
+
+WebGame::WebGame(uint64_t seed)
+    : random_(seed),
+      game_(platform::Services{random_, scheduler_, app_, storage_, ads_, platform::buildConfig()}) {}
+
+const std::string& WebGame::frame(double nowMs) {
+    // The page clock never runs backwards, but a frame may report the same moment twice.
+    if (nowMs > static_cast<double>(scheduler_.now())) scheduler_.advanceTo(static_cast<int64_t>(nowMs));
+    game_.每帧更新();
+    return writer_.write(game_.ui());
+}
+
+ui::Node* WebGame::live(uint32_t id, ui::Kind kind) {
+    ui::Node* n = game_.ui().byId(id);
+    if (!n || n->kind() != kind || n->inTemplate() || !n->shown()) return nullptr;
+    return n;
+}
+
+void WebGame::press(uint32_t id) {
+    if (ui::Node* n = live(id, ui::Kind::Button)) n->press();
+}
+
+void WebGame::type(uint32_t id, std::string_view text) {
+    if (ui::Node* n = live(id, ui::Kind::Input)) n->type(text);
+}
+
+void WebGame::choose(uint32_t id, int index) {
+    if (ui::Node* n = live(id, ui::Kind::Dropdown)) n->choose(index);
+}
+
+void WebGame::slide(uint32_t id, double value) {
+    ui::Node* n = live(id, ui::Kind::Slider);
+    if (!n) n = live(id, ui::Kind::ScrollBar);
+    if (n) n->slide(value);
+}
+
+char* WebGame::inputBuffer(uint32_t bytes) {
+    input_.resize(static_cast<size_t>(bytes) + 1);  // room for the terminator the page writes
+    return input_.data();
+}
+
+std::string_view WebGame::inputText(uint32_t bytes) const {
+    return std::string_view(input_).substr(0, bytes);
+}

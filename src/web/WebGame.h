@@ -1,0 +1,49 @@
+#pragma once
+// One game running in the page: the web services, the game built on them, and the writer that hands
+// the renderer what changed. The page owns it through the handle that jn_create returns.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Game.h"
+#include "platform/Random.h"
+#include "platform/Scheduler.h"
+#include "web/ChangeWriter.h"
+#include "web/WebAds.h"
+#include "web/WebAppInfo.h"
+#include "web/WebStorage.h"
+
+class WebGame {
+  public:
+    explicit WebGame(uint64_t seed);
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // Runs the timers that fell due by the page clock and the game's per-frame update, then returns
+    // the changes to draw (empty when there are none).
+    const std::string& frame(double nowMs);
+
+    // Player input by node id. Input for a node that is gone or not on screen (a stale click that
+    // raced its node's removal) is dropped.
+    void press(uint32_t id);
+    void type(uint32_t id, std::string_view text);
+    void choose(uint32_t id, int index);
+    void slide(uint32_t id, double value);
+
+    // A place for the page to write text input into before calling type().
+    char* inputBuffer(uint32_t bytes);
+    std::string_view inputText(uint32_t bytes) const;
+
+  private:
+    ui::Node* live(uint32_t id, ui::Kind kind);
+
+    platform::PortableRandom random_;
+    platform::Scheduler scheduler_;
+    WebAppInfo app_;
+    WebStorage storage_;
+    WebAds ads_;
+    Game game_;
+    ChangeWriter writer_;
+    std::string input_;
+};

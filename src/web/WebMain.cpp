@@ -1,0 +1,39 @@
+// The WebAssembly entry points the page's renderer calls. The page creates one game and passes its
+// handle back with every call, so nothing here lives in a global.
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+
+#include "web/WebGame.h"
+
+extern "C" {
+
+// Starts a game with a 64-bit seed in two halves: the page's ?seed=N when it has one (a replay),
+// otherwise fresh values from crypto.getRandomValues.
+EMSCRIPTEN_KEEPALIVE WebGame* jn_create(uint32_t seedHigh, uint32_t seedLow) {
+    uint64_t seed = (static_cast<uint64_t>(seedHigh) << 32) | seedLow;
+    return std::make_unique<WebGame>(seed).release();
+}
+
+EMSCRIPTEN_KEEPALIVE void jn_destroy(WebGame* game) { std::unique_ptr<WebGame> owned(game); }
+
+// One animation frame: returns the changes as UTF-8 JSON, or null when nothing changed.
+EMSCRIPTEN_KEEPALIVE const char* jn_frame(WebGame* game, double nowMs) {
+    const std::string& out = game->frame(nowMs);
+    return out.empty() ? nullptr : out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void jn_press(WebGame* game, uint32_t id) { game->press(id); }
+
+EMSCRIPTEN_KEEPALIVE char* jn_input_buffer(WebGame* game, uint32_t bytes) { return game->inputBuffer(bytes); }
+
+// The text was written into the input buffer first; `bytes` is its UTF-8 length.
+EMSCRIPTEN_KEEPALIVE void jn_type(WebGame* game, uint32_t id, uint32_t bytes) {
+    game->type(id, game->inputText(bytes));
+}
+
+EMSCRIPTEN_KEEPALIVE void jn_choose(WebGame* game, uint32_t id, int32_t index) { game->choose(id, index); }
+
+EMSCRIPTEN_KEEPALIVE void jn_slide(WebGame* game, uint32_t id, double value) { game->slide(id, value); }
+}

@@ -1,0 +1,59 @@
+# The web game: the C++ game compiled to WebAssembly plus the static page that draws it. Everything the
+# browser loads ends up in ${CMAKE_BINARY_DIR}/site, ready to be served as it is.
+
+set(JN_SITE ${CMAKE_BINARY_DIR}/site)
+set(JN_WEB ${CMAKE_SOURCE_DIR}/web)
+
+add_executable(jinnian_web
+  src/web/WebMain.cpp
+  src/web/WebGame.cpp
+  src/web/WebAppInfo.cpp
+  src/web/ChangeWriter.cpp)
+target_link_libraries(jinnian_web PRIVATE jinnian)
+set_target_properties(jinnian_web PROPERTIES
+  OUTPUT_NAME game
+  SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${JN_SITE}
+  LINK_DEPENDS ${JN_WEB}/platform.js)
+
+set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide)
+target_link_options(jinnian_web PRIVATE
+  -sMODULARIZE=1
+  -sEXPORT_NAME=createGame
+  -sENVIRONMENT=web
+  # Saves are in memory for now, so the page needs no file system layer yet.
+  -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=${JN_EXPORTS}
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+  --js-library ${JN_WEB}/platform.js)
+
+# The page, its stylesheet, renderer and manifest are copied as they are.
+set(JN_SITE_FILES index.html style.css renderer.js manifest.webmanifest icon.svg)
+set(JN_SITE_OUTPUTS)
+foreach(f ${JN_SITE_FILES})
+  add_custom_command(OUTPUT ${JN_SITE}/${f}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JN_WEB}/${f} ${JN_SITE}/${f}
+    DEPENDS ${JN_WEB}/${f}
+    VERBATIM)
+  list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/${f})
+endforeach()
+
+# Home-screen icons, drawn from the same shapes as icon.svg.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png
+  COMMAND ${Python3_EXECUTABLE} ${JN_WEB}/make-icons.py ${JN_SITE}
+  DEPENDS ${JN_WEB}/make-icons.py
+  VERBATIM)
+list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png)
+
+# The service worker names every file of the site and a version made from their contents, so a new
+# build replaces the cached copy as a whole and an old page never mixes with a new game.
+set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg icon-192.png
+  icon-512.png)
+add_custom_command(OUTPUT ${JN_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${JN_SITE} -DTEMPLATE=${JN_WEB}/sw.js.in "-DFILES=${JN_CACHED}"
+    -P ${JN_WEB}/service-worker.cmake
+  DEPENDS ${JN_SITE_OUTPUTS} jinnian_web ${JN_WEB}/sw.js.in ${JN_WEB}/service-worker.cmake
+  VERBATIM)
+add_custom_target(jinnian_site ALL DEPENDS ${JN_SITE}/sw.js)
