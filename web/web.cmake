@@ -8,21 +8,23 @@ add_executable(jinnian_web
   src/web/WebMain.cpp
   src/web/WebGame.cpp
   src/web/WebAppInfo.cpp
-  src/web/ChangeWriter.cpp)
+  src/web/ChangeWriter.cpp
+  src/web/WebStorage.cpp)
 target_link_libraries(jinnian_web PRIVATE jinnian)
 set_target_properties(jinnian_web PROPERTIES
   OUTPUT_NAME game
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${JN_SITE}
-  LINK_DEPENDS ${JN_WEB}/platform.js)
+  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js")
 
 set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide)
 target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame
   -sENVIRONMENT=web
-  # Saves are in memory for now, so the page needs no file system layer yet.
-  -sFILESYSTEM=0
+  # Saves live in a folder mounted on IndexedDB (see storage-pre.js).
+  -lidbfs.js
+  --pre-js ${JN_WEB}/storage-pre.js
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=${JN_EXPORTS}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8

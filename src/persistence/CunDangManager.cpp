@@ -18,7 +18,9 @@ bool 单条列表齐全(const SaveManager& s) {
 std::string CunDangManager::存档路径(int32_t 序号) { return text::连接(存档目录, "/", 存档前缀, 序号); }
 
 void CunDangManager::构建界面(ui::Node& root) {
-    g.gameUIManager.游戏界面_功能区->button("控制存档界面显示", "存档", [this] { 控制存档界面显示(); });
+    auto& 功能区 = *g.gameUIManager.游戏界面_功能区;
+    功能区.button("游戏中存档", "保存", [this] { 游戏中存档(); });
+    功能区.button("控制存档界面显示", "存档位", [this] { 控制存档界面显示(); });
 
     存档界面 = &root.screen("存档界面", "选择存档位");
     存档界面->label("存档界面_说明", "选择一个档位保存当前游戏，之后的存档都会写入这个档位。");
@@ -31,7 +33,6 @@ void CunDangManager::构建界面(ui::Node& root) {
     自动存档选择框 =
         &存档界面->dropdown("自动存档选择框", {"不自动存档", "每回合自动存档", "每年正月自动存档"});
     自动存档选择框->setSelected(1);  // saving every turn loses the least when a phone closes the page
-    存档界面->button("游戏中存档", "立即保存", [this] { 游戏中存档(); });
     存档界面->button("控制存档界面显示", "关闭", [this] { 控制存档界面显示(); });
 
     读档界面 = &root.screen("读档界面", "读取存档");

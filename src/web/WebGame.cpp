@@ -2,7 +2,12 @@
 
 WebGame::WebGame(uint64_t seed)
     : random_(seed),
-      game_(platform::Services{random_, scheduler_, app_, storage_, ads_, platform::buildConfig()}) {}
+      game_(platform::Services{random_, scheduler_, app_, storage_, ads_, platform::buildConfig()}) {
+    if (!storage_.persistent()) {
+        game_.gameUIManager.系统提示(
+            "此浏览器无法长期保存数据：游戏可以照常进行，但关闭页面后存档不会保留。");
+    }
+}
 
 const std::string& WebGame::frame(double nowMs) {
     // The page clock never runs backwards, but a frame may report the same moment twice.

@@ -1,40 +1,32 @@
 #pragma once
-// The game's data directory on the web, kept in memory for now. Saves survive only until the page is
-// closed; the IndexedDB-backed directory replaces this behind the same interface.
+// The game's data directory in the browser: a folder of the page's file system that is mounted on
+// IndexedDB and loaded before the game starts. Files are written there exactly as on a device
+// (temporary file, flush, rename), and after every change the page is asked to copy the folder back
+// into IndexedDB, so a reload or a closed tab keeps every save.
 
-#include <map>
-#include <set>
 #include <string>
 
+#include "platform/FileStorage.h"
 #include "platform/Services.h"
 
 class WebStorage final : public platform::Storage {
   public:
-    bool createDirectory(std::string_view path) override {
-        directories_.emplace(path);
-        return true;
-    }
-    bool exists(std::string_view path) const override {
-        return files_.find(path) != files_.end() || directories_.find(path) != directories_.end();
-    }
-    std::optional<std::string> read(std::string_view path) const override {
-        auto it = files_.find(path);
-        if (it == files_.end()) return std::nullopt;
-        return it->second;
-    }
-    bool remove(std::string_view path) override {
-        auto it = files_.find(path);
-        if (it == files_.end()) return false;
-        files_.erase(it);
-        return true;
-    }
-    // In memory a write cannot be interrupted half way, so replacing the entry is already atomic.
-    bool writeAtomically(std::string_view path, std::string_view bytes) override {
-        files_[std::string(path)] = std::string(bytes);
-        return true;
-    }
+    // Where the page mounts the IndexedDB folder before the game is created.
+    static constexpr const char* kMountPoint = "/jn-data";
+
+    WebStorage();
+
+    // False when the browser offers no lasting storage (no IndexedDB, or it refused): the game still
+    // plays, and says once that its saves will not outlast the page.
+    bool persistent() const { return persistent_; }
+
+    bool createDirectory(std::string_view path) override;
+    bool exists(std::string_view path) const override { return files_.exists(path); }
+    std::optional<std::string> read(std::string_view path) const override { return files_.read(path); }
+    bool remove(std::string_view path) override;
+    bool writeAtomically(std::string_view path, std::string_view bytes) override;
 
   private:
-    std::map<std::string, std::string, std::less<>> files_;
-    std::set<std::string, std::less<>> directories_;
+    platform::FileStorage files_;
+    bool persistent_;
 };
