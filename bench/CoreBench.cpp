@@ -30,8 +30,28 @@ void BM_完成回合(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    if (auto 存档 = s.storage.read(g.cunDangManager.存档路径(g.cunDangManager.操作档号)))
+        state.counters["save_bytes"] = static_cast<double>(存档->size());
 }
 BENCHMARK(BM_完成回合);
+
+// The same turn without its last rule's automatic save, to show what the rules themselves cost.
+void BM_完成回合_不自动存档(benchmark::State& state) {
+    TestServices s;
+    Game g(s.services());
+    新游戏(g);
+    g.cunDangManager.自动存档选择框->choose(0);
+    int turns = 0;
+    for (auto _ : state) {
+        g.timeManager.完成回合();
+        if (++turns % 6 == 0) {
+            state.PauseTiming();
+            g.gameUIManager.重置日志内容();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_完成回合_不自动存档);
 
 void BM_主界面刷新(benchmark::State& state) {
     TestServices s;

@@ -83,9 +83,56 @@ class 写手 {
 
   private:
     void 小端(uint64_t v, int 字节数) {
-        for (int i = 0; i < 字节数; ++i) 字节(static_cast<uint8_t>(v >> (8 * i)));
+        char 缓冲[8];
+        for (int i = 0; i < 字节数; ++i) 缓冲[i] = static_cast<char>(v >> (8 * i));
+        输出.append(缓冲, static_cast<size_t>(字节数));
     }
 };
+
+// The parts of the file that depend only on the schema — class names, member names and types — are
+// the bulk of a young game's save. They are put together once and copied in after each object's id.
+template <class F>
+std::string 预写(F 写) {
+    写手 w;
+    写(w);
+    return std::move(w.输出);
+}
+
+constexpr int32_t 库号 = 2;
+
+template <class 记录>
+const std::string& 列表类信息() {
+    static const std::string 字节 = 预写([](写手& w) {
+        constexpr std::string_view 类名 = 记录模式<记录>::类名;
+        w.文本(列表类名(类名));
+        w.整数32(3);
+        for (std::string_view 名 : 列表成员名) w.文本(名);
+        w.字节(Class);
+        w.字节(Primitive);
+        w.字节(Primitive);
+        w.文本(数组类名(类名));
+        w.整数32(库号);
+        w.字节(Int32);
+        w.字节(Int32);
+    });
+    return 字节;
+}
+
+template <class 记录>
+const std::string& 记录类信息() {
+    static const std::string 字节 = 预写([](写手& w) {
+        using 模式 = 记录模式<记录>;
+        w.文本(模式::类名);
+        w.整数32(static_cast<int32_t>(std::size(模式::字段表)));
+        for (const auto& f : 模式::字段表) w.文本(f.名称);
+        for (const auto& f : 模式::字段表) w.字节(f.类型 == 成员类型::String ? String : Primitive);
+        for (const auto& f : 模式::字段表) {
+            if (f.类型 != 成员类型::String) w.字节(基本类型码(f.类型));
+        }
+        w.整数32(库号);
+    });
+    return 字节;
+}
 
 }  // namespace
 
@@ -94,8 +141,11 @@ class 写手 {
 // handed out in the order objects are met, the library taking id 2 after the root.
 std::string 写出存档(const SaveManager& 存档) {
     写手 w;
+    // One allocation for the usual file: the fixed part is about 6 KB, a record rarely over 100 bytes.
+    size_t 记录数 = 0;
+    逐个列表([&](const auto& 项, size_t) { 记录数 += (存档.*(项.列表)).size(); });
+    w.输出.reserve(8192 + 记录数 * 100);
     constexpr int32_t 根号 = 1;
-    constexpr int32_t 库号 = 2;
     int32_t 下一号 = 3;
 
     w.字节(SerializedStreamHeader);
@@ -109,17 +159,20 @@ std::string 写出存档(const SaveManager& 存档) {
     w.文本(存档库名);
 
     // The root: 24 lists, then the bonus-video counter.
+    static const std::string 根类信息 = 预写([](写手& r) {
+        r.文本(存档类名);
+        r.整数32(static_cast<int32_t>(存档列表数 + 1));
+        逐个列表([&](const auto& 项, size_t) { r.文本(项.名称); });
+        r.文本(推送次数成员名);
+        逐个列表([&](const auto&, size_t) { r.字节(SystemClass); });
+        r.字节(Primitive);
+        逐个列表([&](const auto& 项, size_t) { r.文本(列表类名(记录模式<记录类型之<decltype(项)>>::类名)); });
+        r.字节(Int32);
+        r.整数32(库号);
+    });
     w.字节(ClassWithMembersAndTypes);
     w.整数32(根号);
-    w.文本(存档类名);
-    w.整数32(static_cast<int32_t>(存档列表数 + 1));
-    逐个列表([&](const auto& 项, size_t) { w.文本(项.名称); });
-    w.文本(推送次数成员名);
-    逐个列表([&](const auto&, size_t) { w.字节(SystemClass); });
-    w.字节(Primitive);
-    逐个列表([&](const auto& 项, size_t) { w.文本(列表类名(记录模式<记录类型之<decltype(项)>>::类名)); });
-    w.字节(Int32);
-    w.整数32(库号);
+    w.输出.append(根类信息);
     std::array<int32_t, 存档列表数> 列表号{};
     逐个列表([&](const auto&, size_t i) {
         列表号[i] = 下一号++;
@@ -130,19 +183,9 @@ std::string 写出存档(const SaveManager& 存档) {
     // Each list as System.Collections.Generic.List`1 of its record class.
     std::array<int32_t, 存档列表数> 数组号{};
     逐个列表([&](const auto& 项, size_t i) {
-        const std::string_view 类名 = 记录模式<记录类型之<decltype(项)>>::类名;
         w.字节(SystemClassWithMembersAndTypes);
         w.整数32(列表号[i]);
-        w.文本(列表类名(类名));
-        w.整数32(3);
-        for (std::string_view 名 : 列表成员名) w.文本(名);
-        w.字节(Class);
-        w.字节(Primitive);
-        w.字节(Primitive);
-        w.文本(数组类名(类名));
-        w.整数32(库号);
-        w.字节(Int32);
-        w.字节(Int32);
+        w.输出.append(列表类信息<记录类型之<decltype(项)>>());
         数组号[i] = 下一号++;
         w.引用(数组号[i]);
         w.整数32(static_cast<int32_t>((存档.*(项.列表)).size()));
@@ -175,14 +218,7 @@ std::string 写出存档(const SaveManager& 存档) {
             if (k == 0) {
                 w.字节(ClassWithMembersAndTypes);
                 w.整数32(号);
-                w.文本(模式::类名);
-                w.整数32(static_cast<int32_t>(std::size(模式::字段表)));
-                for (const auto& f : 模式::字段表) w.文本(f.名称);
-                for (const auto& f : 模式::字段表) w.字节(f.类型 == 成员类型::String ? String : Primitive);
-                for (const auto& f : 模式::字段表) {
-                    if (f.类型 != 成员类型::String) w.字节(基本类型码(f.类型));
-                }
-                w.整数32(库号);
+                w.输出.append(记录类信息<记录>());
             } else {
                 w.字节(ClassWithId);
                 w.整数32(号);
