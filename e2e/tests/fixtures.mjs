@@ -85,6 +85,15 @@ export async function closeSaveSlots(page) {
   }
 }
 
+// The fifth month of 1662 brings the first bonus offer over the main screen.
+export async function declineBonusOffer(page) {
+  const offer = node(page, '广告推送界面');
+  await expect(offer).toBeVisible();
+  await node(offer, '广告推送_放弃领取').click();
+  await node(prompt(page), '确定').click();
+  await expect(offer).toBeHidden();
+}
+
 export async function screenshot(page, name) {
   mkdirSync(shots, { recursive: true });
   await page.screenshot({ path: path.join(shots, `${name}.png`), animations: 'disabled' });

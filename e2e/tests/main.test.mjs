@@ -1,4 +1,4 @@
-import { appVersion, expect, expectText, node, screenshot, startLife, test } from './fixtures.mjs';
+import { appVersion, declineBonusOffer, expect, expectText, node, screenshot, startLife, test } from './fixtures.mjs';
 
 test('the main screen header shows the new life in the game\'s own words, values in blue', async ({ page }) => {
   await startLife(page, { surname: '赵', name: '云', background: 1, birthplace: 10 });
@@ -72,7 +72,10 @@ test.describe('on a small phone', () => {
         return range.toString();
       });
 
-    for (let i = 0; i < 10; ++i) await node(page, '完成回合').tap();
+    for (let i = 0; i < 10; ++i) {
+      await node(page, '完成回合').tap();
+      if (i === 3) await declineBonusOffer(page);
+    }
     await expectText(date, '康熙元年     1662年11月(冬)');
     expect(await area.evaluate((a) => a.scrollHeight > a.clientHeight)).toBe(true);
     expect(await atEnd()).toBe(true);

@@ -8,6 +8,7 @@ Game::Game(platform::Services s)
       diFangData(*this),
       rongYuData(*this),
       jiaZuData(*this),
+      yiGuanData(*this),
       minganciManager(),
       rewardManager(*this),
       tiShiManager(*this),
@@ -23,6 +24,8 @@ Game::Game(platform::Services s)
     playerManager.构建界面(*gameUIManager.游戏主界面);
     diFangManager.构建界面(root);
     cunDangManager.构建界面(root);
+    playerManager.构建广告推送界面(root);
+    playerManager.构建逝世界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
 

@@ -13,6 +13,7 @@
 #include "core/TimeManager.h"
 #include "family/JiaZuData.h"
 #include "honours/RongYuData.h"
+#include "life/YiGuanData.h"
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
@@ -38,6 +39,7 @@ class Game {
     DiFangData diFangData;
     RongYuData rongYuData;
     JiaZuData jiaZuData;
+    YiGuanData yiGuanData;
 
     // Managers.
     MinganciManager minganciManager;

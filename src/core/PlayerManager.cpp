@@ -1,6 +1,7 @@
 #include "core/PlayerManager.h"
 
 #include "core/Game.h"
+#include "core/Numbers.h"
 #include "core/Text.h"
 
 void PlayerManager::构建界面(ui::Node& 主界面) {
@@ -52,12 +53,165 @@ void PlayerManager::刷新游戏界面UI显示() {
     写(游戏界面_家族存世显示, "家族存世:<color=blue>", g.jiaZuData.获取家族存世年份(), "</color>年");
 }
 
+void PlayerManager::构建逝世界面(ui::Node& root) {
+    逝世界面 = &root.screen("逝世界面", "魂归故里");
+    逝世界面_内容显示 = &逝世界面->label("逝世界面_内容显示");
+    逝世界面->button("逝世界面_查看生平", "查看生平", [this] { 逝世界面_查看生平(); });
+    逝世界面->button("逝世界面_复活", "复活", [this] { 逝世界面_复活(); });
+    // The heir's button joins here when succession comes into the game.
+    逝世界面->button("逝世界面_结束", "删档并返回", [this] { 逝世界面_结束(); });
+}
+
+void PlayerManager::构建广告推送界面(ui::Node& root) {
+    广告推送界面 = &root.screen("广告推送界面", "系统礼包");
+    广告推送界面->label(
+        "广告推送界面_说明",
+        "恭喜您获得一份系统礼包！\r\n观看一段赞助视频即可领取大量铜钱，机会难得，每五年仅有一次。");
+    广告推送界面->button("广告推送_领取奖励", "观看并领取", [this] { 广告推送_领取奖励(); });
+    广告推送界面->button("广告推送_放弃领取", "放弃领取", [this] { 广告推送_放弃领取(); });
+}
+
 void PlayerManager::游戏日志清空逻辑() {
     int32_t 月 = g.timeData.获取月();
     if (月 == 1 || 月 == 6) g.gameUIManager.游戏界面_日志内容显示->setText("");
 }
 
 void PlayerManager::游戏日志报时逻辑() { g.gameUIManager.新增日志(g.timeData.日期文本()); }
+
+void PlayerManager::玩家健康值降低逻辑() {
+    auto& random = g.services.random;
+    if (random.range32(0, 2) != 0) return;
+    // The plain setter on purpose: health may dip below 0 here, the death check settles it.
+    auto& p = g.playerData;
+    p.设置玩家健康值(num::饱和减(p.获取玩家健康值(), random.range32(2, 4)));
+}
+
+void PlayerManager::玩家生命值降低逻辑() {
+    auto& p = g.playerData;
+    p.设置玩家生命值(num::饱和减(p.获取玩家生命值(), int32_t{1}));
+}
+
+void PlayerManager::玩家年龄增长逻辑() {
+    if (g.timeData.获取月() != 1) return;
+    auto& p = g.playerData;
+    p.设置玩家年龄(num::饱和加(p.获取玩家年龄(), int32_t{1}));
+}
+
+void PlayerManager::广告推送逻辑() {
+    auto& r = g.rewardManager;
+    if (r.推送次数 <= 0) return;
+    const int32_t 年 = g.timeData.获取年();
+    if (g.timeData.获取月() != 5 || 年 < 1662 || 年 > 1697 || (年 - 1662) % 5 != 0) return;
+    // The offer is used up when it is shown, whether or not the player takes it.
+    --r.推送次数;
+    广告推送界面->show();
+}
+
+void PlayerManager::广告推送_领取奖励() {
+    广告推送界面->hide();
+    g.rewardManager.SetID(5);
+}
+
+void PlayerManager::广告推送_放弃领取() {
+    g.tiShiManager.打开提示("您确定要放弃领取系统礼包吗？奖励极其丰厚哦~",
+                            [this] { 广告推送_放弃领取逻辑(); });
+}
+
+void PlayerManager::广告推送_放弃领取逻辑() { 广告推送界面->hide(); }
+
+void PlayerManager::玩家疾病效果逻辑() {
+    auto& random = g.services.random;
+    for (const auto& d : g.yiGuanData.疾病列表) {
+        if (d.疾病类型 != 1) continue;
+        g.playerData.扣除玩家健康值(random.range32(d.疾病下限, num::饱和加(d.疾病上限, int32_t{1})));
+        g.gameUIManager.新增日志("系统通知：您已患有风寒，健康值正在持续下降，请速去医馆进行医治！");
+    }
+}
+
+void PlayerManager::玩家疾病发放逻辑() {
+    const int32_t 月 = g.timeData.获取月();
+    if ((月 != 11 && 月 != 12 && 月 != 1) || !g.yiGuanData.疾病列表.empty()) return;
+    auto& random = g.services.random;
+    if (random.range32(0, 41) != 0) return;
+    const int32_t 下限 = random.range32(8, 11);
+    const int32_t 上限 = random.range32(12, 16);
+    g.yiGuanData.新增疾病(1, 下限, 上限);
+    g.playerData.扣除玩家心情值(random.range32(8, 16));
+    g.gameUIManager.新增日志("个人感觉：你感觉浑身乏力，有些头晕，应该是染了风寒，请速去医馆进行医治！");
+}
+
+void PlayerManager::玩家逝世检测逻辑() {
+    auto& p = g.playerData;
+    if (p.获取玩家健康值() <= 0) {
+        p.设置玩家健康值(0);
+        p.设置玩家状态(false);
+    }
+    if (p.获取玩家生命值() <= 0) {
+        p.设置玩家生命值(0);
+        p.设置玩家状态(false);
+    }
+    if (p.获取玩家心情值() <= 0) {
+        p.设置玩家心情值(0);
+        p.设置玩家状态(false);
+    }
+    if (!p.获取玩家状态()) 打开逝世界面();
+}
+
+void PlayerManager::打开逝世界面() {
+    逝世界面->show();
+    刷新逝世界面UI显示();
+    // On disk at once: reloading this slot brings the player straight back to this screen.
+    g.cunDangManager.游戏中存档();
+    g.services.ads.showInterstitial();
+}
+
+void PlayerManager::刷新逝世界面UI显示() {
+    const auto& p = g.playerData;
+    const auto& t = g.timeData;
+    逝世界面_内容显示->setText(text::连接(
+        text::蓝开, p.获取玩家姓名(), "</color>因<color=blue>", 返回逝世原因名称(), "</color>于<color=blue>",
+        g.diFangData.获取地方名称(p.获取玩家位置序号()), "</color>逝世，终年<color=blue>", p.获取玩家年龄(),
+        "</color>岁。(<color=blue>", p.获取玩家出生年份(), "</color>年<color=blue>", p.获取玩家出生月份(),
+        "</color>月-<color=blue>", t.获取年(), "</color>年<color=blue>", t.获取月(), "</color>月)"));
+}
+
+std::string_view PlayerManager::返回逝世原因名称() const {
+    const auto& p = g.playerData;
+    if (p.获取玩家心情值() <= 0) return "忧郁";
+    if (p.获取玩家生命值() <= 0) return "寿终";
+    if (p.获取玩家健康值() <= 0) return "重疾";
+    return "";
+}
+
+void PlayerManager::逝世界面_查看生平() {
+    g.tiShiManager.打开提示("您确定要观看广告查看生平吗？广告可在观看5s后关闭！",
+                            [this] { 逝世界面_查看生平逻辑(); });
+}
+
+void PlayerManager::逝世界面_查看生平逻辑() {
+    // The story first, so that the advertisement covers it until it is closed.
+    g.gameUIManager.系统提示("我的生平", g.playerData.获取玩家生平内容());
+    g.services.ads.showInterstitial();
+}
+
+void PlayerManager::逝世界面_结束() {
+    g.tiShiManager.打开提示("您确定要删档并返回主界面吗？", [this] { 逝世界面_结束逻辑(); });
+}
+
+void PlayerManager::逝世界面_结束逻辑() {
+    g.cunDangManager.删除存档();
+    逝世界面->hide();
+    g.gameUIManager.开始界面->show();
+    g.gameUIManager.游戏主界面->hide();
+    g.gameUIManager.弹出提示("删档完成！");
+}
+
+void PlayerManager::逝世界面_复活() {
+    if (g.playerData.获取玩家生命值() <= 0) return g.gameUIManager.弹出提示("您的寿命已达到上限，无法复活！");
+    g.tiShiManager.打开提示("您确定要通过观看广告复活吗？", [this] { 逝世界面_复活逻辑(); });
+}
+
+void PlayerManager::逝世界面_复活逻辑() { g.rewardManager.SetID(6); }
 
 void PlayerManager::初始化全部数据() {
     // The order carries dependencies: the birth year is worked out from the calendar, the family's
@@ -72,5 +226,6 @@ void PlayerManager::初始化全部数据() {
     g.rongYuData.初始化数据();
     // ShangYeData, LiangPuData
     g.jiaZuData.初始化数据();
-    // YiGuanData, FangChanData
+    g.yiGuanData.初始化数据();
+    // FangChanData
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The main screen's header, the two log rules that open every turn, and the new-game reset of all
-// holders.
+// The player as a person: the main screen's header, the log rules that open every turn, ageing, wear,
+// disease and death, the bonus offer, and the new-game reset of all holders.
 
 #include <string>
+#include <string_view>
 
 #include "ui/Node.h"
 
@@ -26,7 +27,14 @@ class PlayerManager {
     ui::Node* 游戏界面_日期显示 = nullptr;
     ui::Node* 游戏界面_我的位置显示 = nullptr;
 
+    ui::Node* 逝世界面 = nullptr;
+    ui::Node* 逝世界面_内容显示 = nullptr;
+    ui::Node* 广告推送界面 = nullptr;
+
     void 构建界面(ui::Node& 主界面);
+    // Built after every other screen, so that death covers whatever was open.
+    void 构建逝世界面(ui::Node& root);
+    void 构建广告推送界面(ui::Node& root);
 
     // Every frame while the main screen is shown: rewrites the header from the current values. A label
     // whose text is unchanged is left alone, so an idle frame touches nothing.
@@ -35,6 +43,30 @@ class PlayerManager {
     // Turn rules.
     void 游戏日志清空逻辑();
     void 游戏日志报时逻辑();
+    void 玩家健康值降低逻辑();
+    void 玩家生命值降低逻辑();
+    void 玩家年龄增长逻辑();
+    void 广告推送逻辑();
+    void 玩家疾病效果逻辑();
+    void 玩家疾病发放逻辑();
+    // Second to last rule of every turn, and after every load.
+    void 玩家逝世检测逻辑();
+
+    // Death and what comes after it.
+    void 打开逝世界面();
+    void 刷新逝世界面UI显示();
+    std::string_view 返回逝世原因名称() const;
+    void 逝世界面_查看生平();
+    void 逝世界面_查看生平逻辑();
+    void 逝世界面_结束();
+    void 逝世界面_结束逻辑();
+    void 逝世界面_复活();
+    void 逝世界面_复活逻辑();
+
+    // The bonus offer, every five years in the fifth month while offers remain.
+    void 广告推送_领取奖励();
+    void 广告推送_放弃领取();
+    void 广告推送_放弃领取逻辑();
 
     // New game: every holder back to its initial data, in the order their dependencies need.
     void 初始化全部数据();

@@ -15,10 +15,12 @@ class RewardManager {
 
     // New game: the bonus offers start again; the last asked-for reward is kept.
     void 初始化数据() { 推送次数 = 8; }
-    // Remembers which reward the asking screen wants. The video player and the rewards themselves
-    // arrive with the advertising work; until then the request is only recorded.
-    void SetID(int32_t id) { 奖励ID = id; }
+    // Remembers which reward the asking screen wants and plays a video for it.
+    void SetID(int32_t number);
+    void 播放广告();
+    // Grants the reward of the id current when the video ends, not when it was asked for.
+    void SendReward();
 
   private:
-    [[maybe_unused]] Game& g;
+    Game& g;
 };

@@ -77,6 +77,7 @@ SaveManager CunDangManager::创建存档() const {
     s.家族数据 = g.jiaZuData.家族数据;
     s.怀孕列表 = g.jiaZuData.怀孕列表;
     s.荣誉列表 = g.rongYuData.荣誉列表;
+    s.疾病列表 = g.yiGuanData.疾病列表;
     s.家族世系列表 = g.jiaZuData.家族世系列表;
     s.玩家生平数据 = g.playerData.玩家生平数据;
     s.推送次数 = g.rewardManager.推送次数;
@@ -92,6 +93,7 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
     g.jiaZuData.家族数据 = std::move(s.家族数据);
     g.jiaZuData.怀孕列表 = std::move(s.怀孕列表);
     g.rongYuData.荣誉列表 = std::move(s.荣誉列表);
+    g.yiGuanData.疾病列表 = std::move(s.疾病列表);
     g.jiaZuData.家族世系列表 = std::move(s.家族世系列表);
     g.playerData.玩家生平数据 = std::move(s.玩家生平数据);
     g.rewardManager.推送次数 = s.推送次数;
@@ -139,8 +141,8 @@ void CunDangManager::读取存档(int32_t 存档号) {
     读档界面->hide();
     g.gameUIManager.开始界面->hide();
     g.gameUIManager.弹出提示("存档读取成功！");
-    // The player's death check joins here once death is in the game, so a dead game reopens on its
-    // death screen.
+    // A game saved after its player died reopens on the death screen.
+    g.playerManager.玩家逝世检测逻辑();
 }
 
 void CunDangManager::删除存档() {

@@ -9,8 +9,8 @@
 #include "core/Game.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
+#include "platform/SponsorAds.h"
 #include "web/ChangeWriter.h"
-#include "web/WebAds.h"
 #include "web/WebAppInfo.h"
 #include "web/WebStorage.h"
 
@@ -42,7 +42,7 @@ class WebGame {
     platform::Scheduler scheduler_;
     WebAppInfo app_;
     WebStorage storage_;
-    WebAds ads_;
+    platform::SponsorAds ads_;
     Game game_;
     ChangeWriter writer_;
     std::string input_;

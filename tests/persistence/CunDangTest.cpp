@@ -54,16 +54,15 @@ TEST_F(CunDangTest, AutomaticSaveByMode) {
     struct Case {
         int mode;
         int turns;
-        bool alive;
         int writes;
     };
     // From 1662 month 1, 13 turns reach 1663 month 2, passing month 1 once.
-    const Case cases[] = {{0, 13, true, 0}, {1, 13, true, 13}, {2, 13, true, 1}, {1, 3, false, 0}};
+    const Case cases[] = {{0, 13, 0}, {1, 13, 13}, {2, 13, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         g.timeData.设置年(1662);
         g.timeData.设置月(1);
-        g.playerData.设置玩家状态(c.alive);
+        g.playerData.设置玩家健康值(100);
         cd().自动存档选择框->choose(c.mode);
         int writes = 0;
         for (int i = 0; i < c.turns; ++i) {
@@ -74,6 +73,13 @@ TEST_F(CunDangTest, AutomaticSaveByMode) {
         EXPECT_EQ(writes, c.writes);
     }
     EXPECT_TRUE(notices().empty());  // automatic saves say nothing
+
+    // A dead player's game is saved once, by the death screen, never again by the automatic rule.
+    g.playerData.设置玩家状态(false);
+    s.storage.files.clear();
+    cd().自动存档选择框->choose(1);
+    cd().自动存档检测逻辑();
+    EXPECT_FALSE(s.storage.exists("Config/save_1"));
 }
 
 TEST_F(CunDangTest, LoadingRestoresTheGameAndResetsTheLog) {

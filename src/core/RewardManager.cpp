@@ -1,0 +1,62 @@
+#include "core/RewardManager.h"
+
+#include "core/Game.h"
+#include "core/Text.h"
+
+void RewardManager::SetID(int32_t number) {
+    奖励ID = number;
+    播放广告();
+}
+
+void RewardManager::播放广告() {
+    g.services.ads.showRewarded([this] { SendReward(); });
+}
+
+void RewardManager::SendReward() {
+    auto& p = g.playerData;
+    auto& ui = g.gameUIManager;
+    switch (奖励ID) {
+        case 1:
+            p.设置玩家健康值(100);
+            ui.弹出提示("免费恢复健康值完成！");
+            break;
+        case 2:
+            p.设置玩家快速到达权限状态(true);
+            ui.弹出提示("获取快速到达权限完成！");
+            break;
+        case 4:
+            p.设置玩家心情值(100);
+            ui.弹出提示("免费恢复心情值完成！");
+            break;
+        case 5: {
+            const int64_t 数额 = g.services.random.range(6000, 9500);
+            p.增加玩家铜钱(数额);
+            ui.弹出提示(text::连接("领取完成！铜钱+", 数额));
+            break;
+        }
+        case 6:
+            // Revival restores health and mood only: the lifespan and any disease stay as they were.
+            p.设置玩家健康值(80);
+            p.设置玩家心情值(80);
+            p.设置玩家状态(true);
+            g.playerManager.逝世界面->hide();
+            g.cunDangManager.游戏中存档();
+            break;
+        case 7:
+            ui.新增日志(text::连接("预测通知：您的寿命剩余", p.获取玩家生命值(), "个月。"));
+            ui.弹出提示("预测完成！请返回查看日志消息！");
+            break;
+        case 8: {
+            const auto& 怀孕 = g.jiaZuData.怀孕列表;
+            if (!怀孕.empty()) {
+                if (怀孕[0].怀孕者性别序号 == 1) ui.新增日志("预测通知：您的待产子女性别为男。");
+                if (怀孕[0].怀孕者性别序号 == 2) ui.新增日志("预测通知：您的待产子女性别为女。");
+            }
+            ui.弹出提示("预测完成！请返回查看日志消息！");
+            break;
+        }
+        // The automation permissions and the examination skip join as their screens arrive.
+        default:
+            break;
+    }
+}
