@@ -12,6 +12,7 @@
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
 #include "family/JiaZuData.h"
+#include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
@@ -47,5 +48,6 @@ class Game {
     PlayerManager playerManager;
     TimeManager timeManager;
     DiFangManager diFangManager;
+    JiaZuManager jiaZuManager;
     CunDangManager cunDangManager;
 };
