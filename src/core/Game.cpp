@@ -16,6 +16,7 @@ Game::Game(platform::Services s)
       playerManager(*this),
       timeManager(*this),
       diFangManager(*this),
+      jiaZuManager(*this),
       cunDangManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.

@@ -12,6 +12,7 @@
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
 #include "family/JiaZuData.h"
+#include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
 #include "life/YiGuanData.h"
 #include "persistence/CunDangManager.h"
@@ -49,5 +50,6 @@ class Game {
     PlayerManager playerManager;
     TimeManager timeManager;
     DiFangManager diFangManager;
+    JiaZuManager jiaZuManager;
     CunDangManager cunDangManager;
 };
