@@ -5,6 +5,9 @@ Game::Game(platform::Services s)
       tree(s.scheduler),
       timeData(),
       playerData(*this),
+      qianZhuangData(),
+      guanZhiData(*this),
+      guoJiaData(*this),
       diFangData(*this),
       rongYuData(*this),
       jiaZuData(*this),
@@ -15,6 +18,7 @@ Game::Game(platform::Services s)
       playerManager(*this),
       timeManager(*this),
       diFangManager(*this),
+      xingDongManager(*this),
       cunDangManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
@@ -22,6 +26,7 @@ Game::Game(platform::Services s)
     gameUIManager.构建界面(root);
     playerManager.构建界面(*gameUIManager.游戏主界面);
     diFangManager.构建界面(root);
+    xingDongManager.构建界面(root);
     cunDangManager.构建界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);

@@ -13,10 +13,14 @@
 #include "core/TimeManager.h"
 #include "family/JiaZuData.h"
 #include "honours/RongYuData.h"
+#include "office/GuanZhiData.h"
+#include "office/GuoJiaData.h"
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
 #include "platform/Services.h"
+#include "town/QianZhuangData.h"
+#include "town/XingDongManager.h"
 #include "ui/Tree.h"
 
 class Game {
@@ -35,6 +39,9 @@ class Game {
     // Data holders.
     TimeData timeData;
     PlayerData playerData;
+    QianZhuangData qianZhuangData;
+    GuanZhiData guanZhiData;
+    GuoJiaData guoJiaData;
     DiFangData diFangData;
     RongYuData rongYuData;
     JiaZuData jiaZuData;
@@ -47,5 +54,6 @@ class Game {
     PlayerManager playerManager;
     TimeManager timeManager;
     DiFangManager diFangManager;
+    XingDongManager xingDongManager;
     CunDangManager cunDangManager;
 };
