@@ -5,6 +5,9 @@ Game::Game(platform::Services s)
       tree(s.scheduler),
       timeData(),
       playerData(*this),
+      qianZhuangData(),
+      guanZhiData(*this),
+      guoJiaData(*this),
       diFangData(*this),
       rongYuData(*this),
       jiaZuData(*this),
@@ -17,6 +20,7 @@ Game::Game(platform::Services s)
       timeManager(*this),
       diFangManager(*this),
       jiaZuManager(*this),
+      xingDongManager(*this),
       cunDangManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
@@ -24,6 +28,7 @@ Game::Game(platform::Services s)
     gameUIManager.构建界面(root);
     playerManager.构建界面(*gameUIManager.游戏主界面);
     diFangManager.构建界面(root);
+    xingDongManager.构建界面(root);
     cunDangManager.构建界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);

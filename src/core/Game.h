@@ -15,10 +15,14 @@
 #include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
 #include "life/YiGuanData.h"
+#include "office/GuanZhiData.h"
+#include "office/GuoJiaData.h"
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
 #include "platform/Services.h"
+#include "town/QianZhuangData.h"
+#include "town/XingDongManager.h"
 #include "ui/Tree.h"
 
 class Game {
@@ -37,6 +41,9 @@ class Game {
     // Data holders.
     TimeData timeData;
     PlayerData playerData;
+    QianZhuangData qianZhuangData;
+    GuanZhiData guanZhiData;
+    GuoJiaData guoJiaData;
     DiFangData diFangData;
     RongYuData rongYuData;
     JiaZuData jiaZuData;
@@ -51,5 +58,6 @@ class Game {
     TimeManager timeManager;
     DiFangManager diFangManager;
     JiaZuManager jiaZuManager;
+    XingDongManager xingDongManager;
     CunDangManager cunDangManager;
 };

@@ -190,5 +190,5 @@ void PlayerData::初始化官职数据(int32_t 序号) {
     设置玩家官职序号(序号);
     设置玩家身份序号(1);
     设置玩家政绩值(1);
-    // The county's own records are reset by the office holder once it joins the game.
+    g.guanZhiData.初始化数据();  // a new official always starts with a fresh county
 }

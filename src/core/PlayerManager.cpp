@@ -220,7 +220,11 @@ void PlayerManager::初始化全部数据() {
     g.rewardManager.初始化数据();
     g.timeData.初始化数据();
     g.playerData.初始化数据();
-    // NongYeData, QianZhuangData, GuanFuData, GuanZhiData, GuoJiaData
+    // NongYeData
+    g.qianZhuangData.初始化数据();
+    // GuanFuData
+    g.guanZhiData.初始化数据();
+    g.guoJiaData.初始化数据();
     g.diFangData.初始化数据();
     // JiuYeData
     g.rongYuData.初始化数据();

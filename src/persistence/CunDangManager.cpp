@@ -11,7 +11,8 @@ constexpr std::string_view 存档目录 = "Config";
 // else is not a game this build can continue.
 bool 单条列表齐全(const SaveManager& s) {
     return s.玩家数据.size() == 1 && s.游戏序号基数数据.size() == 1 && s.玩家生平数据.size() == 1 &&
-           s.日期数据.size() == 1 && s.家族数据.size() == 1;
+           s.日期数据.size() == 1 && s.家族数据.size() == 1 && s.钱庄数据.size() == 1 &&
+           s.国家数据.size() == 1 && s.官职数据.size() == 1;
 }
 }  // namespace
 
@@ -74,12 +75,15 @@ SaveManager CunDangManager::创建存档() const {
     s.游戏序号基数数据 = g.playerData.游戏序号基数数据;
     s.地方列表 = g.diFangData.地方列表;
     s.家族成员列表 = g.jiaZuData.家族成员列表;
+    s.钱庄数据 = g.qianZhuangData.钱庄数据;
     s.家族数据 = g.jiaZuData.家族数据;
     s.怀孕列表 = g.jiaZuData.怀孕列表;
     s.荣誉列表 = g.rongYuData.荣誉列表;
     s.疾病列表 = g.yiGuanData.疾病列表;
     s.家族世系列表 = g.jiaZuData.家族世系列表;
     s.玩家生平数据 = g.playerData.玩家生平数据;
+    s.国家数据 = g.guoJiaData.国家数据;
+    s.官职数据 = g.guanZhiData.官职数据;
     s.推送次数 = g.rewardManager.推送次数;
     return s;
 }
@@ -90,12 +94,15 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
     g.playerData.游戏序号基数数据 = std::move(s.游戏序号基数数据);
     g.diFangData.地方列表 = std::move(s.地方列表);
     g.jiaZuData.家族成员列表 = std::move(s.家族成员列表);
+    g.qianZhuangData.钱庄数据 = std::move(s.钱庄数据);
     g.jiaZuData.家族数据 = std::move(s.家族数据);
     g.jiaZuData.怀孕列表 = std::move(s.怀孕列表);
     g.rongYuData.荣誉列表 = std::move(s.荣誉列表);
     g.yiGuanData.疾病列表 = std::move(s.疾病列表);
     g.jiaZuData.家族世系列表 = std::move(s.家族世系列表);
     g.playerData.玩家生平数据 = std::move(s.玩家生平数据);
+    g.guoJiaData.国家数据 = std::move(s.国家数据);
+    g.guanZhiData.官职数据 = std::move(s.官职数据);
     g.rewardManager.推送次数 = s.推送次数;
 }
 

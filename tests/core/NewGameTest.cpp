@@ -8,13 +8,18 @@ using NewGameTest = GameTest;
 namespace {
 // Scripts every draw of a new game, in the order the holders make them.
 void scriptNewGame(ScriptedRandom& r) {
-    r.expect(720, 876, 800);  // lifespan
-    r.expect(30, 41, 31);     // agriculture
-    r.expect(30, 41, 32);     // commerce
-    r.expect(30, 41, 33);     // conduct
-    r.expect(30, 41, 34);     // politics
-    r.expect(18, 21, 19);     // age
-    r.expect(1, 13, 7);       // birth month
+    r.expect(720, 876, 800);     // lifespan
+    r.expect(30, 41, 31);        // agriculture
+    r.expect(30, 41, 32);        // commerce
+    r.expect(30, 41, 33);        // conduct
+    r.expect(30, 41, 34);        // politics
+    r.expect(18, 21, 19);        // age
+    r.expect(1, 13, 7);          // birth month
+    r.expect(2500, 3001, 3000);  // county population: the top of the range can be drawn
+    r.expect(80, 101, 81);       // county agriculture
+    r.expect(80, 101, 82);       // county commerce
+    r.expect(80, 101, 100);      // county public support
+    r.expect(3000, 3800, 3799);  // county farmland
     for (int place = 1; place <= 18; ++place) {
         r.expect(4500000, 5000000, 4600000 + place);
         r.expect(40000, 50000, 41000 + place);
@@ -70,6 +75,18 @@ TEST_F(NewGameTest, ValuesAndDrawOrder) {
     EXPECT_EQ(p.出生年份, 1662 - 19);
     EXPECT_EQ(p.出生月份, 7);
     EXPECT_EQ(g.rewardManager.推送次数, 8);
+
+    ASSERT_EQ(g.guanZhiData.官职数据.size(), 1u);
+    EXPECT_EQ(g.guanZhiData.获取官职人口(), 3000);
+    EXPECT_EQ(g.guanZhiData.获取官职农业值(), 81);
+    EXPECT_EQ(g.guanZhiData.获取官职商业值(), 82);
+    EXPECT_EQ(g.guanZhiData.获取官职民心值(), 100);
+    EXPECT_EQ(g.guanZhiData.获取官职农田亩数(), 3799);
+    ASSERT_EQ(g.guoJiaData.国家数据.size(), 1u);
+    EXPECT_EQ(g.guoJiaData.获取国家赋税等级序号(), 3);
+    ASSERT_EQ(g.qianZhuangData.钱庄数据.size(), 1u);
+    EXPECT_EQ(g.qianZhuangData.获取钱庄存款(), 0);
+    EXPECT_EQ(g.qianZhuangData.获取钱庄银钱兑换比例(), 1000);
 
     ASSERT_EQ(g.diFangData.地方列表.size(), 18u);
     EXPECT_EQ(g.diFangData.获取地方名称(1), "直隶");
@@ -203,6 +220,9 @@ TEST_F(NewGameTest, ANewGameDiscardsThePreviousOne) {
     newGame("赵", "远", 1, 3);
     g.playerData.设置玩家铜钱(99);
     g.playerData.获取家族成员序号基数();
+    g.qianZhuangData.设置钱庄存款(50000);
+    g.guoJiaData.设置国家皇帝信任值(60);
+    g.guanZhiData.设置官职府库储银(7);
     turn(5);
     g.gameUIManager.游戏主界面->hide();
     g.gameUIManager.开始界面->show();
@@ -212,4 +232,7 @@ TEST_F(NewGameTest, ANewGameDiscardsThePreviousOne) {
     EXPECT_EQ(g.jiaZuData.家族成员列表.size(), 2u);
     EXPECT_EQ(g.jiaZuData.家族成员列表[0].序号, 1);
     EXPECT_EQ(g.playerData.获取玩家位置序号(), 4);
+    EXPECT_EQ(g.qianZhuangData.获取钱庄存款(), 0);
+    EXPECT_EQ(g.guoJiaData.获取国家皇帝信任值(), 0);
+    EXPECT_EQ(g.guanZhiData.获取官职府库储银(), 200000);
 }

@@ -101,6 +101,9 @@ TEST(TurnTableTest, SixtyEightRulesInOrderFromTheEraToTheAutomaticSave) {
     EXPECT_EQ(table.front().名称, "TimeManager.国家年号变更逻辑");
     EXPECT_EQ(table[1].名称, "PlayerManager.游戏日志清空逻辑");
     EXPECT_EQ(table[2].名称, "PlayerManager.游戏日志报时逻辑");
+    EXPECT_EQ(table[57].名称, "XingDongManager.钱庄利息结算逻辑");
+    EXPECT_EQ(table[58].名称, "XingDongManager.钱庄银钱比例波动逻辑");
+    EXPECT_TRUE(table[57].执行 && table[58].执行);
     EXPECT_EQ(table[66].名称, "PlayerManager.玩家逝世检测逻辑");
     EXPECT_EQ(table.back().名称, "CunDangManager.自动存档检测逻辑");
 }

@@ -63,6 +63,7 @@ TEST_F(CunDangTest, AutomaticSaveByMode) {
         g.timeData.设置年(1662);
         g.timeData.设置月(1);
         g.playerData.设置玩家健康值(100);
+        g.playerData.设置玩家粮食(10000);  // nobody goes hungry in these 39 months
         cd().自动存档选择框->choose(c.mode);
         int writes = 0;
         for (int i = 0; i < c.turns; ++i) {
@@ -89,6 +90,10 @@ TEST_F(CunDangTest, LoadingRestoresTheGameAndResetsTheLog) {
     g.playerData.设置玩家铜钱(-77);
     g.playerData.获取荣誉序号基数();
     g.rewardManager.推送次数 = 5;
+    g.qianZhuangData.设置钱庄存款(123456);
+    g.qianZhuangData.设置钱庄银钱兑换比例(987);
+    g.guanZhiData.设置官职府库储银(4242);
+    g.guoJiaData.设置国家皇帝信任值(55);
     cd().游戏中存档();
 
     // Another game in memory, then load slot 2 from the start screen.
@@ -109,6 +114,10 @@ TEST_F(CunDangTest, LoadingRestoresTheGameAndResetsTheLog) {
     EXPECT_EQ(g.playerData.获取玩家位置序号(), 7);
     EXPECT_EQ(g.playerData.获取荣誉序号基数(), 2);  // the counters continue from the save
     EXPECT_EQ(g.rewardManager.推送次数, 5);
+    EXPECT_EQ(g.qianZhuangData.获取钱庄存款(), 123456);
+    EXPECT_EQ(g.qianZhuangData.获取钱庄银钱兑换比例(), 987);
+    EXPECT_EQ(g.guanZhiData.获取官职府库储银(), 4242);
+    EXPECT_EQ(g.guoJiaData.获取国家皇帝信任值(), 55);
     EXPECT_EQ(g.gameUIManager.游戏界面_日志内容显示->text(), g.gameUIManager.主界面日志默认内容);
     EXPECT_TRUE(g.gameUIManager.游戏主界面->visible());
     EXPECT_FALSE(g.gameUIManager.开始界面->visible());
@@ -148,8 +157,19 @@ TEST_F(CunDangTest, ABrokenSlotFileIsRefusedAndTheGameUntouched) {
 
     SaveManager noPlayer = cd().创建存档();
     noPlayer.玩家数据.clear();
-    const std::string broken[] = {"", good.substr(0, good.size() / 2), "PK\x03\x04 not a save",
-                                  persistence::写出存档(noPlayer)};
+    SaveManager noBank = cd().创建存档();
+    noBank.钱庄数据.clear();
+    SaveManager twoCounties = cd().创建存档();
+    twoCounties.官职数据.push_back(twoCounties.官职数据.at(0));
+    SaveManager noCountry = cd().创建存档();
+    noCountry.国家数据.clear();
+    const std::string broken[] = {"",
+                                  good.substr(0, good.size() / 2),
+                                  "PK\x03\x04 not a save",
+                                  persistence::写出存档(noPlayer),
+                                  persistence::写出存档(noBank),
+                                  persistence::写出存档(twoCounties),
+                                  persistence::写出存档(noCountry)};
     for (const auto& bytes : broken) {
         s.storage.files["Config/save_2"] = bytes;
         cd().读取存档(2);
