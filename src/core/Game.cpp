@@ -19,6 +19,7 @@ Game::Game(platform::Services s)
       playerManager(*this),
       timeManager(*this),
       diFangManager(*this),
+      rongYuManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
       cunDangManager(*this) {
@@ -27,6 +28,8 @@ Game::Game(platform::Services s)
     ui::Node& root = tree.root();
     gameUIManager.构建界面(root);
     playerManager.构建界面(*gameUIManager.游戏主界面);
+    playerManager.构建角色界面(root);
+    rongYuManager.构建界面(root);
     diFangManager.构建界面(root);
     xingDongManager.构建界面(root);
     cunDangManager.构建界面(root);

@@ -14,6 +14,7 @@
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
+#include "honours/RongYuManager.h"
 #include "life/YiGuanData.h"
 #include "office/GuanZhiData.h"
 #include "office/GuoJiaData.h"
@@ -57,6 +58,7 @@ class Game {
     PlayerManager playerManager;
     TimeManager timeManager;
     DiFangManager diFangManager;
+    RongYuManager rongYuManager;
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
     CunDangManager cunDangManager;

@@ -53,6 +53,65 @@ void PlayerManager::刷新游戏界面UI显示() {
     写(游戏界面_家族存世显示, "家族存世:<color=blue>", g.jiaZuData.获取家族存世年份(), "</color>年");
 }
 
+void PlayerManager::构建角色界面(ui::Node& root) {
+    g.gameUIManager.游戏界面_功能区->button("控制角色界面显示", "角色", [this] { 控制角色界面显示(); });
+    角色界面 = &root.screen("角色界面", "我的角色");
+    角色界面内容显示 = &角色界面->label("角色界面内容显示");
+    角色界面->button("控制身份界面显示", "切换身份", [this] { 控制身份界面显示(); });
+    角色界面->button("控制荣誉界面显示", "我的荣誉", [this] { g.rongYuManager.控制荣誉界面显示(); });
+    角色界面->button("控制角色界面显示", "关闭", [this] { 控制角色界面显示(); });
+
+    身份界面 = &root.screen("身份界面", "切换身份");
+    身份界面->label("身份界面_说明", "选择在人前显示的身份。官员须有官职，商人须有商号。");
+    for (int32_t 身份 : {0, 1, 3}) {
+        身份界面->button(text::连接("身份界面_设置身份_", 身份), PlayerData::返回身份名称(身份),
+                         [this, 身份] { 身份界面_设置身份(身份); });
+    }
+    身份界面->button("控制身份界面显示", "返回", [this] { 控制身份界面显示(); });
+}
+
+void PlayerManager::控制角色界面显示() {
+    if (角色界面->visible()) return 角色界面->hide();
+    刷新角色界面UI显示();
+    角色界面->show();
+}
+
+void PlayerManager::刷新角色界面UI显示() {
+    const auto& p = g.playerData;
+    const int32_t 荣誉 = p.获取玩家荣誉序号();
+    const std::string_view 荣誉名 = 荣誉 != 0 ? g.rongYuData.获取荣誉名称(荣誉) : std::string_view("未佩戴");
+    角色界面内容显示->setText(text::连接(
+        "姓名：<color=blue>", p.获取玩家姓名(), "</color>\r\n年龄：<color=blue>", p.获取玩家年龄(),
+        "</color>岁\r\n身份：<color=blue>", PlayerData::返回身份名称(p.获取玩家身份序号()),
+        "</color>\r\n官职：<color=blue>", PlayerData::返回官职名称(p.获取玩家官职序号()),
+        "</color>\r\n爵位：<color=blue>", PlayerData::返回爵位名称(p.获取玩家爵位序号()),
+        "</color>\r\n官俸：<color=blue>", PlayerData::获取官职俸禄(p.获取玩家官职序号()),
+        "</color>文/月\r\n荣誉：<color=blue>", 荣誉名, "</color>\r\n位置：<color=blue>",
+        g.diFangData.获取地方名称(p.获取玩家位置序号()), "</color>\r\n铜钱：<color=blue>", p.获取玩家铜钱(),
+        "</color>文\r\n白银：<color=blue>", p.获取玩家白银(), "</color>两\r\n处世能力：<color=blue>",
+        p.获取玩家处世能力(), "</color>\r\n政治能力：<color=blue>", p.获取玩家政治能力(),
+        "</color>\r\n农业能力：<color=blue>", p.获取玩家农业能力(), "</color>\r\n商业能力：<color=blue>",
+        p.获取玩家商业能力(), "</color>\r\n出生年月：<color=blue>", p.获取玩家出生年份(),
+        "</color>年<color=blue>", p.获取玩家出生月份(), "</color>月"));
+}
+
+void PlayerManager::控制身份界面显示() {
+    if (!身份界面->visible()) return 身份界面->show();
+    身份界面->hide();
+    刷新角色界面UI显示();
+}
+
+void PlayerManager::身份界面_设置身份(int32_t 身份序号) {
+    auto& ui = g.gameUIManager;
+    // Nobody owns a trading house until the trading house comes into the game.
+    constexpr int32_t 商号等级 = 0;
+    if (身份序号 == 3 && 商号等级 <= 0) return ui.弹出提示("您未拥有商号！");
+    if (身份序号 == 1 && g.playerData.获取玩家官职序号() <= 0) return ui.弹出提示("您未拥有官职！");
+    if (身份序号 != 0 && 身份序号 != 1 && 身份序号 != 3) return;
+    g.playerData.设置玩家身份序号(身份序号);
+    ui.弹出提示("切换完成！");
+}
+
 void PlayerManager::构建逝世界面(ui::Node& root) {
     逝世界面 = &root.screen("逝世界面", "魂归故里");
     逝世界面_内容显示 = &逝世界面->label("逝世界面_内容显示");

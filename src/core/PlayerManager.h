@@ -27,11 +27,15 @@ class PlayerManager {
     ui::Node* 游戏界面_日期显示 = nullptr;
     ui::Node* 游戏界面_我的位置显示 = nullptr;
 
+    ui::Node* 角色界面 = nullptr;
+    ui::Node* 角色界面内容显示 = nullptr;
+    ui::Node* 身份界面 = nullptr;
     ui::Node* 逝世界面 = nullptr;
     ui::Node* 逝世界面_内容显示 = nullptr;
     ui::Node* 广告推送界面 = nullptr;
 
     void 构建界面(ui::Node& 主界面);
+    void 构建角色界面(ui::Node& root);
     // Built after every other screen, so that death covers whatever was open.
     void 构建逝世界面(ui::Node& root);
     void 构建广告推送界面(ui::Node& root);
@@ -51,6 +55,12 @@ class PlayerManager {
     void 玩家疾病发放逻辑();
     // Second to last rule of every turn, and after every load.
     void 玩家逝世检测逻辑();
+
+    // The character sheet and the choice of which identity to show.
+    void 控制角色界面显示();
+    void 刷新角色界面UI显示();
+    void 控制身份界面显示();
+    void 身份界面_设置身份(int32_t 身份序号);
 
     // Death and what comes after it.
     void 打开逝世界面();

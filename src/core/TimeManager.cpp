@@ -34,7 +34,7 @@ constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
     {5, "PlayerManager.玩家生命值降低逻辑", [](Game& g) { g.playerManager.玩家生命值降低逻辑(); }},
     {6, "PlayerManager.玩家年龄增长逻辑", [](Game& g) { g.playerManager.玩家年龄增长逻辑(); }},
     {7, "PlayerManager.广告推送逻辑", [](Game& g) { g.playerManager.广告推送逻辑(); }},
-    {8, "RongYuManager.荣誉价值上涨逻辑", 待建},
+    {8, "RongYuManager.荣誉价值上涨逻辑", [](Game& g) { g.rongYuManager.荣誉价值上涨逻辑(); }},
     {9, "JiaZuManager.家族成员孕产逻辑", [](Game& g) { g.jiaZuManager.家族成员孕产逻辑(); }},
     {10, "JiaZuManager.家族成员成婚年份增长逻辑", [](Game& g) { g.jiaZuManager.家族成员成婚年份增长逻辑(); }},
     {11, "JiaZuManager.家族存世年份增长逻辑", [](Game& g) { g.jiaZuManager.家族存世年份增长逻辑(); }},
