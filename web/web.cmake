@@ -8,6 +8,7 @@ add_executable(jinnian_web
   src/web/WebMain.cpp
   src/web/WebGame.cpp
   src/web/WebAppInfo.cpp
+  src/web/WebAudio.cpp
   src/web/ChangeWriter.cpp
   src/web/WebStorage.cpp)
 target_link_libraries(jinnian_web PRIVATE jinnian)

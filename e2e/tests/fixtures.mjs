@@ -85,6 +85,18 @@ export async function closeSaveSlots(page) {
   }
 }
 
+// Finishes one turn and puts away what a new month may bring up over the main screen: the gift-code
+// dialog after the first turn, the bonus offer every fifth May.
+export async function finishTurn(page, how = 'click') {
+  const date = node(page, '游戏界面_日期显示');
+  const before = await date.textContent();
+  await node(page, '完成回合')[how]();
+  await expect(date).not.toHaveText(before);
+  const gift = node(page, '礼包兑换界面');
+  if (await gift.isVisible()) await node(gift, '控制礼包兑换界面显示').click();
+  if (await node(page, '广告推送界面').isVisible()) await declineBonusOffer(page);
+}
+
 // The fifth month of 1662 brings the first bonus offer over the main screen.
 export async function declineBonusOffer(page) {
   const offer = node(page, '广告推送界面');

@@ -1,11 +1,9 @@
-import { declineBonusOffer, expect, expectText, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
+import { expect, expectText, finishTurn, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
 
 // Plays month after month until the character dies of wear and illness; the seed makes it the same
 // life every run.
 async function liveUntilDeath(page) {
   const death = node(page, '逝世界面');
-  const offer = node(page, '广告推送界面');
-  const date = node(page, '游戏界面_日期显示');
   for (let i = 0; i < 400; ++i) {
     if (await death.isVisible()) {
       // Death brings an advertisement over the death screen.
@@ -14,10 +12,7 @@ async function liveUntilDeath(page) {
       await expect(card).toHaveCount(0);
       return death;
     }
-    if (await offer.isVisible()) await declineBonusOffer(page);
-    const before = await date.textContent();
-    await node(page, '完成回合').click();
-    await expect(date).not.toHaveText(before);
+    await finishTurn(page);
   }
   throw new Error('the character outlived 400 months');
 }
@@ -25,7 +20,8 @@ async function liveUntilDeath(page) {
 test('the bonus offer plays a sponsor video that pays only when watched to the end', async ({ page }) => {
   await page.clock.install();
   await startLife(page);
-  for (let i = 0; i < 4; ++i) await node(page, '完成回合').click();
+  for (let i = 0; i < 3; ++i) await finishTurn(page);
+  await node(page, '完成回合').click();
   const offer = node(page, '广告推送界面');
   await expect(offer).toBeVisible();
   await node(offer, '广告推送_领取奖励').click();

@@ -1,4 +1,4 @@
-import { appVersion, declineBonusOffer, expect, expectText, node, screenshot, startLife, test } from './fixtures.mjs';
+import { appVersion, expect, expectText, finishTurn, node, screenshot, startLife, test } from './fixtures.mjs';
 
 test('the main screen header shows the new life in the game\'s own words, values in blue', async ({ page }) => {
   await startLife(page, { surname: '赵', name: '云', background: 1, birthplace: 10 });
@@ -72,10 +72,7 @@ test.describe('on a small phone', () => {
         return range.toString();
       });
 
-    for (let i = 0; i < 10; ++i) {
-      await node(page, '完成回合').tap();
-      if (i === 3) await declineBonusOffer(page);
-    }
+    for (let i = 0; i < 10; ++i) await finishTurn(page, 'tap');
     await expectText(date, '康熙元年     1662年11月(冬)');
     expect(await area.evaluate((a) => a.scrollHeight > a.clientHeight)).toBe(true);
     expect(await atEnd()).toBe(true);
@@ -83,13 +80,13 @@ test.describe('on a small phone', () => {
 
     await area.evaluate((a) => a.scrollTo(0, 0));
     await expect.poll(atEnd).toBe(false);
-    await node(page, '完成回合').tap();
+    await finishTurn(page, 'tap');
     await expect.poll(atEnd).toBe(true);
     expect(await lastLine()).toBe('康熙元年     1662年12月(冬)');
 
     // The first month starts the log afresh.
-    await node(page, '完成回合').tap();
-    await node(page, '完成回合').tap();
+    await finishTurn(page, 'tap');
+    await finishTurn(page, 'tap');
     await expectText(log, '康熙二年     1663年1月(春)康熙二年     1663年2月(春)');
     await expect(log.locator('br')).toHaveCount(2);
   });

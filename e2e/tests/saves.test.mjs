@@ -1,4 +1,4 @@
-import { expect, expectText, node, prompt, screenshot, test, toasts } from './fixtures.mjs';
+import { expect, expectText, finishTurn, node, prompt, screenshot, test, toasts } from './fixtures.mjs';
 
 // Waits until the page has copied its saves out to IndexedDB.
 async function saved(page) {
@@ -23,7 +23,7 @@ test('a game saved to slot 2 survives a reload and loads back', async ({ page })
   await screenshot(page, 'save-slots');
   await node(slots, '保存手动存档_2').click();
   await expect(slots).toBeHidden();
-  for (let i = 0; i < 3; i++) await node(page, '完成回合').click();  // saved every turn by default
+  for (let i = 0; i < 3; i++) await finishTurn(page);  // saved every turn by default
   await expectText(node(page, '游戏界面_铜钱显示'), '铜钱:3000文');
   const date = await node(page, '游戏界面_日期显示').textContent();
   expect(date).toContain('1662年4月');

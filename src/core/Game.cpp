@@ -22,7 +22,8 @@ Game::Game(platform::Services s)
       rongYuManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
-      cunDangManager(*this) {
+      cunDangManager(*this),
+      sheZhiManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
@@ -33,6 +34,8 @@ Game::Game(platform::Services s)
     diFangManager.构建界面(root);
     xingDongManager.构建界面(root);
     cunDangManager.构建界面(root);
+    sheZhiManager.构建界面(root);
+    gameUIManager.构建加群界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);
     gameUIManager.构建系统画布(root);

@@ -8,6 +8,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerManager.h"
 #include "core/RewardManager.h"
+#include "core/SheZhiManager.h"
 #include "core/TiShiManager.h"
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
@@ -62,4 +63,5 @@ class Game {
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
     CunDangManager cunDangManager;
+    SheZhiManager sheZhiManager;
 };

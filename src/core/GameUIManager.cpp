@@ -57,7 +57,6 @@ void GameUIManager::构建界面(ui::Node& root) {
     构建游戏主界面(root);
     构建关于游戏界面(root);
     构建攻略界面(root);
-    构建加群界面(root);
 }
 
 void GameUIManager::构建开始界面(ui::Node& root) {
@@ -98,9 +97,9 @@ void GameUIManager::构建游戏主界面(ui::Node& root) {
     游戏界面_日志滑动条 = &日志区.scrollBar("游戏界面_日志滑动条", 0);
     游戏界面_功能区 = &游戏主界面->panel("游戏界面_功能区", ui::Role::Bar);
     游戏主界面->button("完成回合", "完成回合", [this] { g.timeManager.完成回合(); });
-    auto& 底栏 = 游戏主界面->panel("游戏界面_底栏", ui::Role::Bar);
-    底栏.button("控制攻略界面显示", "攻略", [this] { 控制攻略界面显示(); });
-    底栏.button("控制关于游戏界面显示", "关于", [this] { 控制关于游戏界面显示(); });
+    游戏界面_底栏 = &游戏主界面->panel("游戏界面_底栏", ui::Role::Bar);
+    游戏界面_底栏->button("控制攻略界面显示", "攻略", [this] { 控制攻略界面显示(); });
+    游戏界面_底栏->button("控制关于游戏界面显示", "关于", [this] { 控制关于游戏界面显示(); });
     游戏界面版本显示 = &游戏主界面->label("游戏界面版本显示");
 }
 

@@ -43,6 +43,7 @@ class GameUIManager {
     ui::Node* 加群界面 = nullptr;
     // The main screen's row of function buttons; each manager adds the button that opens its screen.
     ui::Node* 游戏界面_功能区 = nullptr;
+    ui::Node* 游戏界面_底栏 = nullptr;
     // The main screen's header block, filled by the player manager.
     ui::Node* 游戏界面_信息区 = nullptr;
 
@@ -73,6 +74,8 @@ class GameUIManager {
 
     // Shows a hidden screen, hides a shown one.
     static void 切换(ui::Node& screen);
+    // Reached from the about sheet and from the settings, so it is built after both.
+    void 构建加群界面(ui::Node& root);
 
   private:
     void 构建开始界面(ui::Node& root);
@@ -80,7 +83,6 @@ class GameUIManager {
     void 构建游戏主界面(ui::Node& root);
     void 构建关于游戏界面(ui::Node& root);
     void 构建攻略界面(ui::Node& root);
-    void 构建加群界面(ui::Node& root);
 
     Game& g;
 };

@@ -91,7 +91,7 @@ constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
     {61, "JiaZuManager.家族成员生命值降低逻辑", [](Game& g) { g.jiaZuManager.家族成员生命值降低逻辑(); }},
     {62, "JiaZuManager.家族成员耗粮逻辑", [](Game& g) { g.jiaZuManager.家族成员耗粮逻辑(); }},
     {63, "NongYeManager.土地买地刷新逻辑", 待建},
-    {64, "SheZhiManager.礼包兑换推送逻辑", 待建},
+    {64, "SheZhiManager.礼包兑换推送逻辑", [](Game& g) { g.sheZhiManager.礼包兑换推送逻辑(); }},
     {65, "NongYeManager.农业土地收获逻辑", 待建},
     {66, "JiaZuManager.家族成员逝世检测逻辑", [](Game& g) { g.jiaZuManager.家族成员逝世检测逻辑(); }},
     {67, "PlayerManager.玩家逝世检测逻辑", [](Game& g) { g.playerManager.玩家逝世检测逻辑(); }},

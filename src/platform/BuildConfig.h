@@ -1,6 +1,6 @@
 #pragma once
-// Build settings that are not game data: links, advertising and login ids, the login switch. They live
-// in this one file, are never shown to the player and never written to a save.
+// Build settings that are not game data: links, advertising and login ids, the login switch, gift codes. They
+// live in this one file, are never shown to the player and never written to a save.
 
 #include <array>
 #include <string_view>
@@ -29,6 +29,8 @@ struct BuildConfig {
     std::string_view loginClientId = "jn-login-client";
     std::string_view loginClientToken = "jn-login-token";
     bool loginEnabled = false;
+    // The three gift codes handed out to players, each good for one reward per game.
+    std::array<std::string_view, 3> giftCodes{"zuvemo", "brightox", "halvek"};
 };
 
 // The settings this build ships with.

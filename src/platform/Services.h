@@ -50,12 +50,21 @@ class Ads {
     virtual void showRewarded(std::function<void()> watched) = 0;
 };
 
+// Background music and sound effects. Volumes run from 0 (silent) to 1 and are not saved.
+class Audio {
+  public:
+    virtual ~Audio() = default;
+    virtual void setMusicVolume(double volume) = 0;
+    virtual void setEffectVolume(double volume) = 0;
+};
+
 struct Services {
     Random& random;
     Scheduler& scheduler;
     AppInfo& app;
     Storage& storage;
     Ads& ads;
+    Audio& audio;
     const BuildConfig& config;
 };
 

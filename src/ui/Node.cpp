@@ -190,10 +190,16 @@ void Node::type(std::string_view text) {
 }
 
 void Node::choose(int index) {
-    if (index < 0 || index >= static_cast<int>(options_.size())) return;
+    if (index < 0 || index >= static_cast<int>(options_.size()) || index == selected_) return;
     selected_ = index;
+    press();
 }
 
-void Node::slide(double value) { value_ = std::clamp(value, 0.0, 1.0); }
+void Node::slide(double value) {
+    value = std::clamp(value, 0.0, 1.0);
+    if (value == value_) return;
+    value_ = value;
+    press();
+}
 
 }  // namespace ui

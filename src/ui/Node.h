@@ -130,6 +130,8 @@ class Node {
     // The player typed: the model takes the text (cut to the field's length limit) without echoing it
     // back to the renderer, unless it had to be cut.
     void type(std::string_view text);
+    // The player picked an option or moved a slider: like a toolkit's value-changed event, the node's
+    // actions run when the value really changed.
     void choose(int index);
     void slide(double value);
 

@@ -3,7 +3,7 @@
 WebGame::WebGame(uint64_t seed)
     : random_(seed),
       ads_(scheduler_),
-      game_(platform::Services{random_, scheduler_, app_, storage_, ads_, platform::buildConfig()}) {
+      game_(platform::Services{random_, scheduler_, app_, storage_, ads_, audio_, platform::buildConfig()}) {
     ads_.attach(game_.ui(), *game_.gameUIManager.系统画布);
     if (!storage_.persistent()) {
         game_.gameUIManager.系统提示(
@@ -25,7 +25,10 @@ ui::Node* WebGame::live(uint32_t id, ui::Kind kind) {
 }
 
 void WebGame::press(uint32_t id) {
-    if (ui::Node* n = live(id, ui::Kind::Button)) n->press();
+    if (ui::Node* n = live(id, ui::Kind::Button)) {
+        audio_.tap();
+        n->press();
+    }
 }
 
 void WebGame::type(uint32_t id, std::string_view text) {

@@ -12,6 +12,7 @@
 #include "platform/SponsorAds.h"
 #include "web/ChangeWriter.h"
 #include "web/WebAppInfo.h"
+#include "web/WebAudio.h"
 #include "web/WebStorage.h"
 
 class WebGame {
@@ -43,6 +44,7 @@ class WebGame {
     WebAppInfo app_;
     WebStorage storage_;
     platform::SponsorAds ads_;
+    WebAudio audio_;
     Game game_;
     ChangeWriter writer_;
     std::string input_;

@@ -54,13 +54,22 @@ class FakeAds final : public platform::Ads {
     }
 };
 
+class FakeAudio final : public platform::Audio {
+  public:
+    double music = -1;
+    double effects = -1;
+    void setMusicVolume(double v) override { music = v; }
+    void setEffectVolume(double v) override { effects = v; }
+};
+
 struct TestServices {
     ScriptedRandom random;
     platform::Scheduler clock;
     FakeApp app;
     MemoryStorage storage;
     FakeAds ads;
+    FakeAudio audio;
     platform::BuildConfig config;
 
-    platform::Services services() { return {random, clock, app, storage, ads, config}; }
+    platform::Services services() { return {random, clock, app, storage, ads, audio, config}; }
 };

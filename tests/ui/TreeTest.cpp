@@ -129,3 +129,23 @@ TEST(SchedulerTest, OneShotRepeatingAndCancel) {
     clock.advance(100);
     EXPECT_EQ(n, 2);
 }
+
+TEST(TreeTest, ChoicesAndSlidersRunTheirActionsOnlyWhenTheValueChanges) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& box = t.root().dropdown("选择框", {"甲", "乙", "丙"});
+    auto& bar = t.root().slider("进度条", 0.5);
+    int changes = 0;
+    box.addAction([&] { ++changes; });
+    bar.addAction([&] { ++changes; });
+    box.choose(0);  // already selected
+    box.choose(7);  // no such option
+    bar.slide(0.5);
+    EXPECT_EQ(changes, 0);
+    box.choose(2);
+    bar.slide(2.0);
+    bar.slide(1.0);  // clamped to where it already is
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(box.selected(), 2);
+    EXPECT_DOUBLE_EQ(bar.value(), 1.0);
+}

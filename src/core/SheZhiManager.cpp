@@ -1,0 +1,97 @@
+#include "core/SheZhiManager.h"
+
+#include "core/Game.h"
+
+namespace {
+constexpr double kStartMusicVolume = 0.4;
+constexpr double kStartEffectVolume = 0.6;
+}  // namespace
+
+void SheZhiManager::构建界面(ui::Node& root) {
+    g.gameUIManager.游戏界面_底栏->button("控制设置界面显示", "设置", [this] { 控制设置界面显示(); });
+
+    设置界面 = &root.screen("设置界面", "游戏设置");
+    设置界面->label("设置界面_音乐说明", "音乐音量");
+    音乐音量进度条 = &设置界面->slider("音乐音量进度条", kStartMusicVolume);
+    音乐音量进度条->addAction([this] { 音量调整逻辑(); });
+    设置界面->label("设置界面_音效说明", "音效音量");
+    音效音量进度条 = &设置界面->slider("音效音量进度条", kStartEffectVolume);
+    音效音量进度条->addAction([this] { 音量调整逻辑(); });
+    设置界面->button("控制礼包兑换界面显示", "礼包兑换", [this] { 控制礼包兑换界面显示(); });
+    设置界面->button("控制加群界面显示", "加入官方群", [this] { g.gameUIManager.控制加群界面显示(); });
+    设置界面->button("控制成就界面显示", "人生成就", [this] { 控制成就界面显示(); });
+    设置界面->button("控制珍宝界面显示", "家传珍宝", [this] { 控制珍宝界面显示(); });
+    设置界面->button("我要SL", "返回开始界面", [this] { 我要SL(); });
+    设置界面->button("控制设置界面显示", "关闭", [this] { 控制设置界面显示(); });
+
+    成就界面 = &root.screen("成就界面", "人生成就");
+    成就界面->label("成就界面_说明", "金榜题名、富甲一方、子孙满堂……人生的成就将记录于此，敬请期待。");
+    成就列表父物体 = &成就界面->list("成就列表父物体");
+    成就信息条预制体 = &成就界面->templ("成就信息条预制体", ui::Role::Row);
+    成就信息条预制体->label("成就信息条_名称");
+    成就界面->button("控制成就界面显示", "关闭", [this] { 控制成就界面显示(); });
+
+    珍宝界面 = &root.screen("珍宝界面", "家传珍宝");
+    珍宝界面->label("珍宝界面_说明", "古玩字画、金石玉器，家族收藏的珍宝将陈列于此，敬请期待。");
+    珍宝列表父物体 = &珍宝界面->list("珍宝列表父物体");
+    珍宝信息条预制体 = &珍宝界面->templ("珍宝信息条预制体", ui::Role::Row);
+    珍宝信息条预制体->label("珍宝信息条_名称");
+    珍宝界面->button("控制珍宝界面显示", "关闭", [this] { 控制珍宝界面显示(); });
+
+    礼包兑换界面 = &root.screen("礼包兑换界面", "礼包兑换");
+    礼包兑换界面->label("礼包兑换界面_说明", "输入礼包码，领取铜钱奖励。每个礼包码每局游戏可兑换一次。");
+    礼包兑换输入框 = &礼包兑换界面->input("礼包兑换输入框", ui::Text, "请输入礼包码");
+    礼包兑换输入框->setMaxLength(32);
+    礼包兑换界面->button("礼包兑换_兑换", "兑换", [this] { 礼包兑换_兑换(); });
+    礼包兑换界面->button("控制礼包兑换界面显示", "关闭", [this] { 控制礼包兑换界面显示(); });
+
+    音量调整逻辑();
+}
+
+void SheZhiManager::控制设置界面显示() { GameUIManager::切换(*设置界面); }
+void SheZhiManager::控制礼包兑换界面显示() { GameUIManager::切换(*礼包兑换界面); }
+void SheZhiManager::控制成就界面显示() { GameUIManager::切换(*成就界面); }
+void SheZhiManager::控制珍宝界面显示() { GameUIManager::切换(*珍宝界面); }
+
+void SheZhiManager::音量调整逻辑() {
+    g.services.audio.setMusicVolume(音乐音量进度条->value());
+    g.services.audio.setEffectVolume(音效音量进度条->value());
+}
+
+void SheZhiManager::我要SL() {
+    g.tiShiManager.打开提示("您确定要通过SL返回主界面吗？您将观看5s的过场广告。", [this] { 我要SL逻辑(); });
+}
+
+void SheZhiManager::我要SL逻辑() {
+    // Nothing is saved or deleted: the game stays in memory until a new life or a load replaces it.
+    设置界面->hide();
+    g.gameUIManager.游戏主界面->hide();
+    g.gameUIManager.开始界面->show();
+    g.gameUIManager.弹出提示("返回完成！");
+    g.services.ads.showInterstitial();
+}
+
+void SheZhiManager::礼包兑换_兑换() {
+    // Exactly as typed: no trimming and no case folding.
+    const std::string& 码 = 礼包兑换输入框->text();
+    auto& ui = g.gameUIManager;
+    if (码.empty()) return ui.弹出提示("请输入礼包码！");
+    auto& p = g.playerData;
+    const auto& codes = g.services.config.giftCodes;
+    bool (PlayerData::*获取[])() const = {&PlayerData::获取玩家礼包码1状态, &PlayerData::获取玩家礼包码2状态,
+                                          &PlayerData::获取玩家礼包码3状态};
+    void (PlayerData::*设置[])(bool) = {&PlayerData::设置玩家礼包码1状态, &PlayerData::设置玩家礼包码2状态,
+                                        &PlayerData::设置玩家礼包码3状态};
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (码 != codes[i]) continue;
+        if (!(p.*获取[i])()) return ui.弹出提示("礼包码已激活过了！");
+        (p.*设置[i])(false);
+        p.增加玩家铜钱(1888);
+        return ui.弹出提示("兑换完成！铜钱+1888");
+    }
+    ui.弹出提示("礼包码错误！");
+}
+
+void SheZhiManager::礼包兑换推送逻辑() {
+    if (g.timeData.获取年() == 1662 && g.timeData.获取月() == 2) 控制礼包兑换界面显示();
+}
