@@ -21,6 +21,7 @@ Game::Game(platform::Services s)
       diFangManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
+      guanZhiManager(*this),
       cunDangManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
@@ -29,11 +30,15 @@ Game::Game(platform::Services s)
     playerManager.构建界面(*gameUIManager.游戏主界面);
     diFangManager.构建界面(root);
     xingDongManager.构建界面(root);
+    guanZhiManager.构建界面(root);
     cunDangManager.构建界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
+
+    // Built-in data the game needs before any game is started or loaded.
+    guanZhiManager.游戏初始化题库();
 
     gameUIManager.启动();
 }

@@ -16,6 +16,7 @@
 #include "honours/RongYuData.h"
 #include "life/YiGuanData.h"
 #include "office/GuanZhiData.h"
+#include "office/GuanZhiManager.h"
 #include "office/GuoJiaData.h"
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
@@ -59,5 +60,6 @@ class Game {
     DiFangManager diFangManager;
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
+    GuanZhiManager guanZhiManager;
     CunDangManager cunDangManager;
 };
