@@ -22,6 +22,7 @@ Game::Game(platform::Services s)
       rongYuManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
+      guanZhiManager(*this),
       cunDangManager(*this),
       sheZhiManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
@@ -33,6 +34,7 @@ Game::Game(platform::Services s)
     rongYuManager.构建界面(root);
     diFangManager.构建界面(root);
     xingDongManager.构建界面(root);
+    guanZhiManager.构建界面(root);
     cunDangManager.构建界面(root);
     sheZhiManager.构建界面(root);
     gameUIManager.构建加群界面(root);
@@ -40,6 +42,9 @@ Game::Game(platform::Services s)
     playerManager.构建逝世界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
+
+    // Built-in data the game needs before any game is started or loaded.
+    guanZhiManager.游戏初始化题库();
 
     gameUIManager.启动();
 }

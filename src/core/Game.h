@@ -18,6 +18,7 @@
 #include "honours/RongYuManager.h"
 #include "life/YiGuanData.h"
 #include "office/GuanZhiData.h"
+#include "office/GuanZhiManager.h"
 #include "office/GuoJiaData.h"
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
@@ -62,6 +63,7 @@ class Game {
     RongYuManager rongYuManager;
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
+    GuanZhiManager guanZhiManager;
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
 };

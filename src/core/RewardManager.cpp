@@ -55,7 +55,15 @@ void RewardManager::SendReward() {
             ui.弹出提示("预测完成！请返回查看日志消息！");
             break;
         }
-        // The automation permissions and the examination skip join as their screens arrive.
+        case 11: {
+            // The office screen closes first: the appointment below makes its no-office page stale.
+            auto& office = g.guanZhiManager;
+            if (office.官职界面->visible()) office.控制官职界面显示();
+            p.初始化官职数据(1);
+            ui.弹出提示("您跳过了考试！");
+            break;
+        }
+        // The automation permissions join as their screens arrive.
         default:
             break;
     }
