@@ -21,6 +21,8 @@
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
 #include "platform/Services.h"
+#include "town/GuanFuData.h"
+#include "town/LiangPuData.h"
 #include "town/QianZhuangData.h"
 #include "town/XingDongManager.h"
 #include "ui/Tree.h"
@@ -42,10 +44,12 @@ class Game {
     TimeData timeData;
     PlayerData playerData;
     QianZhuangData qianZhuangData;
+    GuanFuData guanFuData;
     GuanZhiData guanZhiData;
     GuoJiaData guoJiaData;
     DiFangData diFangData;
     RongYuData rongYuData;
+    LiangPuData liangPuData;
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
 
