@@ -51,8 +51,8 @@ export async function openGame(page, query = '?seed=20240601') {
   await expect(node(page, '开始界面')).toBeVisible();
 }
 
-export async function openCreation(page) {
-  await openGame(page);
+export async function openCreation(page, query) {
+  await openGame(page, query);
   await node(node(page, '开始界面'), '控制角色创建界面显示').click();
   await expect(node(page, '角色创建界面')).toBeVisible();
 }
@@ -66,8 +66,9 @@ export async function fillCreation(page, { surname = '赵', name = '云', backgr
   await node(screen, '角色创建_出生地选择框').selectOption({ index: birthplace });
 }
 
-export async function startLife(page, choices) {
-  await openCreation(page);
+// A seed other than the usual one (`query`, '?seed=N') replays a life that needs particular draws.
+export async function startLife(page, choices, query) {
+  await openCreation(page, query);
   await fillCreation(page, choices);
   await node(page, '角色创建_完成').click();
   await node(prompt(page), '确定').click();

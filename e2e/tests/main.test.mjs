@@ -1,5 +1,17 @@
 import { appVersion, expect, expectText, finishTurn, node, screenshot, startLife, test } from './fixtures.mjs';
 
+// The log's lines as the page shows them, split at its line breaks.
+async function logLines(log) {
+  return log.evaluate((l) => {
+    const lines = [''];
+    for (const n of l.childNodes) {
+      if (n.nodeName === 'BR') lines.push('');
+      else lines[lines.length - 1] += n.textContent;
+    }
+    return lines;
+  });
+}
+
 test('the main screen header shows the new life in the game\'s own words, values in blue', async ({ page }) => {
   await startLife(page, { surname: '赵', name: '云', background: 1, birthplace: 10 });
   const header = node(page, '游戏界面_信息区');
@@ -51,8 +63,10 @@ test('finishing a turn moves the date on and logs the new date', async ({ page }
     return date.textContent;
   });
   expect(shown).toBe('康熙元年     1662年2月(春)');
-  await expect(log.locator('br')).toHaveCount(1);
-  await expect(log).toContainText('解决！)康熙元年     1662年2月(春)');
+  // The month's notices (the bank, the grain shop) may follow the date line.
+  const lines = await logLines(log);
+  expect(lines[0]).toMatch(/^欢迎您体验《锦年旧梦录》.*解决！\)$/);
+  expect(lines[1]).toBe('康熙元年     1662年2月(春)');
 });
 
 test.describe('on a small phone', () => {
@@ -64,31 +78,31 @@ test.describe('on a small phone', () => {
     const log = node(page, '游戏界面_日志内容显示');
     const area = node(page, '游戏界面_日志区');
     const atEnd = () => area.evaluate((a) => a.scrollHeight - a.clientHeight - a.scrollTop < 4);
-    const lastLine = () =>
-      log.evaluate((l) => {
-        const range = document.createRange();
-        range.setStartAfter([...l.querySelectorAll('br')].pop());
-        range.setEndAfter(l.lastChild);
-        return range.toString();
-      });
+    // The newest month's date line: the notices of that month's rules may come after it.
+    const lastDate = async () => (await logLines(log)).filter((line) => line.startsWith('康熙')).pop();
 
     for (let i = 0; i < 10; ++i) await finishTurn(page, 'tap');
     await expectText(date, '康熙元年     1662年11月(冬)');
     expect(await area.evaluate((a) => a.scrollHeight > a.clientHeight)).toBe(true);
     expect(await atEnd()).toBe(true);
-    expect(await lastLine()).toBe('康熙元年     1662年11月(冬)');
+    expect(await lastDate()).toBe('康熙元年     1662年11月(冬)');
 
     await area.evaluate((a) => a.scrollTo(0, 0));
     await expect.poll(atEnd).toBe(false);
     await finishTurn(page, 'tap');
     await expect.poll(atEnd).toBe(true);
-    expect(await lastLine()).toBe('康熙元年     1662年12月(冬)');
+    expect(await lastDate()).toBe('康熙元年     1662年12月(冬)');
 
     // The first month starts the log afresh.
     await finishTurn(page, 'tap');
     await finishTurn(page, 'tap');
-    await expectText(log, '康熙二年     1663年1月(春)康熙二年     1663年2月(春)');
-    await expect(log.locator('br')).toHaveCount(2);
+    const lines = await logLines(log);
+    expect(lines[0]).toBe('');
+    expect(lines[1]).toBe('康熙二年     1663年1月(春)');
+    expect(lines.filter((line) => line.startsWith('康熙'))).toEqual([
+      '康熙二年     1663年1月(春)',
+      '康熙二年     1663年2月(春)',
+    ]);
   });
 });
 

@@ -24,6 +24,8 @@
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
 #include "platform/Services.h"
+#include "town/GuanFuData.h"
+#include "town/LiangPuData.h"
 #include "town/QianZhuangData.h"
 #include "town/XingDongManager.h"
 #include "ui/Tree.h"
@@ -45,10 +47,12 @@ class Game {
     TimeData timeData;
     PlayerData playerData;
     QianZhuangData qianZhuangData;
+    GuanFuData guanFuData;
     GuanZhiData guanZhiData;
     GuoJiaData guoJiaData;
     DiFangData diFangData;
     RongYuData rongYuData;
+    LiangPuData liangPuData;
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
 

@@ -281,13 +281,14 @@ void PlayerManager::初始化全部数据() {
     g.playerData.初始化数据();
     // NongYeData
     g.qianZhuangData.初始化数据();
-    // GuanFuData
+    g.guanFuData.初始化数据();
     g.guanZhiData.初始化数据();
     g.guoJiaData.初始化数据();
     g.diFangData.初始化数据();
     // JiuYeData
     g.rongYuData.初始化数据();
-    // ShangYeData, LiangPuData
+    // ShangYeData
+    g.liangPuData.初始化数据();
     g.jiaZuData.初始化数据();
     g.yiGuanData.初始化数据();
     // FangChanData

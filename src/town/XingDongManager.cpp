@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/TiShiDst.h"
 
 namespace {
 
@@ -30,6 +31,22 @@ std::optional<兑换> 计算兑换(const ui::Node& 输入框, int32_t 比例) {
     return d;
 }
 
+// N catties at the current price. Nothing when the field holds no amount above 0, or when the cost
+// does not fit 64 bits: the player is asked for another amount either way.
+struct 购粮 {
+    int64_t 斤数 = 0;
+    int64_t 花费 = 0;
+};
+
+std::optional<购粮> 计算购粮(const ui::Node& 输入框, int32_t 价格) {
+    auto 斤数 = num::读取数额(输入框.text());
+    if (!斤数) return std::nullopt;
+    购粮 d;
+    d.斤数 = *斤数;
+    if (__builtin_mul_overflow(d.斤数, static_cast<int64_t>(价格), &d.花费)) return std::nullopt;
+    return d;
+}
+
 }  // namespace
 
 void XingDongManager::构建界面(ui::Node& root) {
@@ -37,12 +54,22 @@ void XingDongManager::构建界面(ui::Node& root) {
     构建行动界面(root);
     构建钱庄界面(root);
     构建钱庄银钱兑换界面(root);
+    构建粮铺界面(root);
+    构建官府界面(root);
+    构建医馆界面(root);
+    构建戏院界面(root);
+    构建预测界面(root);
 }
 
 void XingDongManager::构建行动界面(ui::Node& root) {
     行动界面 = &root.screen("行动界面", "城中行动");
     行动界面->label("行动界面_说明", "城中各处，可去办事。");
     行动界面->button("控制钱庄界面显示", "钱庄", [this] { 控制钱庄界面显示(); });
+    行动界面->button("控制粮铺界面显示", "粮铺", [this] { 控制粮铺界面显示(); });
+    行动界面->button("控制官府界面显示", "官府", [this] { 控制官府界面显示(); });
+    行动界面->button("控制医馆界面显示", "医馆", [this] { 控制医馆界面显示(); });
+    行动界面->button("控制戏院界面显示", "戏院", [this] { 控制戏院界面显示(); });
+    行动界面->button("控制预测界面显示", "预测", [this] { 控制预测界面显示(); });
     行动界面->button("控制行动界面显示", "关闭", [this] { 控制行动界面显示(); });
 }
 
@@ -65,6 +92,60 @@ void XingDongManager::构建钱庄银钱兑换界面(ui::Node& root) {
     钱庄银钱兑换界面->button("钱庄银钱兑换_兑换白银", "兑换白银", [this] { 钱庄银钱兑换_兑换白银(); });
     钱庄银钱兑换界面->button("钱庄银钱兑换_兑换铜钱", "兑换铜钱", [this] { 钱庄银钱兑换_兑换铜钱(); });
     钱庄银钱兑换界面->button("控制钱庄银钱兑换界面显示", "返回", [this] { 控制钱庄银钱兑换界面显示(); });
+}
+
+void XingDongManager::构建粮铺界面(ui::Node& root) {
+    粮铺界面 = &root.screen("粮铺界面", "粮铺");
+    粮铺内容显示 = &粮铺界面->label("粮铺内容显示");
+    粮铺界面->label("粮铺界面_说明", "家中每人每月吃粮三十斤。粮价平时每斤二文，偶有上涨，数月后回落。");
+    粮铺界面_粮食输入框 = &粮铺界面->input("粮铺界面_粮食输入框", ui::Digits, "粮食斤数(斤)");
+    粮铺界面->button("粮铺界面_购买粮食", "购买粮食", [this] { 粮铺界面_购买粮食(); });
+    粮铺界面->button("控制粮铺界面显示", "关闭", [this] { 控制粮铺界面显示(); });
+}
+
+void XingDongManager::构建官府界面(ui::Node& root) {
+    官府界面 = &root.screen("官府界面", "官府");
+    官府界面内容显示 = &官府界面->label("官府界面内容显示");
+    官府界面->label("官府界面_说明",
+                    "未入仕者每年正月核算赋税：田地每亩五十文，户内每人一百文。"
+                    "须在期限内缴清，逾期强制征收，另罚两成。");
+    官府界面->button("官府界面_缴纳赋税", "缴纳赋税", [this] { 官府界面_缴纳赋税(); });
+    官府界面->button("控制官府界面显示", "关闭", [this] { 控制官府界面显示(); });
+}
+
+void XingDongManager::构建医馆界面(ui::Node& root) {
+    医馆界面 = &root.screen("医馆界面", "医馆");
+    医馆界面->label("医馆界面_说明", "医治疾病每次铜钱五百文，八成把握；恢复健康值二十点，铜钱一百文。");
+    医馆界面->button("控制医馆医治疾病界面显示", "医治疾病", [this] { 控制医馆医治疾病界面显示(); });
+    医馆界面->button("医馆界面_恢复健康", "恢复健康", [this] { 医馆界面_恢复健康(); });
+    医馆界面->button("医馆界面_免费恢复", "免费恢复", [this] { 医馆界面_免费恢复(); });
+    医馆界面->button("控制医馆界面显示", "关闭", [this] { 控制医馆界面显示(); });
+
+    医馆医治疾病界面 = &root.screen("医馆医治疾病界面", "医治疾病");
+    医馆医治疾病界面->label("医馆医治疾病界面_说明", "点选要医治的疾病。");
+    医馆医治疾病列表父物体 = &医馆医治疾病界面->list("医馆医治疾病列表父物体");
+    医馆医治疾病信息条预制体 = &医馆医治疾病界面->templ("医馆医治疾病信息条预制体", ui::Role::Row);
+    医馆医治疾病信息条预制体->button("医馆医治疾病_医治", "").label("医馆医治疾病信息条_名称");
+    医馆医治疾病界面->button("控制医馆医治疾病界面显示", "返回", [this] { 控制医馆医治疾病界面显示(); });
+}
+
+void XingDongManager::构建戏院界面(ui::Node& root) {
+    戏院界面 = &root.screen("戏院界面", "戏院");
+    戏院界面->label("戏院界面_说明", "看一场戏铜钱一百文，心情值增加二十点。");
+    戏院界面->button("戏院界面_恢复心情", "看戏", [this] { 戏院界面_恢复心情(); });
+    戏院界面->button("戏院界面_免费恢复", "免费看戏", [this] { 戏院界面_免费恢复(); });
+    戏院界面->button("控制戏院界面显示", "关闭", [this] { 控制戏院界面显示(); });
+}
+
+void XingDongManager::构建预测界面(ui::Node& root) {
+    预测界面 = &root.screen("预测界面", "预测");
+    预测界面->label("预测界面_说明",
+                    "预测命数白银五十两，可知剩余寿命；预测子女白银十两，可知待产子女性别。");
+    预测界面->button("预测界面_预测命数", "预测命数", [this] { 预测界面_预测命数(); });
+    预测界面->button("预测界面_免费预测命数", "免费预测命数", [this] { 预测界面_免费预测命数(); });
+    预测界面->button("预测界面_预测子女", "预测子女", [this] { 预测界面_预测子女(); });
+    预测界面->button("预测界面_免费预测子女", "免费预测子女", [this] { 预测界面_免费预测子女(); });
+    预测界面->button("控制预测界面显示", "关闭", [this] { 控制预测界面显示(); });
 }
 
 void XingDongManager::控制行动界面显示() { GameUIManager::切换(*行动界面); }
@@ -184,4 +265,274 @@ void XingDongManager::钱庄银钱比例波动逻辑() {
     if (比例 <= 800 || 比例 >= 1200) 比例 = r.range32(950, 1001);
     bank.设置钱庄银钱兑换比例(比例);
     g.gameUIManager.新增日志("钱庄通知：当前银钱比例发生波动，您可前往钱庄界面查看！");
+}
+
+// --- grain shop --------------------------------------------------------------------------------------
+
+void XingDongManager::控制粮铺界面显示() {
+    if (粮铺界面->visible()) {
+        粮铺界面->hide();
+        return;
+    }
+    粮铺界面->show();
+    刷新粮铺界面UI显示();
+}
+
+void XingDongManager::刷新粮铺界面UI显示() {
+    粮铺内容显示->setText(text::连接("我的粮食\r\n<color=blue>", g.playerData.获取玩家粮食(),
+                                     "</color>斤\r\n粮食价格\r\n<color=blue>", g.liangPuData.获取粮食价格(),
+                                     "</color>文/斤"));
+}
+
+void XingDongManager::粮铺界面_购买粮食() {
+    auto d = 计算购粮(*粮铺界面_粮食输入框, g.liangPuData.获取粮食价格());
+    if (!d) return g.gameUIManager.弹出提示("请输入粮食斤数！");
+    g.tiShiManager.打开提示(text::连接("您将花费铜钱<color=blue>", d->花费, "</color>文购买<color=blue>",
+                                       d->斤数, "</color>斤粮食！"),
+                            [this] { 粮铺界面_购买粮食逻辑(); });
+}
+
+void XingDongManager::粮铺界面_购买粮食逻辑() {
+    // Worked out again from the field and the price as they are now, which is what gets paid.
+    auto d = 计算购粮(*粮铺界面_粮食输入框, g.liangPuData.获取粮食价格());
+    if (!d) return g.gameUIManager.弹出提示("请输入粮食斤数！");
+    auto& p = g.playerData;
+    if (p.获取玩家铜钱() < d->花费) return g.gameUIManager.弹出提示("您的铜钱不足！");
+    p.扣除玩家铜钱(d->花费);
+    p.设置玩家粮食(num::饱和加(p.获取玩家粮食(), d->斤数));
+    g.gameUIManager.弹出提示("购买粮食完成！");
+    刷新粮铺界面UI显示();
+}
+
+void XingDongManager::粮价跌涨逻辑() {
+    auto& r = g.services.random;
+    auto& shop = g.liangPuData;
+    if (r.range32(0, 80) <= 3) {
+        // A new rise replaces one still running, price and term both.
+        shop.设置粮食价格(r.range32(5, 11));
+        shop.设置涨价剩余期限(r.range32(4, 13));
+        g.gameUIManager.新增日志("粮铺通知：粮食价格开始上涨。");
+    }
+    // The count runs in the month a rise starts too: a term of T keeps the price up for T − 1 turns.
+    int32_t 期限 = shop.获取涨价剩余期限();
+    if (期限 <= 0) return;
+    shop.设置涨价剩余期限(--期限);
+    if (期限 > 0) return;
+    shop.设置粮食价格(2);
+    shop.设置涨价剩余期限(0);
+    g.gameUIManager.新增日志("粮铺通知：粮食价格恢复平稳。");
+}
+
+// --- tax office --------------------------------------------------------------------------------------
+
+void XingDongManager::控制官府界面显示() {
+    if (官府界面->visible()) {
+        官府界面->hide();
+        return;
+    }
+    官府界面->show();
+    刷新官府界面UI显示();
+}
+
+void XingDongManager::刷新官府界面UI显示() {
+    const auto& gf = g.guanFuData;
+    官府界面内容显示->setText(text::连接("未缴纳赋税\r\n<color=blue>", gf.获取未缴纳赋税(),
+                                         "</color>文\r\n剩余期限\r\n<color=blue>", gf.获取剩余期限(),
+                                         "</color>个月"));
+}
+
+void XingDongManager::官府界面_缴纳赋税() {
+    auto& gf = g.guanFuData;
+    const int64_t 赋税 = gf.获取未缴纳赋税();
+    if (赋税 <= 0) return g.gameUIManager.弹出提示("当前没有待缴赋税！");
+    auto& p = g.playerData;
+    // All or nothing: the office takes no part payments.
+    if (p.获取玩家铜钱() < 赋税) return g.gameUIManager.弹出提示("您的铜钱不足！");
+    p.扣除玩家铜钱(赋税);
+    gf.设置未缴纳赋税(0);
+    gf.设置剩余期限(0);
+    g.gameUIManager.弹出提示("赋税缴纳完成！");
+    刷新官府界面UI显示();
+}
+
+void XingDongManager::赋税发放逻辑() {
+    // Yearly, and only for commoners: an official is taxed through his county, not here.
+    if (g.timeData.获取月() != 1 || g.playerData.获取玩家官职序号() > 0) return;
+    auto& ui = g.gameUIManager;
+    if (g.services.random.range32(0, 101) <= 5) {
+        ui.新增日志("官府通知：天子隆恩，免除今年赋税(不包含土地农作物税)！");
+        return;
+    }
+    // Farmland (NongYeData::获取土地总亩数) is not in the game yet; until it is, nobody owns any land.
+    const int64_t 土地亩数 = 0;
+    const int64_t 人数 = g.jiaZuData.获取家族缴税成员人数();
+    const int64_t 赋税 = num::饱和加(num::饱和乘(土地亩数, int64_t{50}), num::饱和乘(人数, int64_t{100}));
+    // A new levy replaces whatever was left of last year's.
+    g.guanFuData.设置未缴纳赋税(赋税);
+    g.guanFuData.设置剩余期限(10);
+    ui.新增日志("官府通知：今年赋税已核算完成，请您及时前往官府缴纳赋税。");
+}
+
+void XingDongManager::赋税检测逻辑() {
+    auto& gf = g.guanFuData;
+    const int64_t 未缴 = gf.获取未缴纳赋税();
+    if (未缴 <= 0) return;
+    if (gf.获取剩余期限() > 0) {
+        gf.设置剩余期限(gf.获取剩余期限() - 1);
+        return;
+    }
+    // Collected by force with a fifth on top, in single precision as the office reckons it. The copper
+    // may go below zero: the office always gets its due.
+    const auto 罚款 = static_cast<int64_t>(static_cast<float>(未缴) * 0.2f);
+    g.playerData.扣除玩家铜钱(num::饱和加(未缴, 罚款));
+    g.gameUIManager.新增日志(text::连接("官府通知：由于您未能按期缴纳赋税，已强制征收赋税<color=blue>", 未缴,
+                                        "</color>文，同时处罚<color=blue>", 罚款, "</color>文！"));
+    gf.设置剩余期限(0);
+    gf.设置未缴纳赋税(0);
+}
+
+// --- clinic ------------------------------------------------------------------------------------------
+
+void XingDongManager::控制医馆界面显示() { GameUIManager::切换(*医馆界面); }
+
+void XingDongManager::控制医馆医治疾病界面显示() {
+    if (医馆医治疾病界面->visible()) {
+        医馆医治疾病界面->hide();
+        销毁医馆医治疾病列表();
+        return;
+    }
+    生成医馆医治疾病列表();
+    医馆医治疾病界面->show();
+}
+
+void XingDongManager::生成医馆医治疾病列表() {
+    销毁医馆医治疾病列表();
+    for (const auto& d : g.yiGuanData.疾病列表) {
+        auto& row = g.tree.instantiate(*医馆医治疾病信息条预制体, *医馆医治疾病列表父物体);
+        auto& button = NoItem::挂接(row, d.序号, g.gameUIManager.统一序号);
+        button.child(0).setText(YiGuanData::返回疾病类型名称(d.疾病类型));
+        button.addAction([this] { 医馆医治疾病_医治(); });
+    }
+}
+
+void XingDongManager::销毁医馆医治疾病列表() { g.tree.destroyChildren(*医馆医治疾病列表父物体); }
+
+void XingDongManager::医馆医治疾病_医治() {
+    预操作疾病号 = g.gameUIManager.统一序号;
+    g.tiShiManager.打开提示("您确定要花费铜钱500文医治此疾病吗？【80%几率医治成功】",
+                            [this] { 医馆医治疾病_医治逻辑(); });
+}
+
+void XingDongManager::医馆医治疾病_医治逻辑() {
+    auto& p = g.playerData;
+    if (p.获取玩家铜钱() < 500) return g.gameUIManager.弹出提示("您的铜钱不足！");
+    p.扣除玩家铜钱(500);
+    // 81 chances in 101; a failed cure keeps the fee.
+    if (g.services.random.range32(0, 101) > 80) return g.gameUIManager.弹出提示("医治失败！");
+    auto& 疾病 = g.yiGuanData.疾病列表;
+    for (auto it = 疾病.begin(); it != 疾病.end(); ++it) {
+        if (it->序号 == 预操作疾病号) {
+            疾病.erase(it);
+            break;
+        }
+    }
+    g.gameUIManager.弹出提示("医治成功！");
+    生成医馆医治疾病列表();
+}
+
+void XingDongManager::医馆界面_恢复健康() {
+    g.tiShiManager.打开提示("您确定要花费铜钱<color=blue>100</color>文恢复健康值*20吗？",
+                            [this] { 医馆界面_恢复健康逻辑(); });
+}
+
+void XingDongManager::医馆界面_恢复健康逻辑() {
+    auto& p = g.playerData;
+    if (p.获取玩家铜钱() < 100) return g.gameUIManager.弹出提示("您的铜钱不足！");
+    // Paid even at full health; health never goes past 100.
+    p.扣除玩家铜钱(100);
+    p.增加玩家健康值(20);
+    g.gameUIManager.弹出提示("恢复完成！");
+}
+
+void XingDongManager::医馆界面_免费恢复() {
+    g.tiShiManager.打开提示("您确定要通过观看广告恢复健康值*100吗？", [this] { 医馆界面_免费恢复逻辑(); });
+}
+
+void XingDongManager::医馆界面_免费恢复逻辑() { g.rewardManager.SetID(1); }
+
+// --- theatre -----------------------------------------------------------------------------------------
+
+void XingDongManager::控制戏院界面显示() { GameUIManager::切换(*戏院界面); }
+
+void XingDongManager::戏院界面_恢复心情() {
+    g.tiShiManager.打开提示("您确定要花费铜钱<color=blue>100</color>文看戏吗？您的心情值将增加20点！",
+                            [this] { 戏院界面_恢复心情逻辑(); });
+}
+
+void XingDongManager::戏院界面_恢复心情逻辑() {
+    auto& p = g.playerData;
+    if (p.获取玩家铜钱() < 100) return g.gameUIManager.弹出提示("您的铜钱不足！");
+    p.扣除玩家铜钱(100);
+    p.增加玩家心情值(20);
+    g.gameUIManager.弹出提示("看戏完成！心情+20");
+}
+
+void XingDongManager::戏院界面_免费恢复() {
+    g.tiShiManager.打开提示("您确定要通过观看广告恢复心情值*100吗？", [this] { 戏院界面_免费恢复逻辑(); });
+}
+
+void XingDongManager::戏院界面_免费恢复逻辑() { g.rewardManager.SetID(4); }
+
+// --- fortune teller ----------------------------------------------------------------------------------
+
+void XingDongManager::控制预测界面显示() { GameUIManager::切换(*预测界面); }
+
+void XingDongManager::预测界面_预测命数() {
+    g.tiShiManager.打开提示("您确定要花费白银50两预测命数吗？您将能获知您的剩余寿命。",
+                            [this] { 预测界面_预测命数逻辑(); });
+}
+
+void XingDongManager::预测界面_预测命数逻辑() {
+    auto& p = g.playerData;
+    if (p.获取玩家白银() < 50) return g.gameUIManager.弹出提示("您的白银不足！");
+    p.扣除玩家白银(50);
+    g.gameUIManager.新增日志(text::连接("预测通知：您的寿命剩余", p.获取玩家生命值(), "个月。"));
+    g.gameUIManager.弹出提示("预测完成！请返回查看日志消息！");
+}
+
+void XingDongManager::预测界面_免费预测命数() {
+    g.tiShiManager.打开提示("您确定要通过观看广告预测命数吗？您将能获知您的剩余寿命。",
+                            [this] { 预测界面_免费预测命数逻辑(); });
+}
+
+void XingDongManager::预测界面_免费预测命数逻辑() { g.rewardManager.SetID(7); }
+
+void XingDongManager::预测界面_预测子女() {
+    if (g.jiaZuData.怀孕列表.empty()) return g.gameUIManager.弹出提示("您的妻子没有怀孕！");
+    g.tiShiManager.打开提示("您确定要花费白银10两预测子女吗？您将能获知您的下一个待产子女性别。",
+                            [this] { 预测界面_预测子女逻辑(); });
+}
+
+void XingDongManager::预测界面_预测子女逻辑() {
+    auto& p = g.playerData;
+    if (p.获取玩家白银() < 10) return g.gameUIManager.弹出提示("您的白银不足！");
+    p.扣除玩家白银(10);
+    预测待产子女();
+    g.gameUIManager.弹出提示("预测完成！请返回查看日志消息！");
+}
+
+void XingDongManager::预测界面_免费预测子女() {
+    if (g.jiaZuData.怀孕列表.empty()) return g.gameUIManager.弹出提示("您的妻子没有怀孕！");
+    g.tiShiManager.打开提示("您确定要通过观看广告免费预测子女吗？您将能获知您的下一个待产子女性别。",
+                            [this] { 预测界面_免费预测子女逻辑(); });
+}
+
+void XingDongManager::预测界面_免费预测子女逻辑() { g.rewardManager.SetID(8); }
+
+void XingDongManager::预测待产子女() {
+    // Only the first pregnancy on record is told, however many there are.
+    const auto& 怀孕 = g.jiaZuData.怀孕列表;
+    if (怀孕.empty()) return;
+    if (怀孕[0].怀孕者性别序号 == 1) g.gameUIManager.新增日志("预测通知：您的待产子女性别为男。");
+    if (怀孕[0].怀孕者性别序号 == 2) g.gameUIManager.新增日志("预测通知：您的待产子女性别为女。");
 }

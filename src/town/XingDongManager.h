@@ -1,7 +1,11 @@
 #pragma once
 // The town: the town-actions screen that leads to each service in town, and the services themselves.
-// The bank comes first: deposits with a monthly interest, and changing silver and copper at a rate
-// that drifts from month to month.
+// The bank: deposits with a monthly interest, and changing silver and copper at a rate that drifts
+// from month to month. The grain shop, whose price now and then jumps for some months, and the tax
+// office that levies a commoner's yearly tax. The clinic, the theatre and the fortune teller, where the
+// player spends money (or watches a sponsor's video) on his own person.
+
+#include <cstdint>
 
 #include "ui/Node.h"
 
@@ -18,6 +22,19 @@ class XingDongManager {
     ui::Node* 钱庄银钱兑换界面 = nullptr;
     ui::Node* 钱庄银钱兑换_内容显示 = nullptr;
     ui::Node* 钱庄银钱兑换_数额输入框 = nullptr;
+    ui::Node* 粮铺界面 = nullptr;
+    ui::Node* 粮铺内容显示 = nullptr;
+    ui::Node* 粮铺界面_粮食输入框 = nullptr;
+    ui::Node* 官府界面 = nullptr;
+    ui::Node* 官府界面内容显示 = nullptr;
+    ui::Node* 医馆界面 = nullptr;
+    ui::Node* 医馆医治疾病界面 = nullptr;
+    ui::Node* 医馆医治疾病列表父物体 = nullptr;
+    ui::Node* 医馆医治疾病信息条预制体 = nullptr;
+    ui::Node* 戏院界面 = nullptr;
+    ui::Node* 预测界面 = nullptr;
+    // The disease the player picked last on the cure list.
+    int32_t 预操作疾病号 = 0;
 
     void 构建界面(ui::Node& root);
 
@@ -35,7 +52,45 @@ class XingDongManager {
     void 钱庄银钱兑换_兑换铜钱();
     void 钱庄银钱兑换_兑换铜钱逻辑();
 
+    // --- grain shop and tax office --------------------------------------------------------------
+    void 控制粮铺界面显示();
+    void 刷新粮铺界面UI显示();
+    void 粮铺界面_购买粮食();
+    void 粮铺界面_购买粮食逻辑();
+    void 控制官府界面显示();
+    void 刷新官府界面UI显示();
+    void 官府界面_缴纳赋税();
+
+    // --- clinic, theatre and fortune teller ---------------------------------------------------
+    void 控制医馆界面显示();
+    void 控制医馆医治疾病界面显示();
+    void 生成医馆医治疾病列表();
+    void 销毁医馆医治疾病列表();
+    void 医馆医治疾病_医治();
+    void 医馆医治疾病_医治逻辑();
+    void 医馆界面_恢复健康();
+    void 医馆界面_恢复健康逻辑();
+    void 医馆界面_免费恢复();
+    void 医馆界面_免费恢复逻辑();
+    void 控制戏院界面显示();
+    void 戏院界面_恢复心情();
+    void 戏院界面_恢复心情逻辑();
+    void 戏院界面_免费恢复();
+    void 戏院界面_免费恢复逻辑();
+    void 控制预测界面显示();
+    void 预测界面_预测命数();
+    void 预测界面_预测命数逻辑();
+    void 预测界面_免费预测命数();
+    void 预测界面_免费预测命数逻辑();
+    void 预测界面_预测子女();
+    void 预测界面_预测子女逻辑();
+    void 预测界面_免费预测子女();
+    void 预测界面_免费预测子女逻辑();
+
     // Turn rules.
+    void 赋税发放逻辑();
+    void 赋税检测逻辑();
+    void 粮价跌涨逻辑();
     void 钱庄利息结算逻辑();
     void 钱庄银钱比例波动逻辑();
 
@@ -43,6 +98,12 @@ class XingDongManager {
     void 构建行动界面(ui::Node& root);
     void 构建钱庄界面(ui::Node& root);
     void 构建钱庄银钱兑换界面(ui::Node& root);
+    void 构建粮铺界面(ui::Node& root);
+    void 构建官府界面(ui::Node& root);
+    void 构建医馆界面(ui::Node& root);
+    void 构建戏院界面(ui::Node& root);
+    void 构建预测界面(ui::Node& root);
+    void 预测待产子女();
 
     Game& g;
 };

@@ -101,7 +101,8 @@ TEST_F(MainScreenTest, LogGetsTheDateLineAndIsEmptiedInMonthsOneAndSix) {
     turn(6);  // month 12
     turn();   // month 1 of the next year
     EXPECT_EQ(g.timeData.获取月(), 1);
-    EXPECT_EQ(log, "\r\n" + g.timeData.日期文本());
+    // Emptied, then the date first; the new year's rules (the tax levy) write their notices below it.
+    EXPECT_EQ(log.rfind("\r\n" + g.timeData.日期文本() + "\r\n", 0), 0u) << log;
     EXPECT_EQ(g.gameUIManager.游戏界面_日志滑动条->value(), 0.0);  // kept at the newest line
 }
 

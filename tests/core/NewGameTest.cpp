@@ -87,6 +87,12 @@ TEST_F(NewGameTest, ValuesAndDrawOrder) {
     ASSERT_EQ(g.qianZhuangData.钱庄数据.size(), 1u);
     EXPECT_EQ(g.qianZhuangData.获取钱庄存款(), 0);
     EXPECT_EQ(g.qianZhuangData.获取钱庄银钱兑换比例(), 1000);
+    ASSERT_EQ(g.liangPuData.粮铺数据.size(), 1u);
+    EXPECT_EQ(g.liangPuData.获取粮食价格(), 2);
+    EXPECT_EQ(g.liangPuData.获取涨价剩余期限(), 0);
+    ASSERT_EQ(g.guanFuData.官府数据.size(), 1u);
+    EXPECT_EQ(g.guanFuData.获取未缴纳赋税(), 0);
+    EXPECT_EQ(g.guanFuData.获取剩余期限(), 0);
 
     ASSERT_EQ(g.diFangData.地方列表.size(), 18u);
     EXPECT_EQ(g.diFangData.获取地方名称(1), "直隶");
@@ -223,6 +229,10 @@ TEST_F(NewGameTest, ANewGameDiscardsThePreviousOne) {
     g.qianZhuangData.设置钱庄存款(50000);
     g.guoJiaData.设置国家皇帝信任值(60);
     g.guanZhiData.设置官职府库储银(7);
+    g.liangPuData.设置粮食价格(9);
+    g.liangPuData.设置涨价剩余期限(5);
+    g.guanFuData.设置未缴纳赋税(300);
+    g.guanFuData.设置剩余期限(4);
     turn(5);
     g.gameUIManager.游戏主界面->hide();
     g.gameUIManager.开始界面->show();
@@ -235,4 +245,8 @@ TEST_F(NewGameTest, ANewGameDiscardsThePreviousOne) {
     EXPECT_EQ(g.qianZhuangData.获取钱庄存款(), 0);
     EXPECT_EQ(g.guoJiaData.获取国家皇帝信任值(), 0);
     EXPECT_EQ(g.guanZhiData.获取官职府库储银(), 200000);
+    EXPECT_EQ(g.liangPuData.获取粮食价格(), 2);
+    EXPECT_EQ(g.liangPuData.获取涨价剩余期限(), 0);
+    EXPECT_EQ(g.guanFuData.获取未缴纳赋税(), 0);
+    EXPECT_EQ(g.guanFuData.获取剩余期限(), 0);
 }

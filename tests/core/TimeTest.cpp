@@ -101,6 +101,10 @@ TEST(TurnTableTest, SixtyEightRulesInOrderFromTheEraToTheAutomaticSave) {
     EXPECT_EQ(table.front().名称, "TimeManager.国家年号变更逻辑");
     EXPECT_EQ(table[1].名称, "PlayerManager.游戏日志清空逻辑");
     EXPECT_EQ(table[2].名称, "PlayerManager.游戏日志报时逻辑");
+    EXPECT_EQ(table[54].名称, "XingDongManager.赋税发放逻辑");
+    EXPECT_EQ(table[55].名称, "XingDongManager.赋税检测逻辑");
+    EXPECT_EQ(table[56].名称, "XingDongManager.粮价跌涨逻辑");
+    EXPECT_TRUE(table[54].执行 && table[55].执行 && table[56].执行);
     EXPECT_EQ(table[57].名称, "XingDongManager.钱庄利息结算逻辑");
     EXPECT_EQ(table[58].名称, "XingDongManager.钱庄银钱比例波动逻辑");
     EXPECT_TRUE(table[57].执行 && table[58].执行);

@@ -94,6 +94,10 @@ TEST_F(CunDangTest, LoadingRestoresTheGameAndResetsTheLog) {
     g.qianZhuangData.设置钱庄银钱兑换比例(987);
     g.guanZhiData.设置官职府库储银(4242);
     g.guoJiaData.设置国家皇帝信任值(55);
+    g.liangPuData.设置粮食价格(7);
+    g.liangPuData.设置涨价剩余期限(3);
+    g.guanFuData.设置未缴纳赋税(1100);
+    g.guanFuData.设置剩余期限(6);
     cd().游戏中存档();
 
     // Another game in memory, then load slot 2 from the start screen.
@@ -118,6 +122,10 @@ TEST_F(CunDangTest, LoadingRestoresTheGameAndResetsTheLog) {
     EXPECT_EQ(g.qianZhuangData.获取钱庄银钱兑换比例(), 987);
     EXPECT_EQ(g.guanZhiData.获取官职府库储银(), 4242);
     EXPECT_EQ(g.guoJiaData.获取国家皇帝信任值(), 55);
+    EXPECT_EQ(g.liangPuData.获取粮食价格(), 7);
+    EXPECT_EQ(g.liangPuData.获取涨价剩余期限(), 3);
+    EXPECT_EQ(g.guanFuData.获取未缴纳赋税(), 1100);
+    EXPECT_EQ(g.guanFuData.获取剩余期限(), 6);
     EXPECT_EQ(g.gameUIManager.游戏界面_日志内容显示->text(), g.gameUIManager.主界面日志默认内容);
     EXPECT_TRUE(g.gameUIManager.游戏主界面->visible());
     EXPECT_FALSE(g.gameUIManager.开始界面->visible());
@@ -163,13 +171,19 @@ TEST_F(CunDangTest, ABrokenSlotFileIsRefusedAndTheGameUntouched) {
     twoCounties.官职数据.push_back(twoCounties.官职数据.at(0));
     SaveManager noCountry = cd().创建存档();
     noCountry.国家数据.clear();
+    SaveManager noGrainShop = cd().创建存档();
+    noGrainShop.粮铺数据.clear();
+    SaveManager twoTaxRecords = cd().创建存档();
+    twoTaxRecords.官府数据.push_back(twoTaxRecords.官府数据.at(0));
     const std::string broken[] = {"",
                                   good.substr(0, good.size() / 2),
                                   "PK\x03\x04 not a save",
                                   persistence::写出存档(noPlayer),
                                   persistence::写出存档(noBank),
                                   persistence::写出存档(twoCounties),
-                                  persistence::写出存档(noCountry)};
+                                  persistence::写出存档(noCountry),
+                                  persistence::写出存档(noGrainShop),
+                                  persistence::写出存档(twoTaxRecords)};
     for (const auto& bytes : broken) {
         s.storage.files["Config/save_2"] = bytes;
         cd().读取存档(2);
