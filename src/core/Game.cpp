@@ -5,6 +5,7 @@ Game::Game(platform::Services s)
       tree(s.scheduler),
       timeData(),
       playerData(*this),
+      nongYeData(*this),
       qianZhuangData(),
       guanZhiData(*this),
       guoJiaData(*this),
@@ -19,6 +20,7 @@ Game::Game(platform::Services s)
       playerManager(*this),
       timeManager(*this),
       diFangManager(*this),
+      nongYeManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
       cunDangManager(*this) {
@@ -29,6 +31,7 @@ Game::Game(platform::Services s)
     playerManager.构建界面(*gameUIManager.游戏主界面);
     diFangManager.构建界面(root);
     xingDongManager.构建界面(root);
+    nongYeManager.构建界面(root);
     cunDangManager.构建界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);

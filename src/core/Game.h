@@ -11,6 +11,8 @@
 #include "core/TiShiManager.h"
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
+#include "economy/NongYeData.h"
+#include "economy/NongYeManager.h"
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
@@ -41,6 +43,7 @@ class Game {
     // Data holders.
     TimeData timeData;
     PlayerData playerData;
+    NongYeData nongYeData;
     QianZhuangData qianZhuangData;
     GuanZhiData guanZhiData;
     GuoJiaData guoJiaData;
@@ -57,6 +60,7 @@ class Game {
     PlayerManager playerManager;
     TimeManager timeManager;
     DiFangManager diFangManager;
+    NongYeManager nongYeManager;
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
     CunDangManager cunDangManager;

@@ -220,7 +220,7 @@ void PlayerManager::初始化全部数据() {
     g.rewardManager.初始化数据();
     g.timeData.初始化数据();
     g.playerData.初始化数据();
-    // NongYeData
+    g.nongYeData.初始化数据();
     g.qianZhuangData.初始化数据();
     // GuanFuData
     g.guanZhiData.初始化数据();
