@@ -5,6 +5,7 @@ Game::Game(platform::Services s)
       tree(s.scheduler),
       timeData(),
       playerData(*this),
+      nongYeData(*this),
       qianZhuangData(),
       guanFuData(),
       guanZhiData(*this),
@@ -22,6 +23,7 @@ Game::Game(platform::Services s)
       timeManager(*this),
       diFangManager(*this),
       rongYuManager(*this),
+      nongYeManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
       guanZhiManager(*this),
@@ -37,6 +39,7 @@ Game::Game(platform::Services s)
     diFangManager.构建界面(root);
     xingDongManager.构建界面(root);
     guanZhiManager.构建界面(root);
+    nongYeManager.构建界面(root);
     cunDangManager.构建界面(root);
     sheZhiManager.构建界面(root);
     gameUIManager.构建加群界面(root);

@@ -12,6 +12,8 @@
 #include "core/TiShiManager.h"
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
+#include "economy/NongYeData.h"
+#include "economy/NongYeManager.h"
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
@@ -46,6 +48,7 @@ class Game {
     // Data holders.
     TimeData timeData;
     PlayerData playerData;
+    NongYeData nongYeData;
     QianZhuangData qianZhuangData;
     GuanFuData guanFuData;
     GuanZhiData guanZhiData;
@@ -65,6 +68,7 @@ class Game {
     TimeManager timeManager;
     DiFangManager diFangManager;
     RongYuManager rongYuManager;
+    NongYeManager nongYeManager;
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
     GuanZhiManager guanZhiManager;

@@ -279,7 +279,7 @@ void PlayerManager::初始化全部数据() {
     g.rewardManager.初始化数据();
     g.timeData.初始化数据();
     g.playerData.初始化数据();
-    // NongYeData
+    g.nongYeData.初始化数据();
     g.qianZhuangData.初始化数据();
     g.guanFuData.初始化数据();
     g.guanZhiData.初始化数据();

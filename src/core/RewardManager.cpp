@@ -63,7 +63,14 @@ void RewardManager::SendReward() {
             ui.弹出提示("您跳过了考试！");
             break;
         }
-        // The automation permissions join as their screens arrive.
+        case 14:
+            p.设置自动种田权限(true);
+            p.设置自动种田状态(true);
+            p.设置玩家自动种植序号(3);
+            g.nongYeManager.刷新自动种植界面UI显示();
+            ui.弹出提示("获取权限完成！");
+            break;
+        // The other automation permissions and the examination skip join as their screens arrive.
         default:
             break;
     }

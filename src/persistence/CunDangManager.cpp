@@ -73,6 +73,9 @@ SaveManager CunDangManager::创建存档() const {
     SaveManager s;
     s.玩家数据 = g.playerData.玩家数据;
     s.日期数据 = g.timeData.日期数据;
+    s.土地列表 = g.nongYeData.土地列表;
+    s.买地列表 = g.nongYeData.买地列表;
+    s.卖地列表 = g.nongYeData.卖地列表;
     s.游戏序号基数数据 = g.playerData.游戏序号基数数据;
     s.地方列表 = g.diFangData.地方列表;
     s.家族成员列表 = g.jiaZuData.家族成员列表;
@@ -94,6 +97,9 @@ SaveManager CunDangManager::创建存档() const {
 void CunDangManager::设置游戏数据(SaveManager&& s) {
     g.playerData.玩家数据 = std::move(s.玩家数据);
     g.timeData.日期数据 = std::move(s.日期数据);
+    g.nongYeData.土地列表 = std::move(s.土地列表);
+    g.nongYeData.买地列表 = std::move(s.买地列表);
+    g.nongYeData.卖地列表 = std::move(s.卖地列表);
     g.playerData.游戏序号基数数据 = std::move(s.游戏序号基数数据);
     g.diFangData.地方列表 = std::move(s.地方列表);
     g.jiaZuData.家族成员列表 = std::move(s.家族成员列表);

@@ -363,8 +363,7 @@ void XingDongManager::赋税发放逻辑() {
         ui.新增日志("官府通知：天子隆恩，免除今年赋税(不包含土地农作物税)！");
         return;
     }
-    // Farmland (NongYeData::获取土地总亩数) is not in the game yet; until it is, nobody owns any land.
-    const int64_t 土地亩数 = 0;
+    const int64_t 土地亩数 = g.nongYeData.获取土地总亩数();
     const int64_t 人数 = g.jiaZuData.获取家族缴税成员人数();
     const int64_t 赋税 = num::饱和加(num::饱和乘(土地亩数, int64_t{50}), num::饱和乘(人数, int64_t{100}));
     // A new levy replaces whatever was left of last year's.

@@ -62,11 +62,11 @@ TEST_F(CunDangTest, AutomaticSaveByMode) {
         SCOPED_TRACE(c.mode);
         g.timeData.设置年(1662);
         g.timeData.设置月(1);
-        g.playerData.设置玩家健康值(100);
         g.playerData.设置玩家粮食(10000);  // nobody goes hungry in these 39 months
         cd().自动存档选择框->choose(c.mode);
         int writes = 0;
         for (int i = 0; i < c.turns; ++i) {
+            g.playerData.设置玩家健康值(100);  // nor dies of wear or a cold, which would save at once
             s.storage.files.clear();
             turn();
             writes += s.storage.exists("Config/save_1");
