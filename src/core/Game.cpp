@@ -12,6 +12,7 @@ Game::Game(platform::Services s)
       rongYuData(*this),
       jiaZuData(*this),
       yiGuanData(*this),
+      fangChanData(*this),
       minganciManager(),
       rewardManager(*this),
       tiShiManager(*this),
@@ -21,6 +22,7 @@ Game::Game(platform::Services s)
       diFangManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
+      fangChanManager(*this),
       cunDangManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
@@ -29,6 +31,7 @@ Game::Game(platform::Services s)
     playerManager.构建界面(*gameUIManager.游戏主界面);
     diFangManager.构建界面(root);
     xingDongManager.构建界面(root);
+    fangChanManager.构建界面(root);
     cunDangManager.构建界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);

@@ -11,6 +11,8 @@
 #include "core/TiShiManager.h"
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
+#include "economy/FangChanData.h"
+#include "economy/FangChanManager.h"
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
@@ -48,6 +50,7 @@ class Game {
     RongYuData rongYuData;
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
+    FangChanData fangChanData;
 
     // Managers.
     MinganciManager minganciManager;
@@ -59,5 +62,6 @@ class Game {
     DiFangManager diFangManager;
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
+    FangChanManager fangChanManager;
     CunDangManager cunDangManager;
 };

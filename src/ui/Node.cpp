@@ -190,8 +190,9 @@ void Node::type(std::string_view text) {
 }
 
 void Node::choose(int index) {
-    if (index < 0 || index >= static_cast<int>(options_.size())) return;
+    if (index < 0 || index >= static_cast<int>(options_.size()) || index == selected_) return;
     selected_ = index;
+    press();  // a drop-down's actions are its change actions, run when the player picks another entry
 }
 
 void Node::slide(double value) { value_ = std::clamp(value, 0.0, 1.0); }

@@ -130,6 +130,7 @@ class Node {
     // The player typed: the model takes the text (cut to the field's length limit) without echoing it
     // back to the renderer, unless it had to be cut.
     void type(std::string_view text);
+    // The player picked another entry of a drop-down: its actions run, as a filter refreshes its list.
     void choose(int index);
     void slide(double value);
 
