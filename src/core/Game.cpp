@@ -15,6 +15,7 @@ Game::Game(platform::Services s)
       liangPuData(),
       jiaZuData(*this),
       yiGuanData(*this),
+      fangChanData(*this),
       minganciManager(),
       rewardManager(*this),
       tiShiManager(*this),
@@ -27,6 +28,7 @@ Game::Game(platform::Services s)
       jiaZuManager(*this),
       xingDongManager(*this),
       guanZhiManager(*this),
+      fangChanManager(*this),
       cunDangManager(*this),
       sheZhiManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
@@ -40,6 +42,7 @@ Game::Game(platform::Services s)
     xingDongManager.构建界面(root);
     guanZhiManager.构建界面(root);
     nongYeManager.构建界面(root);
+    fangChanManager.构建界面(root);
     cunDangManager.构建界面(root);
     sheZhiManager.构建界面(root);
     gameUIManager.构建加群界面(root);

@@ -14,6 +14,8 @@
 #include "core/TimeManager.h"
 #include "economy/NongYeData.h"
 #include "economy/NongYeManager.h"
+#include "economy/FangChanData.h"
+#include "economy/FangChanManager.h"
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
@@ -58,6 +60,7 @@ class Game {
     LiangPuData liangPuData;
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
+    FangChanData fangChanData;
 
     // Managers.
     MinganciManager minganciManager;
@@ -72,6 +75,7 @@ class Game {
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
     GuanZhiManager guanZhiManager;
+    FangChanManager fangChanManager;
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
 };

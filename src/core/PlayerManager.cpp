@@ -291,5 +291,5 @@ void PlayerManager::初始化全部数据() {
     g.liangPuData.初始化数据();
     g.jiaZuData.初始化数据();
     g.yiGuanData.初始化数据();
-    // FangChanData
+    g.fangChanData.初始化数据();
 }

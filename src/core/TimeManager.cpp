@@ -78,7 +78,7 @@ constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
     {47, "ShangYeManager.商号自动补料逻辑", 待建},
     {48, "ShangYeManager.商号生产判断逻辑", 待建},
     {49, "ShangYeManager.商号报价重置逻辑", 待建},
-    {50, "FangChanManager.房产租期判断逻辑", 待建},
+    {50, "FangChanManager.房产租期判断逻辑", [](Game& g) { g.fangChanManager.房产租期判断逻辑(); }},
     {51, "PlayerManager.玩家疾病效果逻辑", [](Game& g) { g.playerManager.玩家疾病效果逻辑(); }},
     {52, "PlayerManager.玩家疾病发放逻辑", [](Game& g) { g.playerManager.玩家疾病发放逻辑(); }},
     {53, "XueYeManager.学业点每年恢复逻辑", 待建},

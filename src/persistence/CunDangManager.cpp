@@ -84,6 +84,7 @@ SaveManager CunDangManager::创建存档() const {
     s.粮铺数据 = g.liangPuData.粮铺数据;
     s.家族数据 = g.jiaZuData.家族数据;
     s.怀孕列表 = g.jiaZuData.怀孕列表;
+    s.房产列表 = g.fangChanData.房产列表;
     s.荣誉列表 = g.rongYuData.荣誉列表;
     s.疾病列表 = g.yiGuanData.疾病列表;
     s.家族世系列表 = g.jiaZuData.家族世系列表;
@@ -108,6 +109,7 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
     g.liangPuData.粮铺数据 = std::move(s.粮铺数据);
     g.jiaZuData.家族数据 = std::move(s.家族数据);
     g.jiaZuData.怀孕列表 = std::move(s.怀孕列表);
+    g.fangChanData.房产列表 = std::move(s.房产列表);
     g.rongYuData.荣誉列表 = std::move(s.荣誉列表);
     g.yiGuanData.疾病列表 = std::move(s.疾病列表);
     g.jiaZuData.家族世系列表 = std::move(s.家族世系列表);

@@ -40,9 +40,9 @@ TEST_F(PlayerDataTest, EachCounterHandsOutOneTwoThreeAndNeverReuses) {
     newGame();
     auto& p = g.playerData;
     using Get = int32_t (PlayerData::*)();
-    // The family already took 1 and 2 from its own counter.
+    // The family already took 1 and 2 from its own counter, the first house 1 from its.
     const std::pair<Get, int32_t> counters[] = {
-        {&PlayerData::获取房产序号基数, 1}, {&PlayerData::获取买地序号基数, 1},
+        {&PlayerData::获取房产序号基数, 2}, {&PlayerData::获取买地序号基数, 1},
         {&PlayerData::获取卖地序号基数, 1}, {&PlayerData::获取家族成员序号基数, 3},
         {&PlayerData::获取疾病序号基数, 1}, {&PlayerData::获取怀孕序号基数, 1},
         {&PlayerData::获取荣誉序号基数, 1}, {&PlayerData::获取家族世系序号基数, 1},

@@ -102,10 +102,15 @@ TEST(TreeTest, InputsTakeTypedTextWithoutEchoButKeepTheirLimit) {
     EXPECT_TRUE(t.hasChanges());  // the field is told what it really holds
 
     auto& dd = t.root().dropdown("选择", {"甲", "乙"});
+    int changes = 0;
+    dd.addAction([&] { ++changes; });
     dd.choose(5);
     EXPECT_EQ(dd.selected(), 0);
+    dd.choose(0);  // the entry it already shows: nothing changed, nothing runs
+    EXPECT_EQ(changes, 0);
     dd.choose(1);
     EXPECT_EQ(dd.selected(), 1);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(SchedulerTest, OneShotRepeatingAndCancel) {

@@ -1,0 +1,60 @@
+#pragma once
+// The houses screen: the list of the player's houses with a place filter, buying a house, and a
+// house's details, from which it is sold, let for a year or made the family's main residence. Its
+// monthly rule runs the leases down.
+
+#include <cstdint>
+
+#include "ui/Node.h"
+
+class Game;
+
+class FangChanManager {
+  public:
+    explicit FangChanManager(Game& g) : g(g) {}
+
+    ui::Node* 房产界面 = nullptr;
+    ui::Node* 房产列表父物体 = nullptr;
+    ui::Node* 房产信息条预制体 = nullptr;
+    ui::Node* 房产列表地方选择框 = nullptr;
+    ui::Node* 房产界面_主要房产序号显示 = nullptr;
+    ui::Node* 房产购买界面 = nullptr;
+    ui::Node* 房产购买_地方选择框 = nullptr;
+    ui::Node* 房产购买_等级选择框 = nullptr;
+    ui::Node* 房产详情界面 = nullptr;
+    ui::Node* 房产详情内容显示 = nullptr;
+    int32_t 预操作房产号 = 0;
+
+    void 构建界面(ui::Node& root);
+
+    void 控制房产界面显示();
+    void 刷新房产界面UI显示();
+    void 生成房产列表();
+    void 销毁房产列表();
+    void 房产界面_切换地方();
+    void 打开主要房产();
+
+    void 控制房产购买界面显示();
+    void 房产购买_购买();
+    void 房产购买_购买逻辑();
+
+    void 控制房产详情界面显示();
+    void 刷新房产详情界面UI显示();
+    void 房产详情_出售();
+    void 房产详情_出售逻辑();
+    void 房产详情_出租();
+    void 房产详情_出租逻辑();
+    void 房产详情_设置主要房产();
+    void 房产详情_设置主要房产逻辑();
+
+    // Turn rule.
+    void 房产租期判断逻辑();
+
+  private:
+    void 构建房产界面(ui::Node& root);
+    void 构建房产购买界面(ui::Node& root);
+    void 构建房产详情界面(ui::Node& root);
+    bool 是主要房产(int32_t 序号) const;
+
+    Game& g;
+};
