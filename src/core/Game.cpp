@@ -10,6 +10,7 @@ Game::Game(platform::Services s)
       guoJiaData(*this),
       diFangData(*this),
       rongYuData(*this),
+      shangYeData(*this),
       jiaZuData(*this),
       yiGuanData(*this),
       minganciManager(),
@@ -22,6 +23,7 @@ Game::Game(platform::Services s)
       rongYuManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
+      shangYeManager(*this),
       cunDangManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
@@ -32,6 +34,7 @@ Game::Game(platform::Services s)
     rongYuManager.构建界面(root);
     diFangManager.构建界面(root);
     xingDongManager.构建界面(root);
+    shangYeManager.构建界面(root);
     cunDangManager.构建界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);

@@ -11,6 +11,8 @@
 #include "core/TiShiManager.h"
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
+#include "economy/ShangYeData.h"
+#include "economy/ShangYeManager.h"
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
@@ -47,6 +49,7 @@ class Game {
     GuoJiaData guoJiaData;
     DiFangData diFangData;
     RongYuData rongYuData;
+    ShangYeData shangYeData;
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
 
@@ -61,5 +64,6 @@ class Game {
     RongYuManager rongYuManager;
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
+    ShangYeManager shangYeManager;
     CunDangManager cunDangManager;
 };

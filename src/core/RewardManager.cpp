@@ -55,6 +55,12 @@ void RewardManager::SendReward() {
             ui.弹出提示("预测完成！请返回查看日志消息！");
             break;
         }
+        case 10:
+            p.设置自动补料权限(true);
+            p.设置自动补料状态(true);
+            g.shangYeManager.刷新商号事务界面UI显示();
+            ui.弹出提示("获取权限完成！");
+            break;
         // The automation permissions and the examination skip join as their screens arrive.
         default:
             break;

@@ -101,7 +101,8 @@ TEST_F(MainScreenTest, LogGetsTheDateLineAndIsEmptiedInMonthsOneAndSix) {
     turn(6);  // month 12
     turn();   // month 1 of the next year
     EXPECT_EQ(g.timeData.获取月(), 1);
-    EXPECT_EQ(log, "\r\n" + g.timeData.日期文本());
+    // Emptied, then the date line first; rules later in the turn may add lines of their own.
+    EXPECT_TRUE(log.starts_with("\r\n" + g.timeData.日期文本())) << log;
     EXPECT_EQ(g.gameUIManager.游戏界面_日志滑动条->value(), 0.0);  // kept at the newest line
 }
 

@@ -29,6 +29,7 @@ void scriptNewGame(ScriptedRandom& r) {
         r.expect(90, 101, 92);    // public support
         r.expect(90, 101, 93);    // public order
     }
+    for (int place = 1; place <= 18; ++place) r.expect(140, 161, 139 + place);  // trading quotes
     r.expect(0, 73, 72);      // father's given name: the last entry can be drawn
     r.expect(45, 51, 50);     // father's age
     r.expect(240, 432, 300);  // father's lifespan
@@ -94,6 +95,14 @@ TEST_F(NewGameTest, ValuesAndDrawOrder) {
     EXPECT_EQ(g.diFangData.获取地方人口(10), 4600010);
     EXPECT_EQ(g.diFangData.获取地方兵力(10), 41010);
     EXPECT_EQ(g.diFangData.获取地方关系值(10), 0);
+
+    ASSERT_EQ(g.shangYeData.商业数据.size(), 1u);
+    EXPECT_EQ(g.shangYeData.获取商业等级(), 0);
+    ASSERT_EQ(g.shangYeData.商业地方列表.size(), 18u);
+    EXPECT_EQ(g.shangYeData.商业地方列表[0].序号, 1);
+    EXPECT_EQ(g.shangYeData.获取商业地方报价(1), 140);
+    EXPECT_EQ(g.shangYeData.获取商业地方报价(18), 157);
+    EXPECT_EQ(g.shangYeData.获取商业地方关系(18), 0);
 
     const auto& members = g.jiaZuData.家族成员列表;
     ASSERT_EQ(members.size(), 2u);
@@ -223,6 +232,8 @@ TEST_F(NewGameTest, ANewGameDiscardsThePreviousOne) {
     g.qianZhuangData.设置钱庄存款(50000);
     g.guoJiaData.设置国家皇帝信任值(60);
     g.guanZhiData.设置官职府库储银(7);
+    g.shangYeData.开办商业("旧号");
+    g.shangYeData.设置商业地方关系(2, 70);
     turn(5);
     g.gameUIManager.游戏主界面->hide();
     g.gameUIManager.开始界面->show();
@@ -235,4 +246,7 @@ TEST_F(NewGameTest, ANewGameDiscardsThePreviousOne) {
     EXPECT_EQ(g.qianZhuangData.获取钱庄存款(), 0);
     EXPECT_EQ(g.guoJiaData.获取国家皇帝信任值(), 0);
     EXPECT_EQ(g.guanZhiData.获取官职府库储银(), 200000);
+    EXPECT_EQ(g.shangYeData.获取商业等级(), 0);
+    EXPECT_EQ(g.shangYeData.获取商业名称(), "");
+    EXPECT_EQ(g.shangYeData.获取商业地方关系(2), 0);
 }

@@ -62,7 +62,10 @@ TEST_F(CunDangTest, AutomaticSaveByMode) {
         SCOPED_TRACE(c.mode);
         g.timeData.设置年(1662);
         g.timeData.设置月(1);
+        // Whatever chance brought in the previous case, the player lives through this one.
         g.playerData.设置玩家健康值(100);
+        g.playerData.设置玩家心情值(100);
+        g.yiGuanData.疾病列表.clear();
         g.playerData.设置玩家粮食(10000);  // nobody goes hungry in these 39 months
         cd().自动存档选择框->choose(c.mode);
         int writes = 0;
