@@ -166,13 +166,16 @@ TEST_F(CunDangTest, ABrokenSlotFileIsRefusedAndTheGameUntouched) {
     twoCounties.官职数据.push_back(twoCounties.官职数据.at(0));
     SaveManager noCountry = cd().创建存档();
     noCountry.国家数据.clear();
+    SaveManager noTradingHouse = cd().创建存档();
+    noTradingHouse.商业数据.clear();
     const std::string broken[] = {"",
                                   good.substr(0, good.size() / 2),
                                   "PK\x03\x04 not a save",
                                   persistence::写出存档(noPlayer),
                                   persistence::写出存档(noBank),
                                   persistence::写出存档(twoCounties),
-                                  persistence::写出存档(noCountry)};
+                                  persistence::写出存档(noCountry),
+                                  persistence::写出存档(noTradingHouse)};
     for (const auto& bytes : broken) {
         s.storage.files["Config/save_2"] = bytes;
         cd().读取存档(2);
