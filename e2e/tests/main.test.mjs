@@ -51,8 +51,10 @@ test('finishing a turn moves the date on and logs the new date', async ({ page }
     return date.textContent;
   });
   expect(shown).toBe('康熙元年     1662年2月(春)');
-  await expect(log.locator('br')).toHaveCount(1);
+  // The date line comes first, right under the welcome; later rules of the month (a bank notice, say)
+  // may add lines of their own after it, depending on the seed's draws.
   await expect(log).toContainText('解决！)康熙元年     1662年2月(春)');
+  expect(await log.locator('br').count()).toBeGreaterThanOrEqual(1);
 });
 
 test.describe('on a small phone', () => {
