@@ -403,6 +403,17 @@ TEST_F(ShangYeTest, QuotesAreRedrawnInTheFirstMonthByRelation) {
     m().商号报价重置逻辑();  // without a house: no draw either
 }
 
+TEST_F(ShangYeTest, TheTurnIntoTheNewYearRedrawsTheQuotes) {
+    house(1, 0, 100, 0, 1, 0);
+    for (auto& place : d().商业地方列表) place.地方关系 = 95;
+    g.timeData.设置月(12);
+    turn();
+    for (const auto& place : d().商业地方列表) {
+        EXPECT_GE(place.地方单价, 175);
+        EXPECT_LT(place.地方单价, 211);
+    }
+}
+
 TEST_F(ShangYeTest, UpgradingNeedsSilverAndCommerceSkill) {
     openAffairs();
     ASSERT_TRUE(m().商号事务界面->visible());
