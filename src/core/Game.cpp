@@ -13,6 +13,7 @@ Game::Game(platform::Services s)
       diFangData(*this),
       rongYuData(*this),
       liangPuData(),
+      shangYeData(*this),
       jiaZuData(*this),
       yiGuanData(*this),
       fangChanData(*this),
@@ -29,6 +30,7 @@ Game::Game(platform::Services s)
       xingDongManager(*this),
       guanZhiManager(*this),
       fangChanManager(*this),
+      shangYeManager(*this),
       cunDangManager(*this),
       sheZhiManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
@@ -43,6 +45,7 @@ Game::Game(platform::Services s)
     guanZhiManager.构建界面(root);
     nongYeManager.构建界面(root);
     fangChanManager.构建界面(root);
+    shangYeManager.构建界面(root);
     cunDangManager.构建界面(root);
     sheZhiManager.构建界面(root);
     gameUIManager.构建加群界面(root);

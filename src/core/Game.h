@@ -16,6 +16,8 @@
 #include "economy/NongYeManager.h"
 #include "economy/FangChanData.h"
 #include "economy/FangChanManager.h"
+#include "economy/ShangYeData.h"
+#include "economy/ShangYeManager.h"
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
 #include "honours/RongYuData.h"
@@ -58,6 +60,7 @@ class Game {
     DiFangData diFangData;
     RongYuData rongYuData;
     LiangPuData liangPuData;
+    ShangYeData shangYeData;
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
     FangChanData fangChanData;
@@ -76,6 +79,7 @@ class Game {
     XingDongManager xingDongManager;
     GuanZhiManager guanZhiManager;
     FangChanManager fangChanManager;
+    ShangYeManager shangYeManager;
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
 };

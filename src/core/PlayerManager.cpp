@@ -103,9 +103,7 @@ void PlayerManager::控制身份界面显示() {
 
 void PlayerManager::身份界面_设置身份(int32_t 身份序号) {
     auto& ui = g.gameUIManager;
-    // Nobody owns a trading house until the trading house comes into the game.
-    constexpr int32_t 商号等级 = 0;
-    if (身份序号 == 3 && 商号等级 <= 0) return ui.弹出提示("您未拥有商号！");
+    if (身份序号 == 3 && g.shangYeData.获取商业等级() <= 0) return ui.弹出提示("您未拥有商号！");
     if (身份序号 == 1 && g.playerData.获取玩家官职序号() <= 0) return ui.弹出提示("您未拥有官职！");
     if (身份序号 != 0 && 身份序号 != 1 && 身份序号 != 3) return;
     g.playerData.设置玩家身份序号(身份序号);
@@ -287,7 +285,7 @@ void PlayerManager::初始化全部数据() {
     g.diFangData.初始化数据();
     // JiuYeData
     g.rongYuData.初始化数据();
-    // ShangYeData
+    g.shangYeData.初始化数据();
     g.liangPuData.初始化数据();
     g.jiaZuData.初始化数据();
     g.yiGuanData.初始化数据();

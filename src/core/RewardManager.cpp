@@ -55,6 +55,12 @@ void RewardManager::SendReward() {
             ui.弹出提示("预测完成！请返回查看日志消息！");
             break;
         }
+        case 10:
+            p.设置自动补料权限(true);
+            p.设置自动补料状态(true);
+            g.shangYeManager.刷新商号事务界面UI显示();
+            ui.弹出提示("获取权限完成！");
+            break;
         case 11: {
             // The office screen closes first: the appointment below makes its no-office page stale.
             auto& office = g.guanZhiManager;
@@ -70,7 +76,7 @@ void RewardManager::SendReward() {
             g.nongYeManager.刷新自动种植界面UI显示();
             ui.弹出提示("获取权限完成！");
             break;
-        // The other automation permissions and the examination skip join as their screens arrive.
+        // The other automation permissions join as their screens arrive.
         default:
             break;
     }

@@ -29,6 +29,7 @@ void scriptNewGame(ScriptedRandom& r) {
         r.expect(90, 101, 92);    // public support
         r.expect(90, 101, 93);    // public order
     }
+    for (int place = 1; place <= 18; ++place) r.expect(140, 161, 139 + place);  // trading quotes
     r.expect(0, 73, 72);      // father's given name: the last entry can be drawn
     r.expect(45, 51, 50);     // father's age
     r.expect(240, 432, 300);  // father's lifespan
@@ -100,6 +101,14 @@ TEST_F(NewGameTest, ValuesAndDrawOrder) {
     EXPECT_EQ(g.diFangData.获取地方人口(10), 4600010);
     EXPECT_EQ(g.diFangData.获取地方兵力(10), 41010);
     EXPECT_EQ(g.diFangData.获取地方关系值(10), 0);
+
+    ASSERT_EQ(g.shangYeData.商业数据.size(), 1u);
+    EXPECT_EQ(g.shangYeData.获取商业等级(), 0);
+    ASSERT_EQ(g.shangYeData.商业地方列表.size(), 18u);
+    EXPECT_EQ(g.shangYeData.商业地方列表[0].序号, 1);
+    EXPECT_EQ(g.shangYeData.获取商业地方报价(1), 140);
+    EXPECT_EQ(g.shangYeData.获取商业地方报价(18), 157);
+    EXPECT_EQ(g.shangYeData.获取商业地方关系(18), 0);
 
     const auto& members = g.jiaZuData.家族成员列表;
     ASSERT_EQ(members.size(), 2u);
@@ -233,6 +242,8 @@ TEST_F(NewGameTest, ANewGameDiscardsThePreviousOne) {
     g.liangPuData.设置涨价剩余期限(5);
     g.guanFuData.设置未缴纳赋税(300);
     g.guanFuData.设置剩余期限(4);
+    g.shangYeData.开办商业("旧号");
+    g.shangYeData.设置商业地方关系(2, 70);
     turn(5);
     g.gameUIManager.游戏主界面->hide();
     g.gameUIManager.开始界面->show();
@@ -249,4 +260,7 @@ TEST_F(NewGameTest, ANewGameDiscardsThePreviousOne) {
     EXPECT_EQ(g.liangPuData.获取涨价剩余期限(), 0);
     EXPECT_EQ(g.guanFuData.获取未缴纳赋税(), 0);
     EXPECT_EQ(g.guanFuData.获取剩余期限(), 0);
+    EXPECT_EQ(g.shangYeData.获取商业等级(), 0);
+    EXPECT_EQ(g.shangYeData.获取商业名称(), "");
+    EXPECT_EQ(g.shangYeData.获取商业地方关系(2), 0);
 }

@@ -62,6 +62,10 @@ TEST_F(CunDangTest, AutomaticSaveByMode) {
         SCOPED_TRACE(c.mode);
         g.timeData.设置年(1662);
         g.timeData.设置月(1);
+        // Whatever chance brought in the previous case, the player lives through this one.
+        g.playerData.设置玩家健康值(100);
+        g.playerData.设置玩家心情值(100);
+        g.yiGuanData.疾病列表.clear();
         g.playerData.设置玩家粮食(10000);  // nobody goes hungry in these 39 months
         cd().自动存档选择框->choose(c.mode);
         int writes = 0;
@@ -175,6 +179,8 @@ TEST_F(CunDangTest, ABrokenSlotFileIsRefusedAndTheGameUntouched) {
     noGrainShop.粮铺数据.clear();
     SaveManager twoTaxRecords = cd().创建存档();
     twoTaxRecords.官府数据.push_back(twoTaxRecords.官府数据.at(0));
+    SaveManager noTradingHouse = cd().创建存档();
+    noTradingHouse.商业数据.clear();
     const std::string broken[] = {"",
                                   good.substr(0, good.size() / 2),
                                   "PK\x03\x04 not a save",
@@ -183,7 +189,8 @@ TEST_F(CunDangTest, ABrokenSlotFileIsRefusedAndTheGameUntouched) {
                                   persistence::写出存档(twoCounties),
                                   persistence::写出存档(noCountry),
                                   persistence::写出存档(noGrainShop),
-                                  persistence::写出存档(twoTaxRecords)};
+                                  persistence::写出存档(twoTaxRecords),
+                                  persistence::写出存档(noTradingHouse)};
     for (const auto& bytes : broken) {
         s.storage.files["Config/save_2"] = bytes;
         cd().读取存档(2);

@@ -1,0 +1,128 @@
+#pragma once
+// The trading house screens: founding, the house itself, renaming, stopping and resuming, buying raw
+// material; the affairs, warehouse, counting-house, relations and shipping screens; and the house's
+// four monthly rules (wages, automatic restocking, production, the yearly price quotes).
+
+#include <cstdint>
+
+#include "ui/Node.h"
+
+class Game;
+
+class ShangYeManager {
+  public:
+    explicit ShangYeManager(Game& g) : g(g) {}
+
+    ui::Node* 商业界面 = nullptr;
+    ui::Node* 有商业界面 = nullptr;
+    ui::Node* 无商业界面 = nullptr;
+    ui::Node* 商号开办名称输入框 = nullptr;
+    ui::Node* 商号详情界面_内容显示 = nullptr;
+    ui::Node* 商号更名界面 = nullptr;
+    ui::Node* 商号更名名称输入框 = nullptr;
+    ui::Node* 商号开关按钮 = nullptr;
+
+    ui::Node* 商号事务界面 = nullptr;
+    ui::Node* 商号事务界面_内容显示 = nullptr;
+    ui::Node* 商号货仓界面 = nullptr;
+    ui::Node* 商号货仓界面_内容显示 = nullptr;
+    ui::Node* 商号账房界面 = nullptr;
+    ui::Node* 商号账房界面_内容显示 = nullptr;
+    ui::Node* 商号账房数额输入框 = nullptr;
+    ui::Node* 商号事务界面_提取比例选择框 = nullptr;
+    ui::Node* 商号关系界面 = nullptr;
+    ui::Node* 商号关系列表父物体 = nullptr;
+    ui::Node* 商号关系信息条预制体 = nullptr;
+    ui::Node* 商号关系详情界面 = nullptr;
+    ui::Node* 商号关系详情界面_内容显示 = nullptr;
+    ui::Node* 商号出货界面 = nullptr;
+    ui::Node* 商号出货列表父物体 = nullptr;
+    ui::Node* 商号出货信息条预制体 = nullptr;
+    ui::Node* 商号出货详情界面 = nullptr;
+    ui::Node* 商号出货详情界面_内容显示 = nullptr;
+    ui::Node* 商号出货数量输入框 = nullptr;
+    int32_t 预操作商号关系序号 = 0;
+    int32_t 预操作商号出货序号 = 0;
+
+    void 构建界面(ui::Node& root);
+
+    // --- the trading screen and the house -------------------------------------------------------
+    void 控制商业界面显示();
+    void 刷新商号界面UI显示();
+    void 无商业界面_开办商号();
+    void 无商业界面_开办商号逻辑();
+    void 触发商业教程提示逻辑();
+    void 控制商号更名界面显示();
+    void 商号界面_更名();
+    void 商号界面_更名逻辑();
+    void 商号界面_开关商号();
+    void 商号界面_停办();
+    void 商号界面_停办逻辑();
+    void 商号界面_解除停办();
+    void 商号界面_解除停办逻辑();
+    void 商号界面_补充原料();
+    void 商号界面_补充原料逻辑();
+
+    // --- affairs ----------------------------------------------------------------------------------
+    void 控制商号事务界面显示();
+    void 刷新商号事务界面UI显示();
+    void 商号事务界面_商号升级();
+    void 商号事务界面_商号升级逻辑();
+    void 商号事务界面_雇佣雇工();
+    void 商号事务界面_雇佣雇工逻辑();
+    void 商号事务界面_解雇雇工();
+    void 商号事务界面_解雇雇工逻辑();
+    void 商号事务界面_开启关闭自动补充原材料();
+    void 商号事务界面_获取自动补充原材料权限();
+
+    // --- warehouse --------------------------------------------------------------------------------
+    void 控制商号货仓界面显示();
+    void 刷新商号货仓界面UI显示();
+    void 商号货仓界面_扩容();
+    void 商号货仓界面_扩容逻辑();
+
+    // --- counting house ---------------------------------------------------------------------------
+    void 控制商号账房界面显示();
+    void 刷新商号账房界面UI显示();
+    void 商号账房界面_账房存入();
+    void 商号账房界面_账房存入逻辑();
+    void 商号账房界面_账房取出();
+    void 商号账房界面_账房取出逻辑();
+    void 商号账房界面_设置提取比例();
+    void 商号账房界面_设置提取比例逻辑();
+
+    // --- relations --------------------------------------------------------------------------------
+    void 控制商号关系界面显示();
+    void 生成商号关系列表();
+    void 销毁商号关系列表();
+    void 控制商号关系详情界面显示();
+    void 刷新商号关系详情界面UI显示();
+    // Donations of 1, 5, 10 or 20 taels, each point of relation for one tael.
+    void 商号关系详情界面_捐献(int32_t 两);
+    void 商号关系详情界面_捐献逻辑(int32_t 两);
+
+    // --- shipping ---------------------------------------------------------------------------------
+    void 控制商号出货界面显示();
+    void 生成商号出货列表();
+    void 销毁商号出货列表();
+    void 控制商号出货详情界面显示();
+    void 刷新商号出货详情界面UI显示();
+    void 商号出货详情_出货();
+    void 商号出货详情_出货逻辑();
+
+    // Turn rules, in this order.
+    void 商号账房支出逻辑();
+    void 商号自动补料逻辑();
+    void 商号生产判断逻辑();
+    void 商号报价重置逻辑();
+
+  private:
+    void 构建商业界面(ui::Node& root);
+    void 构建商号事务界面(ui::Node& root);
+    void 构建商号货仓界面(ui::Node& root);
+    void 构建商号出货界面(ui::Node& root);
+    void 构建商号账房界面(ui::Node& root);
+    void 构建商号关系界面(ui::Node& root);
+
+    Game& g;
+};
