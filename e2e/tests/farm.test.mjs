@@ -1,67 +1,9 @@
-import { closeSaveSlots, expect, expectText, fillCreation, node, prompt, screenshot, test, toasts } from './fixtures.mjs';
-
-// Land is paid for in silver, and early in a life the only silver is the bonus video of the fifth month
-// changed at the bank; which land comes up for sale is chance. So the test lives the first months of
-// replayable lives until one offers land the player can pay for before the September harvest. The
-// first seed is such a life today; the others are there for when the game's draws change.
-const seeds = [14, ...Array.from({ length: 40 }, (_, i) => 500 + i)];
+import { expect, expectText, finishTurn, node, prompt, screenshot, startLifeWithSilver, test, toasts } from './fixtures.mjs';
 
 const number = async (locator) => Number((await locator.textContent()).match(/-?\d+/)[0]);
-const card = (page) => page.locator('.dialog[data-node="赞助界面"]');
 
-async function finishTurn(page) {
-  const date = node(page, '游戏界面_日期显示');
-  const before = await date.textContent();
-  await node(page, '完成回合').click();
-  await expect(date).not.toHaveText(before);
-}
-
-// A wealthy life: 3000 copper, and the interstitial that comes with it closed at once.
-async function startWealthyLife(page, seed) {
-  await page.goto(`/?seed=${seed}`);
-  await node(node(page, '开始界面'), '控制角色创建界面显示').click();
-  await fillCreation(page, { background: 2 });
-  await node(page, '角色创建_完成').click();
-  await node(prompt(page), '确定').click();
-  await node(card(page), '关闭').click();
-  await expect(card(page)).toHaveCount(0);
-  await closeSaveSlots(page);
-}
-
-// The bonus video of 1662 month 5, watched to the end.
-async function claimBonus(page) {
-  for (let i = 0; i < 4; ++i) await finishTurn(page);
-  const offer = node(page, '广告推送界面');
-  await expect(offer).toBeVisible();
-  await node(offer, '广告推送_领取奖励').click();
-  await page.clock.runFor(5020);
-  await node(card(page), '关闭').click();
-  await expect(toasts(page).last()).toHaveText(/^领取完成！铜钱\+\d+$/);
-}
-
-// Changes all the copper but a little for sowing into silver; returns the taels.
-async function changeToSilver(page) {
-  const copper = await number(node(page, '游戏界面_铜钱显示'));
-  await node(node(page, '游戏界面_功能区'), '控制行动界面显示').click();
-  await node(node(page, '行动界面'), '控制钱庄界面显示').click();
-  await node(node(page, '钱庄界面'), '控制钱庄银钱兑换界面显示').click();
-  const exchange = node(page, '钱庄银钱兑换界面');
-  const rate = Number((await node(exchange, '钱庄银钱兑换_内容显示').textContent()).match(/铜钱(\d+)文/)[1]);
-  let taels = Math.floor((copper - 200) / rate);
-  while (taels * rate + Math.floor((taels * rate) / 100) > copper - 200) --taels;
-  await node(exchange, '钱庄银钱兑换_数额输入框').fill(String(taels));
-  await node(exchange, '钱庄银钱兑换_兑换白银').click();
-  await node(prompt(page), '确定').click();
-  await expect(toasts(page).last()).toHaveText('兑换完成！');
-  await expectText(node(page, '游戏界面_白银显示'), `白银:${taels}两`);
-  await node(exchange, '控制钱庄银钱兑换界面显示').click();
-  await node(node(page, '钱庄界面'), '控制钱庄界面显示').click();
-  await node(node(page, '行动界面'), '控制行动界面显示').click();
-  return taels;
-}
-
-// Opens the farm and its offers; buys the first offer within the silver and returns its row's texts, or
-// closes both and returns null.
+// Opens the farm and its offers; buys the first offer within the silver and returns its place and
+// area, or closes both and returns null when there is none yet.
 async function buyAffordableOffer(page, taels) {
   const farm = node(page, '农业界面');
   const offers = node(page, '买地界面');
@@ -93,21 +35,15 @@ async function buyAffordableOffer(page, taels) {
 }
 
 test('land bought with silver is sown with wheat and harvested in September', async ({ page }) => {
-  test.setTimeout(420_000);
-  await page.clock.install();
+  // Land comes up for sale by chance, four months in fifteen; with silver put by, the player takes
+  // the first offer that comes.
+  await startLifeWithSilver(page, 200);
   let bought = null;
-  for (const seed of seeds) {
-    await startWealthyLife(page, seed);
-    await claimBonus(page);
-    const taels = await changeToSilver(page);
-    // Months 5 to 8: land bought by then is sown and harvested this year.
-    for (let month = 5; month <= 8 && !bought; ++month) {
-      bought = await buyAffordableOffer(page, taels);
-      if (!bought && month < 8) await finishTurn(page);
-    }
-    if (bought) break;
+  for (let month = 0; month < 40 && !bought; ++month) {
+    bought = await buyAffordableOffer(page, 200);
+    if (!bought) await finishTurn(page);
   }
-  expect(bought, 'no life offered land the player could pay for').not.toBeNull();
+  expect(bought, 'no land came up for sale in forty months').not.toBeNull();
 
   // Back on the farm: the one plot, with nothing growing yet.
   const offers = node(page, '买地界面');
@@ -138,7 +74,7 @@ test('land bought with silver is sown with wheat and harvested in September', as
   await expect(farm).toBeHidden();
 
   const date = node(page, '游戏界面_日期显示');
-  while (!(await date.textContent()).includes('1662年9月')) await finishTurn(page);
+  while (!(await date.textContent()).includes('年9月')) await finishTurn(page);
   await expect(node(page, '游戏界面_日志内容显示')).toContainText(/农业通知：您的土地已丰收，.*最终收益\d+文！/);
   expect(await number(node(page, '游戏界面_铜钱显示'))).toBeGreaterThan(copper - bought.area * 20);
 });

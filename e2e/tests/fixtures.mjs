@@ -111,3 +111,60 @@ export async function screenshot(page, name) {
   mkdirSync(shots, { recursive: true });
   await page.screenshot({ path: path.join(shots, `${name}.png`), animations: 'disabled' });
 }
+
+// Waits until the page has copied its saves out to IndexedDB.
+export async function saved(page) {
+  await expect(page.locator('html')).toHaveAttribute('data-storage', 'saved');
+}
+
+export async function loadSlot(page, slot) {
+  await node(node(page, '开始界面'), '控制读档界面显示').click();
+  await node(node(page, '读档界面'), `读取存档_${slot}`).click();
+  await expect(node(page, '游戏主界面')).toBeVisible();
+}
+
+// A new life starts without silver, and land, houses and trading houses cost silver. This gives the
+// game saved in a slot the silver a player would have put by: the page is left, the slot file in
+// IndexedDB gets its player's silver rewritten (the 64-bit value right after the fresh game's 2000
+// copper, followed by no gold and 1200 catties of grain), and the game is opened again.
+export async function giveSilver(page, slot, taels, query = '?seed=20240601') {
+  await saved(page);
+  await page.goto('/manifest.webmanifest');
+  await page.evaluate(
+    async ({ key, taels }) => {
+      const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
+      const db = await ask(indexedDB.open('/jn-data'));
+      const entry = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key));
+      if (!entry) throw new Error(`no save at ${key}`);
+      // The game's file system hands its files over as signed bytes; read them unsigned.
+      const bytes = new Uint8Array(entry.contents.buffer, entry.contents.byteOffset, entry.contents.byteLength);
+      const le64 = (n) => Array.from({ length: 8 }, (_, i) => Number((BigInt(n) >> BigInt(8 * i)) & 0xffn));
+      const pattern = [...le64(2000), ...le64(0), ...le64(0), ...le64(1200)];
+      const found = [];
+      for (let i = 0; i + pattern.length <= bytes.length; ++i) {
+        if (pattern.every((b, k) => bytes[i + k] === b)) found.push(i);
+      }
+      if (found.length !== 1) throw new Error(`the player's money found ${found.length} times in ${key}`);
+      new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength).setBigInt64(found[0] + 8, BigInt(taels), true);
+      // The timestamp stays, so the game's own copy never counts as newer than this one.
+      await ask(db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(entry, key));
+      db.close();
+    },
+    { key: `/jn-data/Config/save_${slot}`, taels },
+  );
+  await page.goto('/' + query);
+  await expect(node(page, '开始界面')).toBeVisible();
+}
+
+// An ordinary new life saved in slot 1, then given silver and loaded again.
+export async function startLifeWithSilver(page, taels, query = '?seed=20240601') {
+  await openGame(page, query);
+  await node(node(page, '开始界面'), '控制角色创建界面显示').click();
+  await fillCreation(page);
+  await node(page, '角色创建_完成').click();
+  await node(prompt(page), '确定').click();
+  await node(node(page, '存档界面'), '保存手动存档_1').click();
+  await giveSilver(page, 1, taels, query);
+  await loadSlot(page, 1);
+  await expectText(node(page, '游戏界面_白银显示'), `白银:${taels}两`);
+}

@@ -1,46 +1,17 @@
-import { expect, expectText, fillCreation, node, openCreation, prompt, screenshot, test, toasts } from './fixtures.mjs';
-
-// Waits until the page has copied its saves out to IndexedDB.
-async function saved(page) {
-  await expect(page.locator('html')).toHaveAttribute('data-storage', 'saved');
-}
-
-// A new life starts without silver, and houses cost silver. This gives the game saved in a slot the
-// silver a player would have put by: the page is left, the slot file in IndexedDB gets its player's
-// silver (the 64-bit value right after the fresh game's 2000 copper, followed by no gold and 1200
-// catties of grain) rewritten, and the game is opened again.
-async function giveSilver(page, slot, taels) {
-  await page.goto('/manifest.webmanifest');
-  await page.evaluate(
-    async ({ key, taels }) => {
-      const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
-      const db = await ask(indexedDB.open('/jn-data'));
-      const entry = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key));
-      // The game's file system hands its files over as signed bytes; read them unsigned.
-      const bytes = new Uint8Array(entry.contents.buffer, entry.contents.byteOffset, entry.contents.byteLength);
-      const le64 = (n) => Array.from({ length: 8 }, (_, i) => Number((BigInt(n) >> BigInt(8 * i)) & 0xffn));
-      const pattern = [...le64(2000), ...le64(0), ...le64(0), ...le64(1200)];
-      const found = [];
-      for (let i = 0; i + pattern.length <= bytes.length; ++i) {
-        if (pattern.every((b, k) => bytes[i + k] === b)) found.push(i);
-      }
-      if (found.length !== 1) throw new Error(`the player's money found ${found.length} times in ${key}`);
-      new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength).setBigInt64(found[0] + 8, BigInt(taels), true);
-      // The timestamp stays, so the game's own copy never counts as newer than this one.
-      await ask(db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(entry, key));
-      db.close();
-    },
-    { key: `/jn-data/Config/save_${slot}`, taels },
-  );
-  await page.goto('/?seed=20240601');
-  await expect(node(page, '开始界面')).toBeVisible();
-}
-
-async function loadSlot(page, slot) {
-  await node(node(page, '开始界面'), '控制读档界面显示').click();
-  await node(node(page, '读档界面'), `读取存档_${slot}`).click();
-  await expect(node(page, '游戏主界面')).toBeVisible();
-}
+import {
+  expect,
+  expectText,
+  fillCreation,
+  giveSilver,
+  loadSlot,
+  node,
+  openCreation,
+  prompt,
+  saved,
+  screenshot,
+  test,
+  toasts,
+} from './fixtures.mjs';
 
 test('a house bought in 山东 shows in the houses list, by the place filter and after a reload', async ({ page }) => {
   await openCreation(page);

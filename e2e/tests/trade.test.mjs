@@ -1,46 +1,16 @@
-import { expect, expectText, fillCreation, node, openCreation, prompt, screenshot, test, toasts } from './fixtures.mjs';
-
-// Waits until the page has copied its saves out to IndexedDB.
-async function saved(page) {
-  await expect(page.locator('html')).toHaveAttribute('data-storage', 'saved');
-}
-
-// A new player has no silver, and a trading house costs 500 taels. The test hands the saved player
-// some by rewriting the slot file the page keeps in IndexedDB: in the player record the copper, silver,
-// gold and grain are four 64-bit values in a row (2000, 0, 0 and 1200 for a new ordinary player).
-async function giveSavedPlayerSilver(page, slot, taels) {
-  await page.evaluate(
-    async ({ slot, taels }) => {
-      const ask = (request) =>
-        new Promise((resolve, reject) => {
-          request.onsuccess = () => resolve(request.result);
-          request.onerror = () => reject(request.error);
-        });
-      const db = await ask(indexedDB.open('/jn-data'));
-      const store = () => db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
-      const key = `/jn-data/Config/save_${slot}`;
-      let entry = await ask(store().get(key));
-      for (let tries = 0; !entry && tries < 50; ++tries) {
-        await new Promise((resolve) => setTimeout(resolve, 100));  // the page may still be copying it out
-        entry = await ask(store().get(key));
-      }
-      if (!entry) throw new Error(`no save in slot ${slot}`);
-      const bytes = new Uint8Array(entry.contents);
-      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-      const money = [2000n, 0n, 0n, 1200n];
-      let at = -1;
-      for (let i = 0; at < 0 && i + 32 <= bytes.length; ++i) {
-        if (money.every((v, k) => view.getBigInt64(i + 8 * k, true) === v)) at = i;
-      }
-      if (at < 0) throw new Error('the player record was not found in the save');
-      view.setBigInt64(at + 8, BigInt(taels), true);
-      entry.contents = bytes;
-      await ask(store().put(entry, key));
-      db.close();
-    },
-    { slot, taels },
-  );
-}
+import {
+  expect,
+  expectText,
+  fillCreation,
+  giveSilver,
+  loadSlot,
+  node,
+  openCreation,
+  prompt,
+  screenshot,
+  test,
+  toasts,
+} from './fixtures.mjs';
 
 test('a trading house is founded for 500 taels and its screen shows the new house', async ({ page }) => {
   await openCreation(page);
@@ -66,12 +36,8 @@ test('a trading house is founded for 500 taels and its screen shows the new hous
   await node(trading, '控制商业界面显示').click();
   await expect(trading).toBeHidden();
 
-  await saved(page);
-  await giveSavedPlayerSilver(page, 1, 600);
-  await page.reload();
-  await node(node(page, '开始界面'), '控制读档界面显示').click();
-  await node(node(page, '读档界面'), '读取存档_1').click();
-  await expect(node(page, '游戏主界面')).toBeVisible();
+  await giveSilver(page, 1, 600);
+  await loadSlot(page, 1);
   await expectText(node(page, '游戏界面_白银显示'), '白银:600两');
 
   await node(bar, '控制商业界面显示').click();
