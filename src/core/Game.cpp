@@ -41,6 +41,7 @@ Game::Game(platform::Services s)
     playerManager.构建角色界面(root);
     rongYuManager.构建界面(root);
     diFangManager.构建界面(root);
+    jiaZuManager.构建界面(root);
     xingDongManager.构建界面(root);
     guanZhiManager.构建界面(root);
     nongYeManager.构建界面(root);

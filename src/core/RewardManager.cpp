@@ -69,6 +69,12 @@ void RewardManager::SendReward() {
             ui.弹出提示("您跳过了考试！");
             break;
         }
+        case 12:
+            g.jiaZuData.设置自动培养权限(true);
+            g.jiaZuData.设置自动培养状态(true);
+            g.jiaZuManager.刷新家族详情界面UI显示();
+            ui.弹出提示("获取权限完成！");
+            break;
         case 14:
             p.设置自动种田权限(true);
             p.设置自动种田状态(true);

@@ -1,15 +1,81 @@
 #pragma once
-// The family's month: pregnancies run their course, the family and its marriages grow a year older
-// each first month, sons are trained and come of age, everyone ages, eats the player's grain and,
-// when lifespan or health is used up, dies. Each rule is called from the turn table in its place.
+// The family's screens and its month. The screens list the members and the lineage, show each
+// relative, rename, and hold the family actions (pass on, heal, train, raise the level). Each month
+// pregnancies run their course, the family and its marriages grow a year older each first month, sons
+// are trained and come of age, everyone ages, eats the player's grain and, when lifespan or health is
+// used up, dies. Each rule is called from the turn table in its place.
 
 #include <cstdint>
+
+#include "ui/Node.h"
 
 class Game;
 
 class JiaZuManager {
   public:
     explicit JiaZuManager(Game& g) : g(g) {}
+
+    ui::Node* 家族界面 = nullptr;
+    ui::Node* 家族列表父物体 = nullptr;
+    ui::Node* 家族信息条预制体 = nullptr;
+    ui::Node* 家族成员父母界面 = nullptr;
+    ui::Node* 家族成员妻子界面 = nullptr;
+    ui::Node* 家族成员子女界面 = nullptr;
+    ui::Node* 家族成员同辈界面 = nullptr;
+    ui::Node* 家族成员父母界面内容显示 = nullptr;
+    ui::Node* 家族成员妻子界面内容显示 = nullptr;
+    ui::Node* 家族成员子女界面内容显示 = nullptr;
+    ui::Node* 家族成员同辈界面内容显示 = nullptr;
+    ui::Node* 家族详情界面 = nullptr;
+    ui::Node* 家族详情_存世年份显示 = nullptr;
+    ui::Node* 家族详情_家族等级显示 = nullptr;
+    ui::Node* 家族详情_剩余粮食显示 = nullptr;
+    ui::Node* 家族详情_房产容纳显示 = nullptr;
+    ui::Node* 家族详情_粮食消耗显示 = nullptr;
+    ui::Node* 家族详情_自动培养显示 = nullptr;
+    ui::Node* 家族世系界面 = nullptr;
+    ui::Node* 家族世系列表父物体 = nullptr;
+    ui::Node* 家族世系信息条预制体 = nullptr;
+    ui::Node* 家族世系界面_空列表提示 = nullptr;
+    ui::Node* 家族世系详情界面 = nullptr;
+    ui::Node* 家族世系详情界面内容显示 = nullptr;
+    ui::Node* 家族成员更名界面 = nullptr;
+    ui::Node* 家族成员更名输入框 = nullptr;
+    int32_t 预操作家族成员号 = 0;
+    int32_t 预操作家族世系号 = 0;
+
+    void 构建界面(ui::Node& root);
+
+    // --- screens -----------------------------------------------------------------------------
+    void 控制家族界面显示();
+    void 生成家族成员列表();
+    void 销毁家族成员列表();
+    void 控制家族成员详情界面显示();
+    void 关闭家族成员详情界面显示();
+    void 刷新家族成员详情界面显示();
+    void 控制家族成员更名界面显示();
+    void 家族成员更名_更名();
+    void 家族成员更名_更名逻辑();
+    void 控制家族详情界面显示();
+    void 刷新家族详情界面UI显示();
+    void 控制家族世系界面显示();
+    void 生成家族世系列表();
+    void 销毁家族世系列表();
+    void 控制家族世系详情界面显示();
+    void 刷新家族世系详情界面UI显示();
+    void 家族世系详情_查看生平();
+
+    // --- family actions ------------------------------------------------------------------------
+    void 家族详情_传承();
+    void 家族详情_传承逻辑();
+    void 家族详情界面_提升等级();
+    void 家族详情界面_提示等级逻辑();
+    void 家族详情界面_一键医治();
+    void 家族详情界面_一键医治逻辑();
+    void 家族详情界面_一键培养();
+    void 家族详情界面_一键培养逻辑();
+    void 开启关闭自动培养();
+    void 获取自动培养权限逻辑();
 
     // Early in the turn, in this order.
     void 家族成员孕产逻辑();
@@ -28,6 +94,15 @@ class JiaZuManager {
 
   private:
     bool 正月() const;
+    // The member details screen of a relation, or null for a relation without one.
+    ui::Node* 详情界面(int32_t 关系序号) const;
+    // Writes the details of 预操作家族成员号 into the screen of its relation; that screen, or null.
+    ui::Node* 写成员详情();
+    int64_t 一键医治费用() const;
+    int32_t 可培养子嗣数() const;
+    // Training points for every son who may still be trained, by the family's level.
+    void 培养子嗣();
+    int32_t 主要房产容纳上限() const;
     void 诞生子嗣(int32_t 关系序号);
     Game& g;
 };
