@@ -16,6 +16,23 @@ void 新游戏(Game& g) {
     ui.角色创建_完成逻辑();
 }
 
+// A long run would otherwise starve, fall ill and die, and a dead player's month is not a month of
+// play: every six turns, out of the timing, the log is emptied as a player sees it and the household
+// is fed and well.
+void 六月一歇(Game& g) {
+    g.gameUIManager.重置日志内容();
+    auto& p = g.playerData;
+    p.设置玩家健康值(100);
+    p.设置玩家心情值(100);
+    p.设置玩家生命值(700);
+    p.设置玩家粮食(1'000'000);
+    g.yiGuanData.疾病列表.clear();
+    for (auto& m : g.jiaZuData.家族成员列表) {
+        m.健康值 = 100;
+        m.生命值 = 300;
+    }
+}
+
 void BM_完成回合(benchmark::State& state) {
     TestServices s;
     Game g(s.services());
@@ -23,13 +40,13 @@ void BM_完成回合(benchmark::State& state) {
     int turns = 0;
     for (auto _ : state) {
         g.timeManager.完成回合();
-        // Keep the log the length a player sees: it is emptied twice a year anyway.
         if (++turns % 6 == 0) {
             state.PauseTiming();
-            g.gameUIManager.重置日志内容();
+            六月一歇(g);
             state.ResumeTiming();
         }
     }
+    if (!g.playerData.获取玩家状态()) state.SkipWithError("the player died during the run");
     if (auto 存档 = s.storage.read(g.cunDangManager.存档路径(g.cunDangManager.操作档号)))
         state.counters["save_bytes"] = static_cast<double>(存档->size());
 }
@@ -46,7 +63,7 @@ void BM_完成回合_不自动存档(benchmark::State& state) {
         g.timeManager.完成回合();
         if (++turns % 6 == 0) {
             state.PauseTiming();
-            g.gameUIManager.重置日志内容();
+            六月一歇(g);
             state.ResumeTiming();
         }
     }
