@@ -61,6 +61,14 @@ test('a life ends on the death screen; revival brings the player back', async ({
   await expect(node(story, '系统提示_内容')).toContainText('你开始探索人生！');
   await node(story, '关闭').click();
 
+  // No son or brother is grown: nobody can inherit.
+  await node(death, '控制继承界面显示').click();
+  const heirs = node(page, '继承界面');
+  await expect(heirs).toBeVisible();
+  await expect(node(heirs, '继承界面_空列表提示')).toBeVisible();
+  await node(heirs, '控制继承界面显示').click();
+  await expect(heirs).toBeHidden();
+
   await node(death, '逝世界面_复活').click();
   await expectText(node(prompt(page), '提示_内容'), '您确定要通过观看广告复活吗？');
   await node(prompt(page), '确定').click();

@@ -52,6 +52,7 @@ Game::Game(platform::Services s)
     gameUIManager.构建加群界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);
+    playerManager.构建继承界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
 

@@ -31,6 +31,11 @@ class PlayerManager {
     ui::Node* 角色界面内容显示 = nullptr;
     ui::Node* 身份界面 = nullptr;
     ui::Node* 逝世界面 = nullptr;
+    ui::Node* 继承界面 = nullptr;
+    ui::Node* 继承列表父物体 = nullptr;
+    ui::Node* 继承信息条预制体 = nullptr;
+    ui::Node* 继承界面_空列表提示 = nullptr;
+    int32_t 预操作继承号 = 0;
     ui::Node* 逝世界面_内容显示 = nullptr;
     ui::Node* 广告推送界面 = nullptr;
 
@@ -39,6 +44,7 @@ class PlayerManager {
     // Built after every other screen, so that death covers whatever was open.
     void 构建逝世界面(ui::Node& root);
     void 构建广告推送界面(ui::Node& root);
+    void 构建继承界面(ui::Node& root);
 
     // Every frame while the main screen is shown: rewrites the header from the current values. A label
     // whose text is unchanged is left alone, so an idle frame touches nothing.
@@ -72,6 +78,14 @@ class PlayerManager {
     void 逝世界面_结束逻辑();
     void 逝世界面_复活();
     void 逝世界面_复活逻辑();
+
+    // Succession: an adult son or brother carries the family on.
+    void 控制继承界面显示();
+    void 生成继承列表();
+    void 销毁继承列表();
+    void 继承界面_继承();
+    void 继承界面_继承逻辑();
+    void 继承遗产分配逻辑();
 
     // The bonus offer, every five years in the fifth month while offers remain.
     void 广告推送_领取奖励();

@@ -14,8 +14,14 @@ constexpr int32_t 子 = 4;
 constexpr int32_t 女 = 5;
 constexpr int32_t 成年岁数 = 18;
 
-// Points a son gains from one automatic training, by family level: [from, to).
-std::optional<std::pair<int32_t, int32_t>> 培养点数范围(int32_t 家族等级) {
+// A son who may still be trained: alive, not yet of age past eighteen, not married a full year.
+bool 可培养(const 家族成员属性& m) {
+    return m.状态 && m.关系序号 == 子 && m.年龄 <= 成年岁数 && m.成婚年份 <= 0;
+}
+
+}  // namespace
+
+std::optional<std::pair<int32_t, int32_t>> JiaZuManager::培养点数范围(int32_t 家族等级) {
     switch (家族等级) {
         case 1:
             return std::pair{4, 6};
@@ -29,13 +35,6 @@ std::optional<std::pair<int32_t, int32_t>> 培养点数范围(int32_t 家族等�
             return std::nullopt;
     }
 }
-
-// A son who may still be trained: alive, not yet of age past eighteen, not married a full year.
-bool 可培养(const 家族成员属性& m) {
-    return m.状态 && m.关系序号 == 子 && m.年龄 <= 成年岁数 && m.成婚年份 <= 0;
-}
-
-}  // namespace
 
 bool JiaZuManager::正月() const { return g.timeData.获取月() == 1; }
 

@@ -6,6 +6,8 @@
 // used up, dies. Each rule is called from the turn table in its place.
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "ui/Node.h"
 
@@ -76,6 +78,9 @@ class JiaZuManager {
     void 家族详情界面_一键培养逻辑();
     void 开启关闭自动培养();
     void 获取自动培养权限逻辑();
+
+    // Points a son gains from one training, by family level: [from, to); none outside levels 1-4.
+    static std::optional<std::pair<int32_t, int32_t>> 培养点数范围(int32_t 家族等级);
 
     // Early in the turn, in this order.
     void 家族成员孕产逻辑();
