@@ -25,6 +25,7 @@ Game::Game(platform::Services s)
       timeManager(*this),
       diFangManager(*this),
       rongYuManager(*this),
+      xueYeManager(*this),
       nongYeManager(*this),
       jiaZuManager(*this),
       xingDongManager(*this),
@@ -40,6 +41,7 @@ Game::Game(platform::Services s)
     playerManager.构建界面(*gameUIManager.游戏主界面);
     playerManager.构建角色界面(root);
     rongYuManager.构建界面(root);
+    xueYeManager.构建界面(root);
     diFangManager.构建界面(root);
     jiaZuManager.构建界面(root);
     xingDongManager.构建界面(root);

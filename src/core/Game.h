@@ -12,10 +12,10 @@
 #include "core/TiShiManager.h"
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
-#include "economy/NongYeData.h"
-#include "economy/NongYeManager.h"
 #include "economy/FangChanData.h"
 #include "economy/FangChanManager.h"
+#include "economy/NongYeData.h"
+#include "economy/NongYeManager.h"
 #include "economy/ShangYeData.h"
 #include "economy/ShangYeManager.h"
 #include "family/JiaZuData.h"
@@ -26,6 +26,7 @@
 #include "office/GuanZhiData.h"
 #include "office/GuanZhiManager.h"
 #include "office/GuoJiaData.h"
+#include "office/XueYeManager.h"
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
@@ -74,6 +75,7 @@ class Game {
     TimeManager timeManager;
     DiFangManager diFangManager;
     RongYuManager rongYuManager;
+    XueYeManager xueYeManager;
     NongYeManager nongYeManager;
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;

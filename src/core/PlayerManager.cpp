@@ -63,6 +63,10 @@ void PlayerManager::构建角色界面(ui::Node& root) {
     角色界面内容显示 = &角色界面->label("角色界面内容显示");
     角色界面->button("控制身份界面显示", "切换身份", [this] { 控制身份界面显示(); });
     角色界面->button("控制荣誉界面显示", "我的荣誉", [this] { g.rongYuManager.控制荣誉界面显示(); });
+    角色界面->button("控制学业界面显示", "学业", [this] {
+        控制角色界面显示();  // the studies show the skills afresh; the sheet is rebuilt when opened again
+        g.xueYeManager.控制学业界面显示();
+    });
     角色界面->button("控制角色界面显示", "关闭", [this] { 控制角色界面显示(); });
 
     身份界面 = &root.screen("身份界面", "切换身份");

@@ -55,6 +55,13 @@ void RewardManager::SendReward() {
             ui.弹出提示("预测完成！请返回查看日志消息！");
             break;
         }
+        case 9:
+            p.设置自动学习权限(true);
+            p.设置自动学习状态(true);
+            p.设置玩家自动学习科目序号(0);
+            ui.弹出提示("获取权限完成！");
+            g.xueYeManager.刷新学业界面UI显示();
+            break;
         case 10:
             p.设置自动补料权限(true);
             p.设置自动补料状态(true);
