@@ -123,15 +123,16 @@ export async function loadSlot(page, slot) {
   await expect(node(page, '游戏主界面')).toBeVisible();
 }
 
-// A new life starts without silver, and land, houses and trading houses cost silver. This gives the
-// game saved in a slot the silver a player would have put by: the page is left, the slot file in
-// IndexedDB gets its player's silver rewritten (the 64-bit value right after the fresh game's 2000
-// copper, followed by no gold and 1200 catties of grain), and the game is opened again.
-export async function giveSilver(page, slot, taels, query = '?seed=20240601') {
+// A new life starts without silver and with 2000 copper, and land, houses and trading houses cost
+// silver, a wedding 10000 copper. This gives the game saved in a slot the money a player would have put
+// by: the page is left, the slot file in IndexedDB gets its player's copper and silver rewritten (two
+// 64-bit values, the fresh game's 2000 copper and no silver, followed by no gold and 1200 catties of
+// grain), and the game is opened again. Either amount may be left out to keep the fresh game's.
+export async function giveMoney(page, slot, { copper = 2000, silver = 0 }, query = '?seed=20240601') {
   await saved(page);
   await page.goto('/manifest.webmanifest');
   await page.evaluate(
-    async ({ key, taels }) => {
+    async ({ key, copper, silver }) => {
       const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
       const db = await ask(indexedDB.open('/jn-data'));
       const entry = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key));
@@ -145,26 +146,37 @@ export async function giveSilver(page, slot, taels, query = '?seed=20240601') {
         if (pattern.every((b, k) => bytes[i + k] === b)) found.push(i);
       }
       if (found.length !== 1) throw new Error(`the player's money found ${found.length} times in ${key}`);
-      new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength).setBigInt64(found[0] + 8, BigInt(taels), true);
+      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      view.setBigInt64(found[0], BigInt(copper), true);
+      view.setBigInt64(found[0] + 8, BigInt(silver), true);
       // The timestamp stays, so the game's own copy never counts as newer than this one.
       await ask(db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(entry, key));
       db.close();
     },
-    { key: `/jn-data/Config/save_${slot}`, taels },
+    { key: `/jn-data/Config/save_${slot}`, copper, silver },
   );
   await page.goto('/' + query);
   await expect(node(page, '开始界面')).toBeVisible();
 }
 
-// An ordinary new life saved in slot 1, then given silver and loaded again.
-export async function startLifeWithSilver(page, taels, query = '?seed=20240601') {
+export async function giveSilver(page, slot, taels, query = '?seed=20240601') {
+  await giveMoney(page, slot, { silver: taels }, query);
+}
+
+// An ordinary new life saved in slot 1, then given money and loaded again.
+export async function startLifeWithMoney(page, money, query = '?seed=20240601') {
   await openGame(page, query);
   await node(node(page, '开始界面'), '控制角色创建界面显示').click();
   await fillCreation(page);
   await node(page, '角色创建_完成').click();
   await node(prompt(page), '确定').click();
   await node(node(page, '存档界面'), '保存手动存档_1').click();
-  await giveSilver(page, 1, taels, query);
+  await giveMoney(page, 1, money, query);
   await loadSlot(page, 1);
-  await expectText(node(page, '游戏界面_白银显示'), `白银:${taels}两`);
+  if (money.copper !== undefined) await expectText(node(page, '游戏界面_铜钱显示'), `铜钱:${money.copper}文`);
+  if (money.silver !== undefined) await expectText(node(page, '游戏界面_白银显示'), `白银:${money.silver}两`);
+}
+
+export async function startLifeWithSilver(page, taels, query = '?seed=20240601') {
+  await startLifeWithMoney(page, { silver: taels }, query);
 }

@@ -1,4 +1,14 @@
-import { expect, expectText, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
+import {
+  expect,
+  expectText,
+  node,
+  prompt,
+  screenshot,
+  startLife,
+  startLifeWithMoney,
+  test,
+  toasts,
+} from './fixtures.mjs';
 
 async function openTown(page, entry) {
   await node(node(page, '游戏界面_功能区'), '控制行动界面显示').click();
@@ -69,4 +79,39 @@ test('the clinic lists what ails the player and sells health', async ({ page }) 
   await expect(toasts(page).last()).toHaveText('恢复完成！');
   await expectText(health, `健康值:${Math.min(100, before + 20)}`);
   await closeTown(page, clinic, '控制医馆界面显示');
+});
+
+test('the player marries through the matchmaker for the bride price, and the wife joins the family', async ({ page }) => {
+  await startLifeWithMoney(page, { copper: 10000 });
+  await openTown(page, '控制相亲界面显示');
+  const matchmaker = node(page, '相亲界面');
+  await expect(matchmaker).toBeVisible();
+  const rows = matchmaker.locator('.row[data-node="相亲信息条预制体"]');
+  await expect(rows).toHaveCount(1);  // a new life: only the player, aged 18 to 20
+  await expect(node(rows.first(), '相亲信息条_姓名')).toHaveText('赵云');
+  await expect(node(rows.first(), '相亲信息条_年龄')).toHaveText(/^(18|19|20)岁$/);
+  await screenshot(page, 'matchmaker');
+
+  await node(rows.first(), '相亲界面_相亲').click();
+  await expectText(node(prompt(page), '提示_内容'), '您确定要成婚吗？您将花费铜钱10000文作为聘礼！');
+  await node(prompt(page), '确定').click();
+  await expect(toasts(page).last()).toHaveText('成婚完成！');
+  await expect(rows).toHaveCount(0);
+  await expectText(node(page, '游戏界面_铜钱显示'), '铜钱:0文');
+  await expect(node(page, '游戏界面_日志内容显示')).toContainText('家族通知：您与对方的婚礼如期举行！');
+  await closeTown(page, matchmaker, '控制相亲界面显示');
+
+  await node(node(page, '游戏界面_功能区'), '控制家族界面显示').click();
+  const family = node(page, '家族界面');
+  await expect(family).toBeVisible();
+  const members = family.locator('.row[data-node="家族信息条预制体"]');
+  await expect(members).toHaveCount(3);
+  await expect(node(members.nth(2), '家族信息条_关系')).toHaveText('妻');
+  await expect(node(members.nth(2), '家族信息条_年龄')).toHaveText(/^(18|19|20|21)$/);
+  await expect(node(members.nth(2), '家族信息条_状态')).toHaveText('良好');
+  await node(members.nth(2), '控制家族成员详情界面显示').click();
+  const wife = node(page, '家族成员妻子界面');
+  await expect(wife).toBeVisible();
+  await expect(node(wife, '家族成员妻子界面内容显示')).toContainText('关系：妻');
+  await expect(node(wife, '家族详情_传承')).toBeVisible();
 });

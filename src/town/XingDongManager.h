@@ -3,7 +3,8 @@
 // The bank: deposits with a monthly interest, and changing silver and copper at a rate that drifts
 // from month to month. The grain shop, whose price now and then jumps for some months, and the tax
 // office that levies a commoner's yearly tax. The clinic, the theatre and the fortune teller, where the
-// player spends money (or watches a sponsor's video) on his own person.
+// player spends money (or watches a sponsor's video) on his own person. The matchmaker, who finds the
+// player a wife and marries off his grown sons and daughters.
 
 #include <cstdint>
 
@@ -33,8 +34,13 @@ class XingDongManager {
     ui::Node* 医馆医治疾病信息条预制体 = nullptr;
     ui::Node* 戏院界面 = nullptr;
     ui::Node* 预测界面 = nullptr;
+    ui::Node* 相亲界面 = nullptr;
+    ui::Node* 相亲列表父物体 = nullptr;
+    ui::Node* 相亲信息条预制体 = nullptr;
     // The disease the player picked last on the cure list.
     int32_t 预操作疾病号 = 0;
+    // Who is to be married: 0 for the player, otherwise a family member's id.
+    int32_t 预操作相亲号 = 0;
 
     void 构建界面(ui::Node& root);
 
@@ -87,6 +93,13 @@ class XingDongManager {
     void 预测界面_免费预测子女();
     void 预测界面_免费预测子女逻辑();
 
+    // --- matchmaker ------------------------------------------------------------------------------
+    void 控制相亲界面显示();
+    void 生成相亲列表();
+    void 销毁相亲列表();
+    void 相亲界面_相亲();
+    void 相亲界面_相亲逻辑();
+
     // Turn rules.
     void 赋税发放逻辑();
     void 赋税检测逻辑();
@@ -103,7 +116,11 @@ class XingDongManager {
     void 构建医馆界面(ui::Node& root);
     void 构建戏院界面(ui::Node& root);
     void 构建预测界面(ui::Node& root);
+    void 构建相亲界面(ui::Node& root);
     void 预测待产子女();
+    void 为子成婚(int32_t 序号);
+    void 为女成婚(int32_t 序号);
+    void 玩家成婚();
 
     Game& g;
 };
