@@ -12,10 +12,12 @@
 #include "core/TiShiManager.h"
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
-#include "economy/NongYeData.h"
-#include "economy/NongYeManager.h"
 #include "economy/FangChanData.h"
 #include "economy/FangChanManager.h"
+#include "economy/JiuYeData.h"
+#include "economy/JiuYeManager.h"
+#include "economy/NongYeData.h"
+#include "economy/NongYeManager.h"
 #include "economy/ShangYeData.h"
 #include "economy/ShangYeManager.h"
 #include "family/JiaZuData.h"
@@ -58,6 +60,7 @@ class Game {
     GuanZhiData guanZhiData;
     GuoJiaData guoJiaData;
     DiFangData diFangData;
+    JiuYeData jiuYeData;
     RongYuData rongYuData;
     LiangPuData liangPuData;
     ShangYeData shangYeData;
@@ -80,6 +83,7 @@ class Game {
     GuanZhiManager guanZhiManager;
     FangChanManager fangChanManager;
     ShangYeManager shangYeManager;
+    JiuYeManager jiuYeManager;
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
 };

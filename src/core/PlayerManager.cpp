@@ -283,7 +283,7 @@ void PlayerManager::初始化全部数据() {
     g.guanZhiData.初始化数据();
     g.guoJiaData.初始化数据();
     g.diFangData.初始化数据();
-    // JiuYeData
+    g.jiuYeData.初始化数据();
     g.rongYuData.初始化数据();
     g.shangYeData.初始化数据();
     g.liangPuData.初始化数据();
