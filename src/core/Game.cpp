@@ -11,6 +11,7 @@ Game::Game(platform::Services s)
       guanZhiData(*this),
       guoJiaData(*this),
       diFangData(*this),
+      jiuYeData(),
       rongYuData(*this),
       liangPuData(),
       shangYeData(*this),
@@ -32,6 +33,7 @@ Game::Game(platform::Services s)
       guanZhiManager(*this),
       fangChanManager(*this),
       shangYeManager(*this),
+      jiuYeManager(*this),
       cunDangManager(*this),
       sheZhiManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
@@ -49,6 +51,7 @@ Game::Game(platform::Services s)
     nongYeManager.构建界面(root);
     fangChanManager.构建界面(root);
     shangYeManager.构建界面(root);
+    jiuYeManager.构建界面(root);
     cunDangManager.构建界面(root);
     sheZhiManager.构建界面(root);
     gameUIManager.构建加群界面(root);

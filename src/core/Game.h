@@ -14,6 +14,8 @@
 #include "core/TimeManager.h"
 #include "economy/FangChanData.h"
 #include "economy/FangChanManager.h"
+#include "economy/JiuYeData.h"
+#include "economy/JiuYeManager.h"
 #include "economy/NongYeData.h"
 #include "economy/NongYeManager.h"
 #include "economy/ShangYeData.h"
@@ -59,6 +61,7 @@ class Game {
     GuanZhiData guanZhiData;
     GuoJiaData guoJiaData;
     DiFangData diFangData;
+    JiuYeData jiuYeData;
     RongYuData rongYuData;
     LiangPuData liangPuData;
     ShangYeData shangYeData;
@@ -82,6 +85,7 @@ class Game {
     GuanZhiManager guanZhiManager;
     FangChanManager fangChanManager;
     ShangYeManager shangYeManager;
+    JiuYeManager jiuYeManager;
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
 };

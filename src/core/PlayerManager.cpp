@@ -304,7 +304,7 @@ void PlayerManager::初始化全部数据() {
     g.guanZhiData.初始化数据();
     g.guoJiaData.初始化数据();
     g.diFangData.初始化数据();
-    // JiuYeData
+    g.jiuYeData.初始化数据();
     g.rongYuData.初始化数据();
     g.shangYeData.初始化数据();
     g.liangPuData.初始化数据();
@@ -429,7 +429,14 @@ void PlayerManager::继承界面_继承逻辑() {
     d.新增家族世系(p.获取玩家姓名(), p.获取玩家年龄(), p.获取玩家出生年份(), p.获取玩家出生月份(), t.获取年(),
                    t.获取月(), p.获取玩家生平内容());
     p.玩家生平数据[0].生平内容.clear();
-    // The job record is reset here once employment is in the game.
+    // The heir starts without the dead player's job; the bars on jobs and the double pay stay.
+    auto& job = g.jiuYeData;
+    job.设置就业序号(0);
+    job.设置就业等级(0);
+    job.设置工作经验(0);
+    job.设置工作进度(0);
+    job.设置就业工龄(0);
+    job.设置可否工作状态(true);
     g.guoJiaData.设置国家皇帝信任值(0);
     g.guoJiaData.设置国家待处理事务(0);
 

@@ -24,6 +24,12 @@ void RewardManager::SendReward() {
             p.设置玩家快速到达权限状态(true);
             ui.弹出提示("获取快速到达权限完成！");
             break;
+        case 3:
+            g.jiuYeData.设置自动工作权限(true);
+            g.jiuYeData.设置自动工作状态(true);
+            g.jiuYeManager.刷新就业详情界面UI显示();
+            ui.弹出提示("获取自动工作权限完成！");
+            break;
         case 4:
             p.设置玩家心情值(100);
             ui.弹出提示("免费恢复心情值完成！");

@@ -13,8 +13,7 @@ bool 单条列表齐全(const SaveManager& s) {
     return s.玩家数据.size() == 1 && s.游戏序号基数数据.size() == 1 && s.玩家生平数据.size() == 1 &&
            s.日期数据.size() == 1 && s.家族数据.size() == 1 && s.钱庄数据.size() == 1 &&
            s.官府数据.size() == 1 && s.粮铺数据.size() == 1 && s.国家数据.size() == 1 &&
-           s.官职数据.size() == 1 &&
-           s.商业数据.size() == 1;
+           s.官职数据.size() == 1 && s.商业数据.size() == 1 && s.就业数据.size() == 1;
 }
 }  // namespace
 
@@ -88,6 +87,8 @@ SaveManager CunDangManager::创建存档() const {
     s.房产列表 = g.fangChanData.房产列表;
     s.商业数据 = g.shangYeData.商业数据;
     s.商业地方列表 = g.shangYeData.商业地方列表;
+    s.就业数据 = g.jiuYeData.就业数据;
+    s.就业工作列表 = g.jiuYeData.就业工作列表;
     s.荣誉列表 = g.rongYuData.荣誉列表;
     s.疾病列表 = g.yiGuanData.疾病列表;
     s.家族世系列表 = g.jiaZuData.家族世系列表;
@@ -115,6 +116,8 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
     g.fangChanData.房产列表 = std::move(s.房产列表);
     g.shangYeData.商业数据 = std::move(s.商业数据);
     g.shangYeData.商业地方列表 = std::move(s.商业地方列表);
+    g.jiuYeData.就业数据 = std::move(s.就业数据);
+    g.jiuYeData.就业工作列表 = std::move(s.就业工作列表);
     g.rongYuData.荣誉列表 = std::move(s.荣誉列表);
     g.yiGuanData.疾病列表 = std::move(s.疾病列表);
     g.jiaZuData.家族世系列表 = std::move(s.家族世系列表);

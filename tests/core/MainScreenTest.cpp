@@ -96,8 +96,8 @@ TEST_F(MainScreenTest, LogGetsTheDateLineAndIsEmptiedInMonthsOneAndSix) {
     EXPECT_EQ(log, g.gameUIManager.主界面日志默认内容 + "\r\n" + g.timeData.日期文本());
     turn(3);  // month 5: four date lines under the welcome
     EXPECT_EQ(log.rfind(g.gameUIManager.主界面日志默认内容, 0), 0u);
-    turn();  // month 6 starts afresh: an empty line, then the date
-    EXPECT_EQ(log, "\r\n" + g.timeData.日期文本());
+    turn();  // month 6 starts afresh: an empty line, then the date; later rules may add their notices
+    EXPECT_EQ(log.rfind("\r\n" + g.timeData.日期文本(), 0), 0u) << log;
     turn(6);  // month 12
     turn();   // month 1 of the next year
     EXPECT_EQ(g.timeData.获取月(), 1);

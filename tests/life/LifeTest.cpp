@@ -109,7 +109,8 @@ TEST_F(LifeTest, ColdsAreCaughtOnlyInWinterAndOnlyOneAtATime) {
 TEST_F(LifeTest, AColdCaughtThisTurnFirstHurtsNextTurn) {
     g.timeData.设置年(1662);
     g.timeData.设置月(10);
-    s.random.expect(0, 2, 1);  // no wear
+    s.random.expect(0, 2, 1);   // no wear
+    s.random.expect(0, 31, 1);  // no court project for carpenters or blacksmiths
     s.random.expect(0, 41, 0);
     s.random.expect(8, 11, 9);
     s.random.expect(12, 16, 13);

@@ -73,6 +73,9 @@ TEST_F(SuccessionTest, AnOnlySonTakesOverWithoutDivision) {
     p().设置玩家功勋值(10);
     const int32_t 政治 = p().获取玩家政治能力();
     d().新增怀孕(妻, 1, 4);
+    g.jiuYeData.设置就业序号(2);
+    g.jiuYeData.设置就业等级(3);
+    g.jiuYeData.设置可否工作状态(false);
     g.rongYuData.新增荣誉("秀才", "康熙三年通过县试，荣获秀才。", 2, 1, 0, false);
     g.rongYuData.新增荣誉("状元", "康熙九年通过殿试，荣获状元。", 3, 0, 3000, true);
     p().设置玩家荣誉序号(g.rongYuData.荣誉列表.back().序号);
@@ -98,6 +101,9 @@ TEST_F(SuccessionTest, AnOnlySonTakesOverWithoutDivision) {
     EXPECT_EQ(p().获取玩家功勋值(), 8);
     EXPECT_EQ(p().获取玩家荣誉序号(), 0);
     EXPECT_EQ(p().获取玩家出生年份(), 1670);
+    EXPECT_EQ(g.jiuYeData.获取就业序号(), 0);
+    EXPECT_EQ(g.jiuYeData.获取就业等级(), 0);
+    EXPECT_TRUE(g.jiuYeData.获取可否工作状态());
     EXPECT_NE(p().获取玩家生平内容().find("你继承了家业！"), std::string::npos);
     EXPECT_EQ(p().获取玩家生平内容().find("考中状元！"), std::string::npos);
 
