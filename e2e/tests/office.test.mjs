@@ -1,4 +1,4 @@
-import { expect, expectText, node, screenshot, startLife, test, toasts } from './fixtures.mjs';
+import { expect, expectText, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
 
 // The right letter for each question of the bank, by the question's own words.
 const answers = {
@@ -83,4 +83,47 @@ test('the first examination is sat from 官职: ten questions answered, 秀才 g
   await expect(exam).toBeHidden();
   await node(office, '控制官职界面显示').click();
   await expect(office).toBeHidden();
+});
+
+test('an official skipped in by the sponsor video builds up his county from the office screen', async ({ page }) => {
+  await page.clock.install();
+  await startLife(page);
+  const office = node(page, '官职界面');
+  await node(node(page, '游戏界面_功能区'), '控制官职界面显示').click();
+  await node(office, '科举界面_跳过考试').click();
+  await expectText(node(prompt(page), '提示_内容'), '您确定要通过观看广告跳过考试直接升为从九品吗？');
+  await node(prompt(page), '确定').click();
+  const card = page.locator('.dialog[data-node="赞助界面"]');
+  await expect(card).toBeVisible();
+  await page.clock.runFor(5020);
+  await node(card, '关闭').click();
+  await expect(card).toHaveCount(0);
+  await expect(toasts(page).last()).toHaveText('您跳过了考试！');
+
+  await node(node(page, '游戏界面_功能区'), '控制官职界面显示').click();
+  const county = node(office, '有官职界面');
+  await expect(county).toBeVisible();
+  const overview = node(county, '有官职_内容显示');
+  await expect(overview).toContainText('官职：从九品官俸：600文');
+  await expect(overview).toContainText('府库储银：200000两');
+  await screenshot(page, 'county');
+
+  await node(county, '控制地方建设界面显示').click();
+  const works = node(page, '地方建设界面');
+  await expect(works).toBeVisible();
+  const info = node(works, '地方建设界面_信息显示');
+  await expect(info).toContainText('地方基建：1级');
+  await node(works, '地方建设选择框').selectOption({ index: 1 });
+  await node(works, '地方建设_建设').click();
+  await expectText(node(prompt(page), '提示_内容'), '您确定要花费官库白银5万两修建基建吗？');
+  await node(prompt(page), '确定').click();
+  await expect(toasts(page).last()).toHaveText('修建完成！');
+  await expect(info).toContainText('官库白银：150000两');
+  await expect(info).toContainText('地方基建：2级');
+  await screenshot(page, 'county-works');
+
+  // Back on the overview, the treasury shows what the works cost.
+  await node(works, '控制地方建设界面显示').click();
+  await expect(works).toBeHidden();
+  await expect(overview).toContainText('府库储银：150000两');
 });

@@ -88,6 +88,12 @@ void RewardManager::SendReward() {
             g.jiaZuManager.刷新家族详情界面UI显示();
             ui.弹出提示("获取权限完成！");
             break;
+        case 13:
+            p.设置自动处理权限(true);
+            p.设置自动处理状态(true);
+            ui.弹出提示("获取权限完成！");
+            g.guanZhiManager.刷新有官职界面UI显示();
+            break;
         case 14:
             p.设置自动种田权限(true);
             p.设置自动种田状态(true);

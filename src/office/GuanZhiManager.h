@@ -1,7 +1,8 @@
 #pragma once
 // Officialdom: the office screen, and for a player without a post the imperial examination — five
 // stages of ten questions each, honours for every pass, and a post after the palace examination —
-// or the skip straight to the lowest post by a rewarded video. A player in office sees his county.
+// or the skip straight to the lowest post by a rewarded video. A player in office governs his county:
+// its monthly life (taxes, subsidy, quota, corruption) and what he does with it between turns.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,20 @@ class GuanZhiManager {
     ui::Node* 无官职_内容显示 = nullptr;
     ui::Node* 有官职界面 = nullptr;
     ui::Node* 有官职_内容显示 = nullptr;
+    ui::Node* 赋税调整界面 = nullptr;
+    ui::Node* 赋税调整界面_内容显示 = nullptr;
+    ui::Node* 赋税调整选择框 = nullptr;
+    ui::Node* 地方建设界面 = nullptr;
+    ui::Node* 地方建设界面_信息显示 = nullptr;
+    ui::Node* 地方建设选择框 = nullptr;
+    ui::Node* 地方捐献界面 = nullptr;
+    ui::Node* 地方捐献输入框 = nullptr;
+    ui::Node* 地方政策界面 = nullptr;
+    ui::Node* 地方政策界面_内容显示 = nullptr;
+    ui::Node* 地方政策选择框 = nullptr;
+    ui::Node* 朝廷任务界面 = nullptr;
+    ui::Node* 朝廷任务界面_内容显示 = nullptr;
+    ui::Node* 朝廷任务输入框 = nullptr;
     ui::Node* 科举考试界面 = nullptr;
     ui::Node* 科举考试_进度显示 = nullptr;
     ui::Node* 科举考试_内容显示 = nullptr;
@@ -76,8 +91,68 @@ class GuanZhiManager {
     // Turn rule: a new month, a new chance to sit.
     void 判断科举考试状态重置逻辑();
 
+    // --- the county, month by month (turn rules; "month 1" is the month after the advance) ---------
+    void 官职地方人口增长逻辑();
+    void 官职俸禄发放逻辑();
+    void 官职事务积压判断逻辑();
+    void 官职待处理事务发放逻辑();
+    void 官职地方巡视状态重置逻辑();
+    void 官职地方公款发放逻辑();
+    void 官职地方赋税征收逻辑();
+    void 官职地方储备溢出逻辑();
+    void 官职朝廷任务核税逻辑();
+    void 官职地方政策效果逻辑();
+    void 官职功勋值发放逻辑();
+    void 官职自动处理任务判断逻辑();
+    void 官职地方数值上限判断逻辑();
+    void 官职贪腐值增长逻辑();
+    void 官职贪腐值判断逻辑();
+
+    // --- what the official does with the county -------------------------------------------------
+    void 官职界面_处理事务();
+    void 官职界面_打击贪腐();
+    void 官职界面_打击贪腐逻辑();
+
+    void 控制赋税调整界面显示();
+    void 刷新赋税调整界面UI显示();
+    void 赋税调整_调整();
+    void 赋税调整_调整逻辑();
+
+    void 控制地方建设界面显示();
+    void 刷新地方建设界面UI显示();
+    void 地方建设_升级();
+    void 地方建设_升级逻辑();
+    void 地方建设_建设();
+    void 地方建设_建设逻辑();
+    void 地方建设_开垦();
+    void 地方建设_开垦逻辑();
+
+    void 控制地方捐献界面显示();
+    void 地方捐献_捐献();
+    void 地方捐献_捐献逻辑();
+
+    void 控制地方政策界面显示();
+    void 刷新地方政策界面UI显示();
+    void 地方政策界面_调整();
+    void 地方政策界面_调整逻辑();
+
+    void 控制朝廷任务界面显示();
+    void 刷新朝廷任务界面UI显示();
+    void 朝廷任务界面_上缴白银();
+    void 朝廷任务界面_上缴白银逻辑();
+    void 朝廷任务界面_上缴粮食();
+    void 朝廷任务界面_上缴粮食逻辑();
+    void 朝廷任务_一键上缴();
+
+    void 开启关闭自动处理();
+    void 获取自动处理权限逻辑();
+
   private:
     void 构建官职界面(ui::Node& root);
+    void 构建地方界面(ui::Node& root);
+    bool 在任() const;
+    // Shows a hidden county sheet after refreshing it; hides a shown one and refreshes the overview.
+    void 切换地方界面(ui::Node& 界面, void (GuanZhiManager::*刷新)());
     void 构建科举考试界面(ui::Node& root);
 
     Game& g;
