@@ -49,18 +49,13 @@ void RewardManager::SendReward() {
             g.cunDangManager.游戏中存档();
             break;
         case 7:
-            ui.新增日志(text::连接("预测通知：您的寿命剩余", p.获取玩家生命值(), "个月。"));
+            g.xingDongManager.预测剩余寿命();
             ui.弹出提示("预测完成！请返回查看日志消息！");
             break;
-        case 8: {
-            const auto& 怀孕 = g.jiaZuData.怀孕列表;
-            if (!怀孕.empty()) {
-                if (怀孕[0].怀孕者性别序号 == 1) ui.新增日志("预测通知：您的待产子女性别为男。");
-                if (怀孕[0].怀孕者性别序号 == 2) ui.新增日志("预测通知：您的待产子女性别为女。");
-            }
+        case 8:
+            g.xingDongManager.预测待产子女();
             ui.弹出提示("预测完成！请返回查看日志消息！");
             break;
-        }
         case 9:
             p.设置自动学习权限(true);
             p.设置自动学习状态(true);

@@ -515,7 +515,7 @@ void XingDongManager::预测界面_预测命数逻辑() {
     auto& p = g.playerData;
     if (p.获取玩家白银() < 50) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(50);
-    g.gameUIManager.新增日志(text::连接("预测通知：您的寿命剩余", p.获取玩家生命值(), "个月。"));
+    预测剩余寿命();
     g.gameUIManager.弹出提示("预测完成！请返回查看日志消息！");
 }
 
@@ -547,6 +547,10 @@ void XingDongManager::预测界面_免费预测子女() {
 }
 
 void XingDongManager::预测界面_免费预测子女逻辑() { g.rewardManager.SetID(8); }
+
+void XingDongManager::预测剩余寿命() {
+    g.gameUIManager.新增日志(text::连接("预测通知：您的寿命剩余", g.playerData.获取玩家生命值(), "个月。"));
+}
 
 void XingDongManager::预测待产子女() {
     // Only the first pregnancy on record is told, however many there are.

@@ -92,6 +92,9 @@ class XingDongManager {
     void 预测界面_预测子女逻辑();
     void 预测界面_免费预测子女();
     void 预测界面_免费预测子女逻辑();
+    // What the fortune teller writes into the log, paid or by a sponsor video.
+    void 预测剩余寿命();
+    void 预测待产子女();
 
     // --- matchmaker ------------------------------------------------------------------------------
     void 控制相亲界面显示();
@@ -117,7 +120,6 @@ class XingDongManager {
     void 构建戏院界面(ui::Node& root);
     void 构建预测界面(ui::Node& root);
     void 构建相亲界面(ui::Node& root);
-    void 预测待产子女();
     void 为子成婚(int32_t 序号);
     void 为女成婚(int32_t 序号);
     void 玩家成婚();
