@@ -31,6 +31,8 @@ Game::Game(platform::Services s)
       jiaZuManager(*this),
       xingDongManager(*this),
       guanZhiManager(*this),
+      guoJiaManager(*this),
+      suiJiShiJianManager(*this),
       fangChanManager(*this),
       shangYeManager(*this),
       jiuYeManager(*this),
@@ -48,6 +50,7 @@ Game::Game(platform::Services s)
     jiaZuManager.构建界面(root);
     xingDongManager.构建界面(root);
     guanZhiManager.构建界面(root);
+    guoJiaManager.构建界面(root);
     nongYeManager.构建界面(root);
     fangChanManager.构建界面(root);
     shangYeManager.构建界面(root);
@@ -60,6 +63,7 @@ Game::Game(platform::Services s)
     playerManager.构建继承界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
+    suiJiShiJianManager.构建模板(*gameUIManager.系统画布);
 
     // Built-in data the game needs before any game is started or loaded.
     guanZhiManager.游戏初始化题库();

@@ -28,6 +28,8 @@
 #include "office/GuanZhiData.h"
 #include "office/GuanZhiManager.h"
 #include "office/GuoJiaData.h"
+#include "office/GuoJiaManager.h"
+#include "office/SuiJiShiJianManager.h"
 #include "office/XueYeManager.h"
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
@@ -83,6 +85,8 @@ class Game {
     JiaZuManager jiaZuManager;
     XingDongManager xingDongManager;
     GuanZhiManager guanZhiManager;
+    GuoJiaManager guoJiaManager;
+    SuiJiShiJianManager suiJiShiJianManager;
     FangChanManager fangChanManager;
     ShangYeManager shangYeManager;
     JiuYeManager jiuYeManager;

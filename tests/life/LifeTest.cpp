@@ -109,7 +109,11 @@ TEST_F(LifeTest, ColdsAreCaughtOnlyInWinterAndOnlyOneAtATime) {
 TEST_F(LifeTest, AColdCaughtThisTurnFirstHurtsNextTurn) {
     g.timeData.设置年(1662);
     g.timeData.设置月(10);
-    s.random.expect(0, 2, 1);   // no wear
+    s.random.expect(0, 2, 1);                                    // no wear
+    for (size_t i = 0; i < g.diFangData.地方列表.size(); ++i) {  // every place's population moves
+        s.random.expect(3000, 6001, 3000);
+        s.random.expect(1000, 3001, 1000);
+    }
     s.random.expect(0, 31, 1);  // no court project for carpenters or blacksmiths
     s.random.expect(0, 41, 0);
     s.random.expect(8, 11, 9);
