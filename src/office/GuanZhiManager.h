@@ -2,7 +2,8 @@
 // Officialdom: the office screen, and for a player without a post the imperial examination — five
 // stages of ten questions each, honours for every pass, and a post after the palace examination —
 // or the skip straight to the lowest post by a rewarded video. A player in office governs his county:
-// its monthly life (taxes, subsidy, quota, corruption) and what he does with it between turns.
+// its monthly life (taxes, subsidy, quota, corruption) and what he does with it between turns, climbs
+// the post ladder, resigns or is dismissed. Noble ranks stand beside the post and outlast it.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,8 @@ class GuanZhiManager {
     ui::Node* 朝廷任务界面 = nullptr;
     ui::Node* 朝廷任务界面_内容显示 = nullptr;
     ui::Node* 朝廷任务输入框 = nullptr;
+    ui::Node* 爵位界面 = nullptr;
+    ui::Node* 爵位界面_内容显示 = nullptr;
     ui::Node* 科举考试界面 = nullptr;
     ui::Node* 科举考试_进度显示 = nullptr;
     ui::Node* 科举考试_内容显示 = nullptr;
@@ -147,9 +150,28 @@ class GuanZhiManager {
     void 开启关闭自动处理();
     void 获取自动处理权限逻辑();
 
+    // --- promotion, resignation and dismissal -------------------------------------------------
+    void 官职界面_晋升();
+    void 官职界面_晋升逻辑();
+    void 官职界面_辞官();
+    void 官职界面_辞官逻辑();
+    // Turn rule: a failing official loses his post for good.
+    void 官职撤职判断逻辑();
+
+    // --- noble ranks ----------------------------------------------------------------------------
+    void 控制爵位界面显示();
+    void 刷新爵位界面UI显示();
+    void 爵位详情界面_晋爵();
+    void 爵位详情界面_晋爵逻辑();
+    void 爵位详情界面_辞爵();
+    void 爵位详情界面_辞爵逻辑();
+    // Turn rule: the rank's stipend, in office or not.
+    void 爵位俸禄发放逻辑();
+
   private:
     void 构建官职界面(ui::Node& root);
     void 构建地方界面(ui::Node& root);
+    void 构建爵位界面(ui::Node& root);
     bool 在任() const;
     // Shows a hidden county sheet after refreshing it; hides a shown one and refreshes the overview.
     void 切换地方界面(ui::Node& 界面, void (GuanZhiManager::*刷新)());
