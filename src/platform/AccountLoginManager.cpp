@@ -22,7 +22,11 @@ AccountLoginManager::AccountLoginManager(Game& g)
       g(g) {}
 
 void AccountLoginManager::构建界面(ui::Node& root) {
-    g.gameUIManager.开始界面_登录按钮显示->button("控制登录界面显示", "账号", [this] { 控制登录界面显示(); });
+    // Without the login the start screen keeps only its own buttons.
+    if (平台登录状态) {
+        g.gameUIManager.开始界面_登录按钮显示->button("控制登录界面显示", "账号",
+                                                      [this] { 控制登录界面显示(); });
+    }
 
     防沉迷保护背景 = &root.screen("防沉迷保护背景", "健康游戏忠告", ui::Role::Page);
     防沉迷保护背景->label("防沉迷保护背景_内容", 健康游戏忠告);
