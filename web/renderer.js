@@ -24,6 +24,7 @@
   let openedDialog = null;
   let focusBeforeDialogs = null;
   let topScreen = null;
+  let banner = null; // the strip along the bottom, whose room the screens leave free
 
   // ---------------------------------------------------------------- start, frames, end
 
@@ -95,7 +96,9 @@
     openedDialog = null;
     focusBeforeDialogs = null;
     topScreen = null;
+    banner = null;
     app.replaceChildren();
+    app.classList.remove('with-banner');
     app.hidden = true;
     shell.ended.hidden = false;
     shell.restart.focus();
@@ -391,6 +394,11 @@
         rec.el = element('div', 'bar');
         rec.el.setAttribute('role', 'group');
         break;
+      case 'banner':
+        rec.el = element('aside', 'banner');
+        banner = rec;
+        layersChanged = true;
+        break;
       default:
         rec.el = element('div', 'panel');
     }
@@ -483,6 +491,10 @@
     nodes.delete(rec.id);
     pendingScroll.delete(rec);
     if (openedDialog === rec) openedDialog = null;
+    if (banner === rec) {
+      banner = null;
+      layersChanged = true;
+    }
   }
 
   // ---------------------------------------------------------------- after each batch
@@ -533,6 +545,9 @@
     }
     dialogs.forEach((el, i) => (el.inert = i !== dialogs.length - 1));
     if (canvas) canvas.classList.toggle('modal', dialogs.length > 0);
+    // The screens end above the banner, so it never covers their controls.
+    app.classList.toggle('with-banner', !!banner && !banner.outer.hidden);
+    if (banner) banner.el.inert = dialogs.length > 0;
 
     if (dialogs.length > 0) {
       if (!focusBeforeDialogs) focusBeforeDialogs = document.activeElement;

@@ -1,4 +1,4 @@
-import { appVersion, expect, expectText, node, openGame, prompt, screenshot, test, toasts } from './fixtures.mjs';
+import { appVersion, expect, expectText, node, openGame, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
 
 test('the start screen shows the game, its choices and the version it was built as', async ({ page }) => {
   await openGame(page);
@@ -75,4 +75,38 @@ test('exit asks first, then ends the game and offers a new start', async ({ page
   await page.locator('#restart').click();
   await expect(node(page, '开始界面')).toBeVisible();
   await expect(ended).toBeHidden();
+});
+
+test('the sponsor banner sits under the main screen without covering its controls, and closes for the run', async ({ page }) => {
+  await openGame(page);
+  const banner = node(page, '赞助横幅');
+  await expect(banner).toBeVisible();
+  await startLife(page);
+  await expect(banner).toBeVisible();
+  await screenshot(page, 'main-banner');
+
+  // Every control of the main screen ends above the banner and is the element found at its centre.
+  const bar = await banner.boundingBox();
+  const main = node(page, '游戏主界面');
+  for (const button of await main.locator('button').all()) {
+    if (!(await button.isVisible())) continue;
+    const box = await button.boundingBox();
+    expect(box.y + box.height).toBeLessThanOrEqual(bar.y + 0.5);
+  }
+  const finish = node(main, '完成回合');
+  const box = await finish.boundingBox();
+  const hit = await page.evaluate(
+    ([x, y]) => document.elementFromPoint(x, y)?.closest('[data-node]')?.dataset.node,
+    [box.x + box.width / 2, box.y + box.height / 2],
+  );
+  expect(hit).toBe('完成回合');
+
+  await node(banner, '关闭').click();
+  await expect(banner).toHaveCount(0);
+  // The screens take the room back.
+  const frame = await page.locator('#frame').boundingBox();
+  const screen = await main.boundingBox();
+  expect(screen.y + screen.height).toBeGreaterThan(frame.y + frame.height - 2);
+  await node(main, '完成回合').click();
+  await expect(banner).toHaveCount(0);
 });

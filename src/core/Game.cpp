@@ -37,7 +37,8 @@ Game::Game(platform::Services s)
       shangYeManager(*this),
       jiuYeManager(*this),
       cunDangManager(*this),
-      sheZhiManager(*this) {
+      sheZhiManager(*this),
+      accountLoginManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
@@ -61,6 +62,8 @@ Game::Game(platform::Services s)
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);
     playerManager.构建继承界面(root);
+    // Over every screen: until the account check passes nothing under it may be played.
+    accountLoginManager.构建界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
     suiJiShiJianManager.构建模板(*gameUIManager.系统画布);
@@ -69,6 +72,8 @@ Game::Game(platform::Services s)
     guanZhiManager.游戏初始化题库();
 
     gameUIManager.启动();
+    services.ads.showBanner();
+    accountLoginManager.启动();
 }
 
 void Game::每帧更新() { gameUIManager.每帧逻辑(); }

@@ -34,6 +34,7 @@
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
+#include "platform/AccountLoginManager.h"
 #include "platform/Services.h"
 #include "town/GuanFuData.h"
 #include "town/LiangPuData.h"
@@ -92,4 +93,5 @@ class Game {
     JiuYeManager jiuYeManager;
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
+    AccountLoginManager accountLoginManager;
 };

@@ -162,7 +162,7 @@ void GameUIManager::构建开始界面(ui::Node& root) {
     开始界面->button("控制关于游戏界面显示", "关于游戏", [this] { 控制关于游戏界面显示(); });
     开始界面->button("退出游戏", "退出游戏", [this] { 退出游戏(); });
     开始界面_登录按钮显示 = &开始界面->panel("开始界面_登录按钮显示");
-    开始界面_登录按钮显示->hide();  // the platform login is off in this build
+    开始界面_登录按钮显示->hide();  // shown at start-up when the build turns the platform login on
     开始界面版本显示 = &开始界面->label("开始界面版本显示");
 }
 

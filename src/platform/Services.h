@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/BuildConfig.h"
 #include "platform/Random.h"
@@ -24,6 +25,8 @@ class AppInfo {
     virtual void openLink(std::string_view url) = 0;
     // Ends the application (on the web: the page says the game has ended and offers a restart).
     virtual void quit() = 0;
+    // A diagnostic line for developers (the browser console, stderr natively); never shown to the player.
+    virtual void debugLog(std::string_view line) = 0;
 };
 
 // Files under the application's persistent data directory. Paths are relative to it and always
@@ -48,6 +51,45 @@ class Ads {
     virtual void showInterstitial() = 0;
     // Plays a rewarded video; `watched` runs only if it was watched to the end.
     virtual void showRewarded(std::function<void()> watched) = 0;
+    // The banner along the bottom of every screen. Showing it again after a hide puts it back where it
+    // was; once removed (the player closed it) it stays away for the rest of the run.
+    virtual void showBanner() = 0;
+    virtual void hideBanner() = 0;
+    virtual void removeBanner() = 0;
+};
+
+// An account of the sign-in platform: the name it shows and the platform-wide id that the minors'
+// compliance check is made for.
+struct Account {
+    std::string displayName;
+    std::string unionId;
+};
+
+// The sign-in platform and its minors' play-time compliance check. Answers come back later, on the
+// game's own thread, through the function each call was given.
+class Login {
+  public:
+    struct ComplianceOptions {
+        bool offerAccountSwitch = false;  // in the check's own dialogs
+        bool reportAgeRange = true;
+    };
+    // No account and an empty error: nobody is signed in. A non-empty error: the lookup failed.
+    using AccountAnswer = std::function<void(std::optional<Account> account, std::string_view error)>;
+    // An empty error: signed in.
+    using LoginAnswer = std::function<void(std::string_view error)>;
+    using ComplianceHandler = std::function<void(int32_t code, std::string_view errorMsg)>;
+
+    virtual ~Login() = default;
+    virtual void init(std::string_view clientId, std::string_view clientToken, ComplianceOptions options) = 0;
+    virtual void setComplianceHandler(ComplianceHandler handler) = 0;
+    virtual void currentAccount(AccountAnswer answer) = 0;
+    // Shows the platform's own sign-in dialog.
+    virtual void login(std::vector<std::string> scopes, LoginAnswer answer) = 0;
+    virtual void logout() = 0;
+    // The result reaches the compliance handler.
+    virtual void startCompliance(std::string_view unionId) = 0;
+    // The platform's name as the player knows it.
+    virtual std::string platformName() const = 0;
 };
 
 // Background music and sound effects. Volumes run from 0 (silent) to 1 and are not saved.
@@ -65,6 +107,7 @@ struct Services {
     Storage& storage;
     Ads& ads;
     Audio& audio;
+    Login& login;
     const BuildConfig& config;
 };
 

@@ -18,6 +18,32 @@ void SponsorAds::attach(ui::Tree& tree, ui::Node& layer) {
     内容区.label("赞助界面_内容");
     内容区.label("赞助界面_倒计时");
     template_->button("关闭", "关闭");
+
+    if (bannerRemoved_) return;
+    banner_ = &tree.root().panel("赞助横幅", ui::Role::Banner);
+    banner_->label("赞助横幅_内容", "赞助：感谢您支持《锦年旧梦录》，祝您游戏愉快！");
+    banner_->button("关闭", "关闭", [this] { removeBanner(); });
+    banner_->setVisible(bannerWanted_);
+}
+
+void SponsorAds::showBanner() {
+    if (bannerRemoved_) return;
+    bannerWanted_ = true;
+    if (banner_) banner_->show();
+}
+
+void SponsorAds::hideBanner() {
+    bannerWanted_ = false;
+    if (banner_) banner_->hide();
+}
+
+void SponsorAds::removeBanner() {
+    bannerRemoved_ = true;
+    bannerWanted_ = false;
+    if (!banner_) return;
+    ui::Node* banner = banner_;
+    banner_ = nullptr;
+    tree_->destroy(*banner);
 }
 
 void SponsorAds::showInterstitial() {

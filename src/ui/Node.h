@@ -38,6 +38,7 @@ enum class Role : uint8_t {
     Canvas,  // the layer that pop-ups and prompts appear on, above everything
     Header,  // the block of values at the top of the main screen
     Bar,     // a row of function buttons
+    Banner,  // a strip along the bottom of the page, beside the screens rather than over them
 };
 
 enum InputMode : uint8_t { Text, Digits };

@@ -215,6 +215,8 @@ std::string_view ChangeWriter::roleName(ui::Role role) {
             return "header";
         case ui::Role::Bar:
             return "bar";
+        case ui::Role::Banner:
+            return "banner";
     }
     return "";
 }

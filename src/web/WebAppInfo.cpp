@@ -1,5 +1,8 @@
 #include "web/WebAppInfo.h"
 
+#include <cstdio>
+#include <string>
+
 #include "AppVersion.h"
 
 // Provided by web/platform.js, linked in as an Emscripten JS library.
@@ -19,3 +22,8 @@ void WebAppInfo::openLink(std::string_view url) {
 }
 
 void WebAppInfo::quit() { jn_js_quit(); }
+
+// Standard error reaches the browser console.
+void WebAppInfo::debugLog(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}

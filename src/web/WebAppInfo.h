@@ -10,4 +10,5 @@ class WebAppInfo final : public platform::AppInfo {
     std::string productName() const override;
     void openLink(std::string_view url) override;
     void quit() override;
+    void debugLog(std::string_view line) override;
 };

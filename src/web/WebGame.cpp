@@ -3,8 +3,10 @@
 WebGame::WebGame(uint64_t seed)
     : random_(seed),
       ads_(scheduler_),
-      game_(platform::Services{random_, scheduler_, app_, storage_, ads_, audio_, platform::buildConfig()}) {
+      game_(platform::Services{random_, scheduler_, app_, storage_, ads_, audio_, login_,
+                               platform::buildConfig()}) {
     ads_.attach(game_.ui(), *game_.gameUIManager.系统画布);
+    login_.attach(game_.ui(), *game_.gameUIManager.系统画布);
     if (!storage_.persistent()) {
         game_.gameUIManager.系统提示(
             "此浏览器无法长期保存数据：游戏可以照常进行，但关闭页面后存档不会保留。");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "platform/LocalLogin.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
 #include "platform/SponsorAds.h"
@@ -45,6 +46,7 @@ class WebGame {
     WebStorage storage_;
     platform::SponsorAds ads_;
     WebAudio audio_;
+    platform::LocalLogin login_;
     Game game_;
     ChangeWriter writer_;
     std::string input_;

@@ -60,3 +60,39 @@ TEST_F(SponsorAdsTest, AnInterstitialClosesAtOnceOrBySelf) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SponsorAdsTest, TheBannerStaysAwayOnceClosed) {
+    ui::Node* bar = tree.find("赞助横幅");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->role(), ui::Role::Banner);
+    EXPECT_FALSE(ads.bannerShowing());  // not asked for yet
+    ads.showBanner();
+    EXPECT_TRUE(bar->shown());
+    ads.hideBanner();
+    EXPECT_FALSE(ads.bannerShowing());
+    ads.showBanner();
+    bar->find("关闭")->press();
+    EXPECT_EQ(tree.find("赞助横幅"), nullptr);
+    ads.showBanner();
+    EXPECT_FALSE(ads.bannerShowing());
+}
+
+TEST_F(SponsorAdsTest, ABannerAskedForBeforeItsLayerAppearsWithIt) {
+    ui::Tree other{clock};
+    ui::Node& canvas = other.root().panel("系统画布", ui::Role::Canvas);
+    platform::SponsorAds early{clock};
+    early.showBanner();
+    early.attach(other, canvas);
+    EXPECT_TRUE(early.bannerShowing());
+
+    platform::SponsorAds removed{clock};
+    removed.removeBanner();
+    removed.attach(tree, layer);
+    EXPECT_EQ(tree.root().findAll("赞助横幅").size(), 1u);  // only the fixture's own
+    removed.showBanner();
+    EXPECT_FALSE(removed.bannerShowing());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // hand, storage in memory, and ads, links and quitting that only record what was asked of them.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class FakeApp final : public platform::AppInfo {
     std::string productName() const override { return "锦年旧梦录"; }
     void openLink(std::string_view url) override { opened.emplace_back(url); }
     void quit() override { ++quits; }
+    std::vector<std::string> debugLines;
+    void debugLog(std::string_view line) override { debugLines.emplace_back(line); }
 };
 
 class FakeAds final : public platform::Ads {
@@ -52,6 +55,59 @@ class FakeAds final : public platform::Ads {
         ++rewardedRequests;
         if (watchToEnd && watched) watched();
     }
+    bool bannerShown = false;
+    bool bannerRemoved = false;
+    void showBanner() override { bannerShown = !bannerRemoved; }
+    void hideBanner() override { bannerShown = false; }
+    void removeBanner() override { bannerShown = false, bannerRemoved = true; }
+};
+
+// A sign-in platform the test plays: it says who is signed in, answers the sign-in dialog when the
+// test does, and reports compliance results when told to.
+class FakeLogin final : public platform::Login {
+  public:
+    std::optional<platform::Account> account;  // signed in on the device
+    std::string lookupError;                   // non-empty: asking who is signed in fails
+    int inits = 0;
+    std::string clientId, clientToken;
+    ComplianceOptions options;
+    ComplianceHandler handler;
+    std::vector<std::vector<std::string>> loginRequests;
+    std::vector<std::string> checks;  // union ids the compliance check was started for
+    int logouts = 0;
+
+    void init(std::string_view id, std::string_view token, ComplianceOptions o) override {
+        ++inits, clientId = id, clientToken = token, options = o;
+    }
+    void setComplianceHandler(ComplianceHandler h) override { handler = std::move(h); }
+    void currentAccount(AccountAnswer answer) override {
+        if (!lookupError.empty()) return answer(std::nullopt, lookupError);
+        answer(account, {});
+    }
+    void login(std::vector<std::string> scopes, LoginAnswer answer) override {
+        loginRequests.push_back(std::move(scopes));
+        pending_ = std::move(answer);
+    }
+    void logout() override { ++logouts, account.reset(); }
+    void startCompliance(std::string_view unionId) override { checks.emplace_back(unionId); }
+    std::string platformName() const override { return "测试平台"; }
+
+    bool loginOpen() const { return static_cast<bool>(pending_); }
+    // The player signs in through the platform's dialog, or it fails.
+    void signIn(platform::Account who) {
+        account = std::move(who);
+        answer({});
+    }
+    void failSignIn(std::string_view error) { answer(error); }
+    void report(int32_t code, std::string_view message = "") { handler(code, message); }
+
+  private:
+    void answer(std::string_view error) {
+        auto a = std::move(pending_);
+        pending_ = nullptr;
+        a(error);
+    }
+    LoginAnswer pending_;
 };
 
 class FakeAudio final : public platform::Audio {
@@ -69,7 +125,8 @@ struct TestServices {
     MemoryStorage storage;
     FakeAds ads;
     FakeAudio audio;
+    FakeLogin login;
     platform::BuildConfig config;
 
-    platform::Services services() { return {random, clock, app, storage, ads, audio, config}; }
+    platform::Services services() { return {random, clock, app, storage, ads, audio, login, config}; }
 };
