@@ -81,7 +81,8 @@ async function mainScreen(browser, url) {
 
   // One turn: press, the date label changes, the next frame paints it.
   const turns = [];
-  for (let i = 0; i < 24; ++i) {
+  // Twelve months: within the first year the household has grain, so the idle screen is a living one.
+  for (let i = 0; i < 12; ++i) {
     turns.push(
       await page.evaluate(
         () =>
