@@ -14,6 +14,7 @@
 #include "ui/Node.h"
 
 class Game;
+class SuiJiShiJianManager;
 
 class GuanZhiManager {
   public:
@@ -43,6 +44,8 @@ class GuanZhiManager {
     ui::Node* 科举考试界面 = nullptr;
     ui::Node* 科举考试_进度显示 = nullptr;
     ui::Node* 科举考试_内容显示 = nullptr;
+    ui::Node* 地方巡视界面 = nullptr;
+    ui::Node* 地方巡视界面_信息显示 = nullptr;
 
     // The question bank, and during an attempt the questions not yet answered. Built from the game's
     // own data at start-up; never saved.
@@ -52,6 +55,13 @@ class GuanZhiManager {
     int32_t 科举考试_当前题目序号 = 0;
     int32_t 科举考试_考试分数 = 0;
     int32_t 科举考试_题目数据序号 = 0;
+
+    // The inspection in progress: the local official looked at, his standing and the looks left.
+    // Lives from the start until the arrest or the end; never saved.
+    std::string 临时变量_官员姓氏;
+    int32_t 临时变量_官员品级 = 0;
+    int32_t 临时变量_巡视合格率 = 0;
+    int32_t 临时变量_巡视点数 = 0;
 
     void 构建界面(ui::Node& root);
 
@@ -150,6 +160,20 @@ class GuanZhiManager {
     void 开启关闭自动处理();
     void 获取自动处理权限逻辑();
 
+    // --- the yearly inspection of the county ----------------------------------------------------
+    void 官职界面_地方巡视();
+    void 官职界面_地方巡视逻辑();
+    void 初始化巡视数据();
+    void 刷新地方巡视界面UI显示();
+    void 官职巡视_巡视官府();
+    void 官职巡视_巡视街市();
+    void 官职巡视_巡视村庄();
+    void 官职巡视_巡视农田();
+    void 官职巡视_捉拿官员();
+    void 官职巡视_捉拿官员逻辑();
+    void 地方巡视_结束();
+    void 地方巡视_结束逻辑();
+
     // --- promotion, resignation and dismissal -------------------------------------------------
     void 官职界面_晋升();
     void 官职界面_晋升逻辑();
@@ -176,6 +200,9 @@ class GuanZhiManager {
     // Shows a hidden county sheet after refreshing it; hides a shown one and refreshes the overview.
     void 切换地方界面(ui::Node& 界面, void (GuanZhiManager::*刷新)());
     void 构建科举考试界面(ui::Node& root);
+    void 构建地方巡视界面(ui::Node& root);
+    // One look at a place: a point spent, and now and then a find that opens the place's event.
+    void 巡视(void (SuiJiShiJianManager::*事件)());
 
     Game& g;
 };
