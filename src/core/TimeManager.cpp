@@ -23,8 +23,6 @@ constexpr std::array<改元, 9> 年号表 = {{
     {1912, "汉纪"},
 }};
 
-constexpr void (*待建)(Game&) = nullptr;
-
 // The whole month, in order. "Month 1" in any rule means the month after the date has advanced.
 constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
     {1, "TimeManager.国家年号变更逻辑", [](Game& g) { g.timeManager.国家年号变更逻辑(); }},
