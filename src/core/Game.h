@@ -3,6 +3,7 @@
 // each other and to the platform services. Nothing here is global, so a test builds a fresh game in a
 // line and two games never share state.
 
+#include "core/GameEvents.h"
 #include "core/GameUIManager.h"
 #include "core/MinganciManager.h"
 #include "core/PlayerData.h"
@@ -54,6 +55,8 @@ class Game {
 
     platform::Services services;
     ui::Tree tree;
+    // Moments of a life, reported by the rules for the additions around them (see GameEvents.h).
+    GameEvents events;
 
     // Data holders.
     TimeData timeData;

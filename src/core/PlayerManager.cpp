@@ -220,6 +220,8 @@ void PlayerManager::玩家疾病发放逻辑() {
 
 void PlayerManager::玩家逝世检测逻辑() {
     auto& p = g.playerData;
+    // Only a death in play is news; a game loaded with its player already dead reports nothing.
+    const bool 在世 = p.获取玩家状态();
     if (p.获取玩家健康值() <= 0) {
         p.设置玩家健康值(0);
         p.设置玩家状态(false);
@@ -232,7 +234,10 @@ void PlayerManager::玩家逝世检测逻辑() {
         p.设置玩家心情值(0);
         p.设置玩家状态(false);
     }
-    if (!p.获取玩家状态()) 打开逝世界面();
+    if (!p.获取玩家状态()) {
+        if (在世) g.events.发生(事件类型::玩家逝世, p.获取玩家年龄());
+        打开逝世界面();
+    }
 }
 
 void PlayerManager::打开逝世界面() {
@@ -311,6 +316,7 @@ void PlayerManager::初始化全部数据() {
     g.jiaZuData.初始化数据();
     g.yiGuanData.初始化数据();
     g.fangChanData.初始化数据();
+    g.cunDangManager.重置附属数据();
 }
 
 // --- succession ------------------------------------------------------------------------------------
@@ -421,6 +427,8 @@ void PlayerManager::继承界面_继承逻辑() {
 
     // A heir who is no longer in the list (a stale prompt) leaves everything as it was.
     if (!d.查找成员(预操作继承号)) return;
+    const int32_t 继承人关系 = d.获取家族成员关系序号(预操作继承号);
+    const int32_t 继承人序号 = 预操作继承号;
 
     继承遗产分配逻辑();
     g.jiaZuManager.家族成年子嗣能力值转化逻辑();
@@ -584,4 +592,5 @@ void PlayerManager::继承界面_继承逻辑() {
 
     控制继承界面显示();
     逝世界面->hide();
+    g.events.发生(事件类型::家族继承, 继承人关系, 继承人序号);
 }

@@ -46,6 +46,7 @@ void RewardManager::SendReward() {
             p.设置玩家心情值(80);
             p.设置玩家状态(true);
             g.playerManager.逝世界面->hide();
+            g.events.发生(事件类型::玩家复活);
             g.cunDangManager.游戏中存档();
             break;
         case 7:
@@ -75,6 +76,7 @@ void RewardManager::SendReward() {
             if (office.官职界面->visible()) office.控制官职界面显示();
             p.初始化官职数据(1);
             ui.弹出提示("您跳过了考试！");
+            g.events.发生(事件类型::授予官职, 1);
             break;
         }
         case 12:

@@ -70,6 +70,7 @@ void JiaZuManager::诞生子嗣(int32_t 关系序号) {
                    g.timeData.获取年(), g.timeData.获取月());
     g.gameUIManager.新增日志(儿子 ? "家族通知：您的子嗣诞生了。" : "家族通知：您的女儿诞生了。");
     g.playerData.新增生平(儿子 ? "你的儿子诞生了！" : "你的女儿诞生了！");
+    g.events.发生(事件类型::子嗣诞生, 关系序号, d.家族成员列表.back().序号);
 }
 
 void JiaZuManager::家族成员成婚年份增长逻辑() {
@@ -170,6 +171,7 @@ void JiaZuManager::家族成员逝世检测逻辑() {
                                             "</color>月逝世，终年<color=blue>", m.年龄, "</color>岁！"));
         g.playerData.扣除玩家心情值(g.services.random.range32(10, 21));
         g.playerData.新增生平(text::连接("【", 关系, "】", m.姓氏, m.名称, "逝世，终年", m.年龄, "岁！"));
+        g.events.发生(事件类型::成员逝世, m.年龄, m.序号);
     }
 }
 

@@ -467,6 +467,7 @@ void GuanZhiManager::科举考试结算逻辑() {
     if (分数 < 及格分数) {
         ui.系统提示("考试结果", text::连接("你落榜了！(", 分数, "分)"));
         p.新增生平("你落榜了！");
+        g.events.发生(事件类型::考试落榜, p.获取科举阶段序号(), 0, 分数);
         return;
     }
     const 结果项* r = 查找结果(p.获取科举阶段序号(), 分数);
@@ -479,7 +480,10 @@ void GuanZhiManager::科举考试结算逻辑() {
     ui.系统提示(r->标题, text::连接("你以", 分数, r->提示));
     if (r->官职 > 0) p.初始化官职数据(r->官职);
     p.新增生平(r->生平);
-    p.设置科举阶段序号(p.获取科举阶段序号() + 1);
+    const int32_t 阶段 = p.获取科举阶段序号();
+    p.设置科举阶段序号(阶段 + 1);
+    g.events.发生(事件类型::考试通过, 阶段, 0, 分数);
+    if (r->官职 > 0) g.events.发生(事件类型::授予官职, r->官职);
 }
 
 // --- the skip by rewarded video ------------------------------------------------------------------
@@ -1266,6 +1270,7 @@ void GuanZhiManager::官职界面_晋升逻辑() {
     const std::string_view 名称 = PlayerData::返回官职名称(目标);
     ui.新增日志(text::连接("官职通知：您的官职晋升至<color=blue>", 名称, "</color>！"));
     p.新增生平(text::连接("您的官职晋升至<color=blue>", 名称, "</color>！"));
+    g.events.发生(事件类型::官职晋升, 目标);
     if (目标 == 开启朝廷官职) {
         g.guoJiaData.设置国家皇帝信任值(60);
         ui.系统提示("您开启了朝廷系统！");
@@ -1286,6 +1291,7 @@ void GuanZhiManager::官职界面_辞官逻辑() {
     ui.弹出提示("辞官完成！");
     ui.新增日志("官职通知：您已辞官！");
     p.新增生平("主动辞官！");
+    g.events.发生(事件类型::辞去官职);
 }
 
 void GuanZhiManager::官职撤职判断逻辑() {
@@ -1293,6 +1299,9 @@ void GuanZhiManager::官职撤职判断逻辑() {
     auto& p = g.playerData;
     const auto& c = g.guanZhiData;
     if (p.获取玩家政绩值() > 0 && c.获取官职民心值() > 10 && c.获取官职贪腐值() < 80) return;
+    const int32_t 原因 = p.获取玩家政绩值() <= 0    ? 罢免原因::政绩
+                         : c.获取官职民心值() <= 10 ? 罢免原因::民心
+                                                    : 罢免原因::贪腐;
     // Rank and merit are the player's own and survive the fall.
     p.设置玩家政绩值(0);
     p.设置玩家身份序号(0);
@@ -1302,6 +1311,7 @@ void GuanZhiManager::官职撤职判断逻辑() {
     p.设置可否当官状态(false);
     g.gameUIManager.新增日志("官职通知：您由于政绩不佳导致被罢免官职！");
     p.新增生平("你被罢免官职！");
+    g.events.发生(事件类型::罢免官职, 原因);
 }
 
 // --- noble ranks ---------------------------------------------------------------------------------
@@ -1346,6 +1356,7 @@ void GuanZhiManager::爵位详情界面_晋爵逻辑() {
     刷新爵位界面UI显示();
     g.gameUIManager.弹出提示("晋爵完成！");
     p.新增生平(text::连接("你晋爵至", PlayerData::返回爵位名称(爵位 + 1), "！"));
+    g.events.发生(事件类型::晋升爵位, 爵位 + 1);
 }
 
 void GuanZhiManager::爵位详情界面_辞爵() {
@@ -1362,6 +1373,7 @@ void GuanZhiManager::爵位详情界面_辞爵逻辑() {
     p.设置玩家功勋值(功勋 - static_cast<int32_t>(static_cast<float>(功勋) * 0.5f));
     g.gameUIManager.弹出提示("辞爵完成！");
     p.新增生平("你辞去了爵位！");
+    g.events.发生(事件类型::辞去爵位);
     刷新爵位界面UI显示();
 }
 

@@ -98,6 +98,7 @@ void GuoJiaManager::罢免逻辑() {
     g.guoJiaData.设置国家待处理事务(0);
     g.gameUIManager.新增日志("官职通知：圣上认为你无法胜任朝廷重要官职，你被罢免了！");
     p.新增生平("你被罢免官职！");
+    g.events.发生(事件类型::罢免官职, 罢免原因::朝廷);
 }
 
 void GuoJiaManager::国家待处理事务积压判断逻辑() {

@@ -19,6 +19,26 @@ bool 单条列表齐全(const SaveManager& s) {
 
 std::string CunDangManager::存档路径(int32_t 序号) { return text::连接(存档目录, "/", 存档前缀, 序号); }
 
+std::string CunDangManager::附属路径(const 槽位附属& 附属, int32_t 序号) {
+    return text::连接(存档目录, "/", 附属.文件前缀(), 序号);
+}
+
+void CunDangManager::重置附属数据() {
+    for (auto* f : 附属文件) f->重置();
+}
+
+void CunDangManager::读入附属(int32_t 序号) {
+    for (auto* f : 附属文件) {
+        auto bytes = g.services.storage.read(附属路径(*f, 序号));
+        if (!bytes) {
+            f->重置();
+        } else if (!f->读入(*bytes)) {
+            f->重置();
+            g.gameUIManager.弹出提示(text::连接(f->显示名称(), "文件已损坏，已重新记录。"));
+        }
+    }
+}
+
 void CunDangManager::构建界面(ui::Node& root) {
     auto& 功能区 = *g.gameUIManager.游戏界面_功能区;
     功能区.button("游戏中存档", "保存", [this] { 游戏中存档(); });
@@ -130,7 +150,12 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
 bool CunDangManager::写入存档(int32_t 序号) {
     auto& storage = g.services.storage;
     if (!storage.exists(存档目录)) storage.createDirectory(存档目录);
-    return storage.writeAtomically(存档路径(序号), persistence::写出存档(创建存档()));
+    if (!storage.writeAtomically(存档路径(序号), persistence::写出存档(创建存档()))) return false;
+    // The side files follow the slot; each is whole on its own, so a failure here leaves the slot
+    // and the other files as they are.
+    bool ok = true;
+    for (auto* f : 附属文件) ok = storage.writeAtomically(附属路径(*f, 序号), f->写出()) && ok;
+    return ok;
 }
 
 void CunDangManager::保存手动存档(int32_t 存档号) {
@@ -169,6 +194,7 @@ void CunDangManager::读取存档(int32_t 存档号) {
     读档界面->hide();
     g.gameUIManager.开始界面->hide();
     g.gameUIManager.弹出提示("存档读取成功！");
+    读入附属(存档号);
     // A game saved after its player died reopens on the death screen.
     g.playerManager.玩家逝世检测逻辑();
 }
@@ -176,6 +202,11 @@ void CunDangManager::读取存档(int32_t 存档号) {
 void CunDangManager::删除存档() {
     auto path = 存档路径(操作档号);
     if (g.services.storage.exists(path)) g.services.storage.remove(path);
+    // What belonged to that game goes with it.
+    for (auto* f : 附属文件) {
+        auto side = 附属路径(*f, 操作档号);
+        if (g.services.storage.exists(side)) g.services.storage.remove(side);
+    }
 }
 
 void CunDangManager::自动存档检测逻辑() {

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persistence/SaveManager.h"
+#include "persistence/SlotSideFile.h"
 #include "ui/Node.h"
 
 class Game;
@@ -42,9 +44,20 @@ class CunDangManager {
     void 自动存档检测逻辑();
 
     static std::string 存档路径(int32_t 序号);
+    static std::string 附属路径(const 槽位附属& 附属, int32_t 序号);
+
+    // The files kept beside each slot. Their owners add them once when the game is built.
+    void 登记附属(槽位附属& 附属) { 附属文件.push_back(&附属); }
+    const std::vector<槽位附属*>& 附属列表() const { return 附属文件; }
+    // A new game starts every side file afresh.
+    void 重置附属数据();
 
   private:
     // Writes the running game to a slot; false (and nothing replaced) when it could not be written.
     bool 写入存档(int32_t 序号);
+    // Reads the slot's side files after its save was loaded: a missing file starts fresh, a damaged
+    // one starts fresh with a notice; neither touches the loaded game.
+    void 读入附属(int32_t 序号);
+    std::vector<槽位附属*> 附属文件;
     Game& g;
 };

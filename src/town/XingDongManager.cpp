@@ -649,6 +649,7 @@ void XingDongManager::为子成婚(int32_t 序号) {
         text::连接("家族通知：你为【子】<color=blue>", 姓名, "</color>支付了聘礼，婚礼如期举行！"));
     g.gameUIManager.弹出提示("成婚完成！");
     p.新增生平(text::连接("你的儿子", 姓名, "成婚了！"));
+    g.events.发生(事件类型::成员成婚, 4, 序号);
 }
 
 void XingDongManager::为女成婚(int32_t 序号) {
@@ -662,6 +663,7 @@ void XingDongManager::为女成婚(int32_t 序号) {
                                         姓名, "</color>出嫁时你心有不舍..."));
     g.gameUIManager.弹出提示("成婚完成！");
     p.新增生平(text::连接("你的女儿", 姓名, "出嫁了！"));
+    g.events.发生(事件类型::成员成婚, 5, 序号);
 }
 
 void XingDongManager::玩家成婚() {
@@ -686,4 +688,5 @@ void XingDongManager::玩家成婚() {
     g.gameUIManager.弹出提示("成婚完成！");
     g.gameUIManager.新增日志("家族通知：您与对方的婚礼如期举行！");
     p.新增生平("你成婚了！");
+    g.events.发生(事件类型::成员成婚, 0, 0);
 }

@@ -1,0 +1,98 @@
+#include "persistence/SideFile.h"
+
+namespace persistence {
+
+附属写出::附属写出(std::string_view magic, uint16_t version) {
+    out_.reserve(256);
+    out_.append(magic);
+    out_.push_back(static_cast<char>(version & 0xff));
+    out_.push_back(static_cast<char>(version >> 8));
+}
+
+void 附属写出::无符号(uint64_t v) {
+    while (v >= 0x80) {
+        out_.push_back(static_cast<char>((v & 0x7f) | 0x80));
+        v >>= 7;
+    }
+    out_.push_back(static_cast<char>(v));
+}
+
+void 附属写出::整数(int64_t v) {
+    // Zigzag, so small negative numbers stay short.
+    const uint64_t u = static_cast<uint64_t>(v);
+    无符号((u << 1) ^ (v < 0 ? ~uint64_t{0} : uint64_t{0}));
+}
+
+void 附属写出::文本(std::string_view s) {
+    无符号(s.size());
+    out_.append(s);
+}
+
+附属读入::附属读入(std::string_view bytes, std::string_view magic) : bytes_(bytes) {
+    if (bytes.size() < magic.size() + 2 || bytes.substr(0, magic.size()) != magic) {
+        ok_ = false;
+        return;
+    }
+    pos_ = magic.size();
+    version_ = static_cast<uint16_t>(static_cast<uint8_t>(bytes[pos_]) |
+                                     (static_cast<uint16_t>(static_cast<uint8_t>(bytes[pos_ + 1])) << 8));
+    pos_ += 2;
+}
+
+uint64_t 附属读入::无符号() {
+    if (!ok_) return 0;
+    uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (pos_ >= bytes_.size()) break;
+        const auto b = static_cast<uint8_t>(bytes_[pos_++]);
+        // The tenth byte may only carry the top bit of a 64-bit value.
+        if (shift == 63 && b > 1) break;
+        v |= static_cast<uint64_t>(b & 0x7f) << shift;
+        if ((b & 0x80) == 0) return v;
+    }
+    ok_ = false;
+    return 0;
+}
+
+int64_t 附属读入::整数() {
+    const uint64_t u = 无符号();
+    return static_cast<int64_t>((u >> 1) ^ (~(u & 1) + 1));
+}
+
+int64_t 附属读入::整数(int64_t lo, int64_t hi) {
+    const int64_t v = 整数();
+    if (v < lo || v > hi) {
+        ok_ = false;
+        return 0;
+    }
+    return v;
+}
+
+bool 附属读入::真假() {
+    const uint64_t v = 无符号();
+    if (v > 1) ok_ = false;
+    return v == 1;
+}
+
+std::string 附属读入::文本(size_t 最长) {
+    const uint64_t n = 无符号();
+    if (!ok_ || n > 最长 || n > bytes_.size() - pos_) {
+        ok_ = false;
+        return {};
+    }
+    std::string s(bytes_.substr(pos_, static_cast<size_t>(n)));
+    pos_ += static_cast<size_t>(n);
+    return s;
+}
+
+uint32_t 附属读入::条数(uint32_t 最多, size_t 每项至少) {
+    const uint64_t n = 无符号();
+    const size_t 余下 = bytes_.size() - pos_;
+    if (!ok_ || n > 最多 || (每项至少 > 0 && n > 余下 / 每项至少)) {
+        ok_ = false;
+        return 0;
+    }
+    return static_cast<uint32_t>(n);
+}
+
+}  // namespace persistence

@@ -1,0 +1,62 @@
+#pragma once
+// The compact binary of the files the game keeps beside its slots (backups' companions, the
+// chronicle, the fast-forward ledger and settings, the device's achievements). Every file opens with
+// a four-byte magic and a format version, so a later game can read an older file or refuse it
+// plainly. Numbers are zigzag varints, strings a varint length then UTF-8 bytes.
+//
+// The reader treats the bytes as untrusted, exactly like a save: every read is bounded by what is
+// left, counts are checked against a hard limit and against the bytes that could hold them before
+// anything is allocated, and the first fault makes every later read return zero and ok() false, so a
+// caller reads straight through and checks once at the end.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace persistence {
+
+class 附属写出 {
+  public:
+    附属写出(std::string_view magic, uint16_t version);
+    void 无符号(uint64_t v);
+    void 整数(int64_t v);
+    void 真假(bool v) { 无符号(v ? 1 : 0); }
+    void 文本(std::string_view s);
+    const std::string& 字节() const { return out_; }
+    std::string 取出() && { return std::move(out_); }
+
+  private:
+    std::string out_;
+};
+
+class 附属读入 {
+  public:
+    // A file that does not open with `magic` is refused at once (ok() false, version() 0).
+    附属读入(std::string_view bytes, std::string_view magic);
+    // The reader keeps a view of the bytes: they must outlive it.
+    附属读入(std::string&&, std::string_view) = delete;
+    bool ok() const { return ok_; }
+    uint16_t version() const { return version_; }
+    // Everything read without a fault and nothing left over.
+    bool 完整() const { return ok_ && pos_ == bytes_.size(); }
+
+    uint64_t 无符号();
+    int64_t 整数();
+    // A value that must lie in [lo, hi]; anything else is a fault.
+    int64_t 整数(int64_t lo, int64_t hi);
+    int32_t 整数32() { return static_cast<int32_t>(整数(INT32_MIN, INT32_MAX)); }
+    bool 真假();
+    std::string 文本(size_t 最长 = 4096);
+    // How many items follow: at most `最多`, and no more than the bytes left could hold at
+    // `每项至少` bytes each.
+    uint32_t 条数(uint32_t 最多, size_t 每项至少 = 1);
+    void 失败() { ok_ = false; }
+
+  private:
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    uint16_t version_ = 0;
+    bool ok_ = true;
+};
+
+}  // namespace persistence

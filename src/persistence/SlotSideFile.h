@@ -1,0 +1,22 @@
+#pragma once
+// Something the game keeps per slot in a file of its own beside the slot file ("Config/" + prefix +
+// slot number): written whenever the slot is written, read when the slot is loaded, started afresh by
+// a new game, and copied, restored and deleted together with the slot. The slot file itself stays the
+// save record and nothing else.
+
+#include <string>
+#include <string_view>
+
+class 槽位附属 {
+  public:
+    virtual ~槽位附属() = default;
+    // The file name before the slot number, e.g. "chronicle_"; unique among the kinds.
+    virtual std::string_view 文件前缀() const = 0;
+    // What the player calls it, for the notice when its file is damaged ("年谱").
+    virtual std::string_view 显示名称() const = 0;
+    virtual std::string 写出() const = 0;
+    // False when the bytes are not a whole file of this kind; the holder is then fresh (重置).
+    virtual bool 读入(std::string_view bytes) = 0;
+    // A fresh start: a new game, or a slot that has no such file (one saved before it existed).
+    virtual void 重置() = 0;
+};

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "persistence/SideFile.h"
+#include "support/GameFixture.h"
+
+using persistence::附属写出;
+using persistence::附属读入;
+
+namespace {
+std::string sample() {
+    附属写出 w("TEST", 3);
+    w.整数(-1);
+    w.整数(INT64_MIN);
+    w.整数(INT64_MAX);
+    w.无符号(300);
+    w.真假(true);
+    w.文本("赵远");
+    return std::move(w).取出();
+}
+}  // namespace
+
+TEST(SideFileTest, ValuesRoundTripAndTheVersionIsRead) {
+    const std::string bytes = sample();
+    附属读入 r(bytes, "TEST");
+    EXPECT_EQ(r.version(), 3);
+    EXPECT_EQ(r.整数(), -1);
+    EXPECT_EQ(r.整数(), INT64_MIN);
+    EXPECT_EQ(r.整数(), INT64_MAX);
+    EXPECT_EQ(r.无符号(), 300u);
+    EXPECT_TRUE(r.真假());
+    EXPECT_EQ(r.文本(), "赵远");
+    EXPECT_TRUE(r.完整());
+}
+
+TEST(SideFileTest, DamagedBytesAreFaultsNeverReadsPastTheEnd) {
+    const std::string good = sample();
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"another magic", "XXXX" + good.substr(4)},
+        {"magic only", good.substr(0, 4)},
+        {"cut in a number", good.substr(0, 8)},
+        {"cut in the string", good.substr(0, good.size() - 2)},
+        {"ten continuation bytes", std::string("TEST\3\0", 6) + std::string(10, '\xff')},
+    };
+    for (const auto& c : cases) {
+        附属读入 r(c.bytes, "TEST");
+        r.整数();
+        r.整数();
+        r.整数();
+        r.无符号();
+        r.真假();
+        r.文本();
+        EXPECT_FALSE(r.完整()) << c.what;
+    }
+    // Trailing bytes are not a whole file either.
+    const std::string longer = good + "x";
+    附属读入 extra(longer, "TEST");
+    for (int i = 0; i < 3; ++i) extra.整数();
+    extra.无符号();
+    extra.真假();
+    extra.文本();
+    EXPECT_TRUE(extra.ok());
+    EXPECT_FALSE(extra.完整());
+}
+
+TEST(SideFileTest, CountsAndRangesAreBoundedBeforeAnythingIsAllocated) {
+    附属写出 w("TEST", 1);
+    w.无符号(1'000'000);  // a claimed count far beyond the bytes that follow
+    附属读入 r(w.字节(), "TEST");
+    EXPECT_EQ(r.条数(10'000'000, 4), 0u);
+    EXPECT_FALSE(r.ok());
+
+    附属写出 w2("TEST", 1);
+    w2.整数(5);
+    w2.无符号(2);
+    附属读入 r2(w2.字节(), "TEST");
+    EXPECT_EQ(r2.整数(0, 4), 0);
+    EXPECT_FALSE(r2.ok());
+    EXPECT_EQ(r2.无符号(), 0u) << "every read after a fault is zero";
+}
+
+namespace {
+// A side file that keeps one number.
+class Counter final : public 槽位附属 {
+  public:
+    int64_t value = 0;
+    int resets = 0;
+    std::string_view 文件前缀() const override { return "counter_"; }
+    std::string_view 显示名称() const override { return "计数"; }
+    std::string 写出() const override {
+        附属写出 w("CNTR", 1);
+        w.整数(value);
+        return std::move(w).取出();
+    }
+    bool 读入(std::string_view bytes) override {
+        附属读入 r(bytes, "CNTR");
+        const int64_t v = r.整数();
+        if (!r.完整() || r.version() != 1) return false;
+        value = v;
+        return true;
+    }
+    void 重置() override {
+        value = 0;
+        ++resets;
+    }
+};
+}  // namespace
+
+class SlotSideFileTest : public GameTest {
+  protected:
+    Counter counter;
+    void SetUp() override { g.cunDangManager.登记附属(counter); }
+};
+
+TEST_F(SlotSideFileTest, WrittenWithTheSlotReadWithItAndGoneWithIt) {
+    newGame();
+    EXPECT_EQ(counter.resets, 1) << "a new game starts the file afresh";
+    counter.value = 42;
+    press("保存手动存档_2");
+    ASSERT_TRUE(s.storage.exists("Config/counter_2"));
+
+    counter.value = 7;
+    press("读取存档_2");
+    EXPECT_EQ(counter.value, 42);
+
+    // A slot saved before the file existed loads with a fresh one and no notice.
+    s.storage.remove("Config/counter_2");
+    counter.value = 9;
+    press("读取存档_2");
+    EXPECT_EQ(counter.value, 0);
+    EXPECT_EQ(lastNotice(), "存档读取成功！");
+
+    // A damaged one gives its notice; the game itself loads.
+    s.storage.files["Config/counter_2"] = "CNTR\1\0\xff";
+    counter.value = 9;
+    press("读取存档_2");
+    EXPECT_EQ(counter.value, 0);
+    EXPECT_EQ(lastNotice(), "计数文件已损坏，已重新记录。");
+    EXPECT_EQ(g.cunDangManager.操作档号, 2);
+
+    g.cunDangManager.删除存档();
+    EXPECT_FALSE(s.storage.exists("Config/save_2"));
+    EXPECT_FALSE(s.storage.exists("Config/counter_2"));
+}
