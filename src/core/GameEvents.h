@@ -24,6 +24,8 @@ enum class 事件类型 : uint8_t {
     罢免官职,  // 值: cause (1 performance, 2 public support, 3 corruption, 4 the court)
     晋升爵位,  // 值: the new rank
     辞去爵位,  //
+    月末,      // the month's rules have all run but the automatic save: notes taken now are saved with it
+    // Kinds added by later features go below, each with what 值, 序号 and 数额 carry.
 };
 
 // Causes of a dismissal, as carried in 罢免官职's 值.

@@ -118,6 +118,8 @@ void TimeManager::完成回合() {
 
 void TimeManager::回合执行逻辑() {
     for (const auto& rule : 规则表) {
+        // The last rule writes the slot; what the additions note of the month must be ready by then.
+        if (&rule == &规则表.back()) g.events.发生(事件类型::月末);
         if (rule.执行) rule.执行(g);
     }
 }
