@@ -20,6 +20,7 @@
   // Per batch: what has to be settled once all changes are in the DOM.
   const pendingScroll = new Set(); // scroll areas whose position must follow their scroll bar
   const created = []; // nodes drawn in this batch
+  const changedScreens = new Set(); // screens whose buttons were added, shown or hidden
   let layersChanged = false;
   let openedDialog = null;
   let focusBeforeDialogs = null;
@@ -93,6 +94,8 @@
     game = 0;
     nodes.clear();
     pendingScroll.clear();
+    changedScreens.clear();
+    headsFor.clear();
     openedDialog = null;
     focusBeforeDialogs = null;
     topScreen = null;
@@ -149,8 +152,10 @@
     return span;
   }
 
-  function richText(el, text) {
-    el.replaceChildren();
+  // Returns how many colour spans were left open, so a log can tell whether its next line may simply
+  // be appended.
+  function richText(el, text, append = false) {
+    if (!append) el.replaceChildren();
     const stack = [el];
     let last = 0;
     for (const m of text.matchAll(MARKUP)) {
@@ -169,6 +174,7 @@
       last = m.index + m[0].length;
     }
     if (last < text.length) stack[stack.length - 1].append(text.slice(last));
+    return stack.length - 1;
   }
 
   // ---------------------------------------------------------------- applying changes
@@ -210,6 +216,7 @@
       scroll: null, // a scroll bar: the scroll area it positions
       bar: null, // a scroll area: its scroll bar
       animated: c.a === 1,
+      aria: '',
     };
     build(rec, c);
     rec.el.dataset.node = c.n;
@@ -219,10 +226,31 @@
     rec.el.__node = rec;
     nodes.set(rec.id, rec);
     created.push(rec);
-    if (parent) parent.box.append(rec.outer);
+    if (rec.role === 'toast' && parent && parent.notices) parent.notices.append(rec.outer);
+    else if (parent) parent.box.append(rec.outer);
     else if (rec.el !== app) app.append(rec.outer);
+    if (c.aria) setAria(rec, c.aria);
     if (rec.kind === 'screen' || rec.role === 'dialog') layersChanged = true;
+    if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
     if (rec.role === 'dialog') openedDialog = rec;
+  }
+
+  // The text of a page's scroll area is its log (the main screen's); sheets and prompts scroll texts
+  // that are read as a whole.
+  function isLog(rec) {
+    const area = scrollAreaOf(rec.parent);
+    return !!area && !!area.parent && area.parent.kind === 'screen' && area.parent.role === 'page';
+  }
+
+  function screenOf(rec) {
+    for (let p = rec; p; p = p.parent) if (p.kind === 'screen') return p;
+    return null;
+  }
+
+  // The screen's main action and way back are settled once its buttons are all in.
+  function noteScreenOf(rec) {
+    const screen = screenOf(rec);
+    if (screen && screen.role === 'sheet') changedScreens.add(screen);
   }
 
   function insideButton(parent) {
@@ -257,7 +285,15 @@
       }
       case 'label':
         rec.el = element(insideButton(rec.parent) ? 'span' : 'div', 'label');
-        richText(rec.el, c.t || '');
+        rec.text = c.t || '';
+        rec.open = richText(rec.el, rec.text);
+        if (isLog(rec)) {
+          // Read out as lines arrive: only what a month adds, never the whole log again.
+          rec.log = true;
+          rec.el.setAttribute('role', 'log');
+          rec.el.setAttribute('aria-live', 'polite');
+          rec.el.setAttribute('aria-relevant', 'additions');
+        }
         break;
       case 'button':
         rec.el = element('button', 'btn');
@@ -314,7 +350,6 @@
         rec.selected = c.s ?? 0;
         select.selectedIndex = rec.selected;
         select.classList.toggle('unchosen', select.selectedIndex <= 0);
-        if (c.o && c.o.length) select.setAttribute('aria-label', c.o[0]);
         select.addEventListener('change', () => {
           select.classList.toggle('unchosen', select.selectedIndex <= 0);
           rec.selected = select.selectedIndex;
@@ -362,10 +397,14 @@
     }
     switch (rec.role) {
       case 'canvas':
-        // Notices and prompts that appear here are read out as they come.
+        // Prompts appear here and take the focus; notices gather in one stack that stays in the page,
+        // so a screen reader reads each new one as a status message.
         rec.el = element('div', 'canvas');
-        rec.el.setAttribute('aria-live', 'polite');
-        rec.el.setAttribute('aria-relevant', 'additions');
+        rec.notices = element('div', 'notices');
+        rec.notices.setAttribute('role', 'status');
+        rec.notices.setAttribute('aria-live', 'polite');
+        rec.notices.setAttribute('aria-relevant', 'additions');
+        rec.el.append(rec.notices);
         break;
       case 'dialog':
         rec.el = element('div', 'dialog');
@@ -419,15 +458,17 @@
     if (!rec) return;
     const el = rec.el;
     if (c.t !== undefined) setText(rec, c.t);
+    if (c.aria !== undefined) setAria(rec, c.aria);
     if (c.v !== undefined) {
       rec.outer.hidden = c.v === 0;
       layersChanged = true;
+      if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
       if (c.v) revealScrollAreas(rec);
     }
     if (c.o !== undefined) {
       fillOptions(el, c.o);
       el.selectedIndex = rec.selected;
-      if (c.o.length) el.setAttribute('aria-label', c.o[0]);
+      if (rec.nameFromOption) nameControl(rec);
     }
     if (c.s !== undefined) {
       rec.selected = c.s;
@@ -450,7 +491,11 @@
           area.bar.value = 0;
           pendingScroll.add(area);
         }
-        richText(rec.el, text);
+        // New lines of a log are appended, so only they are announced (and the old ones stay drawn).
+        const appended = rec.log && rec.open === 0 && !rec.text.endsWith('\r') && text.startsWith(rec.text);
+        const box = rec.textBox || rec.el;
+        rec.open = appended ? richText(box, text.slice(rec.text.length), true) : richText(box, text);
+        rec.text = text;
         break;
       }
       case 'button':
@@ -487,6 +532,143 @@
     }
   }
 
+  // The model's accessible name for a node: what a screen reader says in place of the drawn text (a
+  // row read as its labelled values, a figure with its unit spelled out).
+  function setAria(rec, text) {
+    rec.aria = text;
+    const el = rec.el;
+    if (el === app) return;
+    if (rec.kind === 'label') {
+      // Plain text has no name of its own: the drawn text is hidden from screen readers and the
+      // name is there, unseen, in its place.
+      if (!rec.spoken) {
+        const shown = element('span', 'shown');
+        shown.append(...el.childNodes);
+        rec.spoken = element('span', 'spoken');
+        el.append(shown, rec.spoken);
+        rec.textBox = shown;
+      }
+      rec.spoken.textContent = text;
+      if (text) rec.textBox.setAttribute('aria-hidden', 'true');
+      else rec.textBox.removeAttribute('aria-hidden');
+      return;
+    }
+    if (!text) {
+      el.removeAttribute('aria-label');
+      if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
+      return;
+    }
+    el.setAttribute('aria-label', text);
+    if (rec.kind !== 'screen') el.removeAttribute('aria-labelledby');
+    if (rec.kind === 'panel' && !el.hasAttribute('role')) el.setAttribute('role', 'group');
+  }
+
+  // Every control says what it is for: the model's name for it, the field's placeholder, the label
+  // just before it, or a drop-down's first option (its placeholder on most).
+  function nameControl(rec) {
+    const el = rec.el;
+    rec.nameFromOption = false;
+    if (rec.aria || (rec.kind === 'input' && el.placeholder)) return;
+    const before = rec.outer.previousElementSibling;
+    if (before && before.__node && before.__node.kind === 'label' && !before.hidden) {
+      el.removeAttribute('aria-label');
+      el.setAttribute('aria-labelledby', ensureId(before));
+    } else if (rec.kind === 'dropdown' && el.options.length) {
+      el.setAttribute('aria-label', el.options[0].textContent);
+      rec.nameFromOption = true;
+    }
+  }
+
+  // A prompt is named by its title (or, without one, by its text) and described by its text.
+  function nameDialog(rec) {
+    const texts = [];
+    let titled = false;
+    for (const el of rec.el.children) {
+      const r = el.__node;
+      if (!r) continue;
+      if (r.kind === 'label') {
+        if (texts.length === 0 && r.text) titled = true;
+        texts.push(el);
+      } else if (r.role === 'scroll') {
+        texts.push(...el.querySelectorAll('.label'));
+      }
+    }
+    if (texts.length === 0) return;
+    rec.el.setAttribute('aria-labelledby', ensureId(texts[0]));
+    const rest = titled ? texts.slice(1) : [];
+    if (rest.length) rec.el.setAttribute('aria-describedby', rest.map(ensureId).join(' '));
+  }
+
+  // A screen's way back (its own toggle, or a 关闭…显示) and, on a sheet, its main action: the first
+  // button shown that is neither the way back nor a way to another screen.
+  function markButtons(screen) {
+    const own = '控制' + screen.name + '显示';
+    const buttons = [];
+    for (const el of screen.box.children) {
+      const r = el.__node;
+      if (!r) continue;
+      if (r.kind === 'button') buttons.push(r);
+      else if (r.kind === 'panel' && !r.role && !el.hidden) {
+        for (const c of el.children) if (c.__node && c.__node.kind === 'button') buttons.push(c.__node);
+      }
+    }
+    let main = null;
+    for (const b of buttons) {
+      const back = b.name === own || /^关闭.+显示$/.test(b.name);
+      b.el.classList.toggle('back', back);
+      if (screen.role === 'sheet' && !main && !back && !b.outer.hidden && !b.name.startsWith('控制')) main = b;
+    }
+    for (const b of buttons) b.el.classList.toggle('main', b === main);
+  }
+
+  // Column headings: a row named after its list with 表头 after it. It stands above the list, its
+  // cells are the list's columns, and each row is read as heading and value, cell by cell.
+  const HEADS = '_表头';
+  const headsFor = new Map(); // list name -> its headings row, until the list is drawn
+
+  function placeHeads(rec) {
+    rec.el.removeAttribute('role'); // not an entry of the list
+    rec.el.classList.add('heads');
+    const name = rec.name.slice(0, -HEADS.length);
+    let list = rec.parent.kind === 'list' && rec.parent.name === name ? rec.parent : null;
+    if (!list) {
+      for (const el of rec.parent.box.querySelectorAll('.list')) {
+        if (el.__node && el.__node.name === name) list = el.__node;
+      }
+    }
+    if (list) joinHeads(list, rec);
+    else headsFor.set(name, rec);
+  }
+
+  function joinHeads(list, heads) {
+    headsFor.delete(list.name);
+    list.heads = heads;
+    list.outer.before(heads.outer);
+    const columns = String(cellsOf(heads.el).length);
+    list.el.style.setProperty('--cols', columns);
+    heads.el.style.setProperty('--cols', columns);
+    list.el.classList.add('tabled');
+    for (const el of list.el.children) if (el.__node && el.__node.role === 'row') labelRow(el.__node, heads);
+  }
+
+  function cellsOf(el) {
+    return [...el.children].filter((c) => c.__node && c.__node.kind === 'label');
+  }
+
+  function labelRow(row, heads) {
+    const target = row.el.querySelector(':scope > button') || row.el;
+    if (target.__node && target.__node.aria) return; // the model named it
+    const names = cellsOf(heads.el);
+    const ids = [];
+    const caption = target.__node && target.__node.caption;
+    if (caption && !caption.hidden) ids.push(ensureId(caption));
+    cellsOf(target).forEach((cell, i) => {
+      if (names[i]) ids.push(ensureId(names[i]));
+      ids.push(ensureId(cell));
+    });
+    if (ids.length) target.setAttribute('aria-labelledby', ids.join(' '));
+  }
+
   function forget(rec) {
     nodes.delete(rec.id);
     pendingScroll.delete(rec);
@@ -501,10 +683,23 @@
 
   function settle() {
     for (const rec of created) {
-      if (rec.kind === 'screen' && rec.role === 'page') markOwnTitle(rec);
+      if (!nodes.has(rec.id)) continue; // gone within the batch
+      if (rec.kind === 'screen') {
+        if (rec.role === 'page') markOwnTitle(rec);
+        changedScreens.add(rec);
+      }
       if (rec.role === 'toast' && rec.animated) rec.el.classList.add('enter');
+      if (rec.role === 'dialog') nameDialog(rec);
+      if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
+      if (rec.role === 'row') {
+        if (rec.name.endsWith(HEADS)) placeHeads(rec);
+        else if (rec.parent && rec.parent.heads) labelRow(rec, rec.parent.heads);
+      }
+      if (rec.kind === 'list' && headsFor.has(rec.name)) joinHeads(rec, headsFor.get(rec.name));
     }
     created.length = 0;
+    for (const screen of changedScreens) if (nodes.has(screen.id)) markButtons(screen);
+    changedScreens.clear();
     if (layersChanged) {
       layersChanged = false;
       arrangeLayers();
@@ -552,6 +747,8 @@
     if (dialogs.length > 0) {
       if (!focusBeforeDialogs) focusBeforeDialogs = document.activeElement;
       if (openedDialog) {
+        // The prompt itself takes the focus, so its name and text are read out first; Tab goes on
+        // to its buttons.
         openedDialog.el.focus({ preventScroll: true });
         openedDialog = null;
       }
@@ -568,6 +765,12 @@
       topScreen = top || null;
       if (!first && dialogs.length === 0) focusScreen(top);
     }
+  }
+
+  function focusables(root) {
+    return [...root.querySelectorAll('button, input, select, [tabindex="0"]')].filter(
+      (el) => !el.disabled && el.getClientRects().length > 0 && !el.closest('[inert]'),
+    );
   }
 
   function focusScreen(el) {
@@ -620,16 +823,48 @@
 
   // ---------------------------------------------------------------- keyboard
 
-  // Escape answers the topmost prompt with its way out (the prompts' 取消 or 关闭 button).
-  document.addEventListener('keydown', (e) => {
-    if (e.key !== 'Escape') return;
+  function topDialog() {
     const dialogs = document.querySelectorAll('.canvas > .dialog');
-    const top = dialogs[dialogs.length - 1];
-    if (!top) return;
-    const out = top.querySelector(':scope > button[data-node="取消"], :scope > button[data-node="关闭"]');
+    return dialogs[dialogs.length - 1] || null;
+  }
+
+  // Tab and Shift+Tab go round the open prompt and never leave it.
+  function keepFocusIn(dialog, e) {
+    const list = focusables(dialog);
+    const at = list.indexOf(document.activeElement);
+    let next = null;
+    if (list.length === 0) next = dialog;
+    else if (e.shiftKey && at <= 0) next = list[list.length - 1];
+    else if (!e.shiftKey && (at === -1 || at === list.length - 1)) next = list[0];
+    if (next) {
+      e.preventDefault();
+      next.focus({ preventScroll: true });
+    }
+  }
+
+  // Escape takes the way out of what is on top: the topmost prompt's 取消 or 关闭, or else the top
+  // screen's own close or back button, pressed so that the game does what that button does.
+  function escape(e) {
+    const dialog = topDialog();
+    let out = null;
+    if (dialog) {
+      out = dialog.querySelector(':scope > button[data-node="取消"], :scope > button[data-node="关闭"]');
+    } else if (topScreen && !topScreen.inert) {
+      out = [...topScreen.querySelectorAll('button.back')].find((b) => b.getClientRects().length > 0);
+    }
     if (out) {
       e.preventDefault();
       out.click();
+    }
+  }
+
+  document.addEventListener('keydown', (e) => {
+    if (e.isComposing) return;
+    if (e.key === 'Tab') {
+      const dialog = topDialog();
+      if (dialog) keepFocusIn(dialog, e);
+    } else if (e.key === 'Escape') {
+      escape(e);
     }
   });
 

@@ -1,13 +1,132 @@
 // What every browser test shares: the game's nodes found by their names, a new life in a few lines,
-// screenshots for people to look at, and two guards — the page never reaches past the test server,
-// and a test fails on any script error or browser pop-up (alert) the page raises.
+// screenshots for people to look at, and three guards — the page never reaches past the test server,
+// a test fails on any script error or browser pop-up (alert) the page raises, and every screen a test
+// opens is checked with axe-core for serious or critical accessibility faults.
 import { test as base, expect } from '@playwright/test';
 import { mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const shots = path.resolve(here, '../../build/screenshots');
+
+// axe-core is put into the page by the tests alone; the game never ships it.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const audits = new WeakMap(); // page -> { seen: layers already checked, faults: what axe found }
+
+// What the player has in front of them: the screens shown, the prompts open and which of them takes
+// input, and the parts of the top screen that are shown. Each new arrangement is checked once.
+function layersOnScreen() {
+  const app = document.getElementById('app');
+  if (!app || app.hidden) return '';
+  const layers = [...app.querySelectorAll(':scope > .screen:not([hidden]), .canvas > .dialog')];
+  const top = layers.filter((el) => !el.inert).pop();
+  const parts = top ? [...top.querySelectorAll('.panel:not([hidden])')].map((el) => el.dataset.node) : [];
+  return layers.map((el) => el.dataset.node + (el === top ? '*' : '')).join(' ') + ' | ' + parts.join(' ');
+}
+
+async function auditPage(page) {
+  const audit = audits.get(page);
+  // axe waits on the page's timers, which stand still while a test holds the clock.
+  if (!audit || audit.clockHeld || page.isClosed()) return;
+  let layers;
+  try {
+    layers = await page.evaluate(layersOnScreen);
+  } catch {
+    return; // the page is on its way somewhere else
+  }
+  if (!layers || audit.seen.has(layers)) return;
+  audit.seen.add(layers);
+  const faults = await page.evaluate(async (source) => {
+    if (!window.axe) new Function(source)();
+    // Sheets rise and prompts pop in: judge the colours once they stand still.
+    const still = Promise.all(document.getAnimations().map((a) => a.finished.catch(() => {})));
+    await Promise.race([still, new Promise((r) => setTimeout(r, 1000))]);
+    const result = await window.axe.run(document, { resultTypes: ['violations', 'incomplete'] });
+    const faults = result.violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => ({
+        rule: v.id,
+        impact: v.impact,
+        help: v.help,
+        nodes: v.nodes.slice(0, 4).map((n) => n.target.join(' ') + ' — ' + n.failureSummary.replace(/\s+/g, ' ')),
+      }));
+
+    // axe leaves text on a gradient undecided. Judge it against every opaque colour of the
+    // gradients behind it, down to the first layer that covers what lies below: the worst one counts.
+    const rgba = (text) => {
+      const [r, g, b, a = 1] = text.slice(text.indexOf('(') + 1, -1).split(/[\s,/]+/).filter(Boolean).map(Number);
+      return { r, g, b, a };
+    };
+    const luminance = ({ r, g, b }) => {
+      const lin = (v) => ((v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+      return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+    };
+    const contrast = (x, y) => {
+      const [hi, lo] = [luminance(x), luminance(y)].sort((p, q) => q - p);
+      return (hi + 0.05) / (lo + 0.05);
+    };
+    // Translucent layers (a notice's dark glass) are laid over what is found beneath them.
+    const over = (top, below) => ({
+      r: top.r * top.a + below.r * (1 - top.a),
+      g: top.g * top.a + below.g * (1 - top.a),
+      b: top.b * top.a + below.b * (1 - top.a),
+      a: 1,
+    });
+    const grounds = (el) => {
+      const glass = [];
+      let found = [{ r: 255, g: 255, b: 255, a: 1 }];
+      for (let e = el; e; e = e.parentElement) {
+        const style = getComputedStyle(e);
+        const opaque = [...style.backgroundImage.matchAll(/linear-gradient\(((?:[^()]|\([^()]*\))*)\)/g)]
+          .map((gradient) => [...gradient[1].matchAll(/rgba?\([^()]*\)/g)].map((m) => rgba(m[0])))
+          .find((stops) => stops.length && stops.every((c) => c.a === 1));
+        const colour = rgba(style.backgroundColor);
+        if (opaque || colour.a === 1) {
+          found = opaque || [colour];
+          break;
+        }
+        if (colour.a > 0) glass.push(colour);
+      }
+      for (const layer of glass.reverse()) found = found.map((c) => over(layer, c));
+      return found;
+    };
+    const undecided = result.incomplete.find((v) => v.id === 'color-contrast');
+    for (const n of undecided ? undecided.nodes : []) {
+      const data = n.any[0] && n.any[0].data;
+      if (!data || !['bgGradient', 'bgImage'].includes(data.messageKey)) continue;
+      const el = document.querySelector(n.target[0]);
+      if (!el) continue;
+      const ink = rgba(getComputedStyle(el).color);
+      const worst = Math.min(...grounds(el).map((c) => contrast(ink, c)));
+      const needed = parseFloat(data.expectedContrastRatio);
+      if (worst < needed) {
+        faults.push({
+          rule: 'color-contrast',
+          impact: 'serious',
+          help: 'Text on a gradient must have enough contrast against every part of it',
+          nodes: [n.target.join(' ') + ` — ${worst.toFixed(2)}:1, needs ${needed}:1`],
+        });
+      }
+    }
+    return faults;
+  }, axeSource);
+  for (const f of faults) audit.faults.push({ layers, ...f });
+}
+
+// Checks after every press, tap and key the tests make, so each screen is judged as it is opened.
+function auditAfter(target, method, pageOf) {
+  const original = target[method];
+  if (original.__audited) return;
+  const wrapped = async function (...args) {
+    const result = await original.apply(this, args);
+    await auditPage(pageOf(this));
+    return result;
+  };
+  wrapped.__audited = true;
+  target[method] = wrapped;
+}
 
 export const test = base.extend({
   context: async ({ context, baseURL }, use) => {
@@ -26,8 +145,18 @@ export const test = base.extend({
       problems.push('browser dialog: ' + d.message());
       d.dismiss().catch(() => {});
     });
+    const audit = { seen: new Set(), faults: [], clockHeld: false };
+    audits.set(page, audit);
+    const { pauseAt, resume } = page.clock;
+    page.clock.pauseAt = (...args) => ((audit.clockHeld = true), pauseAt.apply(page.clock, args));
+    page.clock.resume = (...args) => ((audit.clockHeld = false), resume.apply(page.clock, args));
+    const locator = Object.getPrototypeOf(page.locator('body'));
+    for (const method of ['click', 'tap', 'press', 'selectOption', 'check']) auditAfter(locator, method, (l) => l.page());
+    for (const method of ['press', 'type']) auditAfter(page.keyboard, method, () => page);
     await use(page);
+    await auditPage(page);
     expect(problems, 'script errors or pop-ups in the page').toEqual([]);
+    expect(audit.faults, 'serious or critical accessibility faults (axe-core)').toEqual([]);
   },
 });
 export { expect };
