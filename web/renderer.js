@@ -600,7 +600,9 @@
   }
 
   // A screen's way back (its own toggle, or a 关闭…显示) and, on a sheet, its main action: the first
-  // button shown that is neither the way back nor a way to another screen.
+  // button shown, when it acts rather than going back or opening another screen. A sheet that leads
+  // with a way to another screen is a menu and has none (nor does a lesser action further down,
+  // such as settings' 返回开始界面, become one).
   function markButtons(screen) {
     const own = '控制' + screen.name + '显示';
     const buttons = [];
@@ -613,10 +615,13 @@
       }
     }
     let main = null;
+    let first = true;
     for (const b of buttons) {
       const back = b.name === own || /^关闭.+显示$/.test(b.name);
       b.el.classList.toggle('back', back);
-      if (screen.role === 'sheet' && !main && !back && !b.outer.hidden && !b.name.startsWith('控制')) main = b;
+      if (b.outer.hidden || !first) continue;
+      first = false;
+      if (screen.role === 'sheet' && !back && !b.name.startsWith('控制')) main = b;
     }
     for (const b of buttons) b.el.classList.toggle('main', b === main);
   }
