@@ -53,6 +53,10 @@ test('a trading house is founded for 500 taels and its screen shows the new hous
   const tutorial = page.locator('.dialog[data-node="系统提示框"]');
   await expect(node(tutorial, '系统提示_标题')).toHaveText('商号玩法介绍');
   await expect(node(tutorial, '系统提示_内容')).toContainText('9.您可随时停止经营您的商号');
+  // A screen reader hears the notice as a dialog named by its title and described by its text.
+  await expect(tutorial).toHaveAccessibleName('商号玩法介绍');
+  await expect(tutorial).toHaveAccessibleDescription(/9\.您可随时停止经营您的商号/);
+  await expect(tutorial).toBeFocused();
   await screenshot(page, 'trade-tutorial');
   await node(tutorial, '关闭').click();
   await expect(tutorial).toHaveCount(0);
