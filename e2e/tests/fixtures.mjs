@@ -215,12 +215,28 @@ export async function closeSaveSlots(page) {
   }
 }
 
+// The game takes a second press of 完成回合 within 300 ms for the same tap bouncing, so a test that
+// means another month leaves the gap a finger would: on the page's fake clock when a test installed
+// one (instantly), else in real time.
+const lastFinish = new WeakMap();
+export async function pressFinishTurn(page, how = 'click') {
+  const { now, fake } = await page.evaluate(() => ({ now: performance.now(), fake: Date.isFake === true }));
+  const last = lastFinish.get(page);
+  const gap = last === undefined || now < last ? Infinity : now - last;
+  if (gap < 320) {
+    if (fake) await page.clock.runFor(Math.ceil(320 - gap));
+    else await page.waitForTimeout(Math.ceil(320 - gap));
+  }
+  await node(page, '完成回合')[how]();
+  lastFinish.set(page, await page.evaluate(() => performance.now()));
+}
+
 // Finishes one turn and puts away what a new month may bring up over the main screen: the gift-code
 // dialog after the first turn, the bonus offer every fifth May.
 export async function finishTurn(page, how = 'click') {
   const date = node(page, '游戏界面_日期显示');
   const before = await date.textContent();
-  await node(page, '完成回合')[how]();
+  await pressFinishTurn(page, how);
   await expect(date).not.toHaveText(before);
   const gift = node(page, '礼包兑换界面');
   if (await gift.isVisible()) await node(gift, '控制礼包兑换界面显示').click();
@@ -256,12 +272,13 @@ export async function loadSlot(page, slot) {
 // silver, a wedding 10000 copper. This gives the game saved in a slot the money a player would have put
 // by: the page is left, the slot file in IndexedDB gets its player's copper and silver rewritten (two
 // 64-bit values, the fresh game's 2000 copper and no silver, followed by no gold and 1200 catties of
-// grain), and the game is opened again. Either amount may be left out to keep the fresh game's.
-export async function giveMoney(page, slot, { copper = 2000, silver = 0 }, query = '?seed=20240601') {
+// grain), and the game is opened again. Either amount may be left out to keep the fresh game's; the
+// grain (1200 catties) can be rewritten the same way.
+export async function giveMoney(page, slot, { copper = 2000, silver = 0, grain = 1200 }, query = '?seed=20240601') {
   await saved(page);
   await page.goto('/manifest.webmanifest');
   await page.evaluate(
-    async ({ key, copper, silver }) => {
+    async ({ key, copper, silver, grain }) => {
       const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
       const db = await ask(indexedDB.open('/jn-data'));
       const entry = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key));
@@ -278,11 +295,12 @@ export async function giveMoney(page, slot, { copper = 2000, silver = 0 }, query
       const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
       view.setBigInt64(found[0], BigInt(copper), true);
       view.setBigInt64(found[0] + 8, BigInt(silver), true);
+      view.setBigInt64(found[0] + 24, BigInt(grain), true);
       // The timestamp stays, so the game's own copy never counts as newer than this one.
       await ask(db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(entry, key));
       db.close();
     },
-    { key: `/jn-data/Config/save_${slot}`, copper, silver },
+    { key: `/jn-data/Config/save_${slot}`, copper, silver, grain },
   );
   await page.goto('/' + query);
   await expect(node(page, '开始界面')).toBeVisible();

@@ -1,4 +1,15 @@
-import { expect, expectText, finishTurn, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
+import {
+  expect,
+  expectText,
+  finishTurn,
+  node,
+  pressFinishTurn,
+  prompt,
+  screenshot,
+  startLife,
+  test,
+  toasts,
+} from './fixtures.mjs';
 
 // Plays month after month until the character dies of wear and illness; the seed makes it the same
 // life every run.
@@ -21,7 +32,7 @@ test('the bonus offer plays a sponsor video that pays only when watched to the e
   await page.clock.install();
   await startLife(page);
   for (let i = 0; i < 3; ++i) await finishTurn(page);
-  await node(page, '完成回合').click();
+  await pressFinishTurn(page);
   const offer = node(page, '广告推送界面');
   await expect(offer).toBeVisible();
   await node(offer, '广告推送_领取奖励').click();

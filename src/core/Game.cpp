@@ -38,7 +38,8 @@ Game::Game(platform::Services s)
       jiuYeManager(*this),
       cunDangManager(*this),
       sheZhiManager(*this),
-      accountLoginManager(*this) {
+      accountLoginManager(*this),
+      tiXingManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
@@ -67,6 +68,11 @@ Game::Game(platform::Services s)
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
     suiJiShiJianManager.构建模板(*gameUIManager.系统画布);
+
+    // The office hears of a dismissal from the rule that made it, whichever rule that was.
+    events.订阅([this](const 游戏事件& e) {
+        if (e.类型 == 事件类型::罢免官职) guanZhiManager.罢免通知(e.值);
+    });
 
     // Built-in data the game needs before any game is started or loaded.
     guanZhiManager.游戏初始化题库();

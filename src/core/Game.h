@@ -11,6 +11,7 @@
 #include "core/RewardManager.h"
 #include "core/SheZhiManager.h"
 #include "core/TiShiManager.h"
+#include "core/TiXingManager.h"
 #include "core/TimeData.h"
 #include "core/TimeManager.h"
 #include "economy/FangChanData.h"
@@ -97,4 +98,5 @@ class Game {
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
     AccountLoginManager accountLoginManager;
+    TiXingManager tiXingManager;
 };

@@ -1,5 +1,7 @@
 #include "core/GameUIManager.h"
 
+#include <memory>
+
 #include "core/Game.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
@@ -20,6 +22,11 @@ constexpr std::string_view 攻略内容 =
     "每按一次“完成回合”，时间前进一个月。每月开始时日志会记下新的日期，随后依次结算：健康与寿命的消耗、"
     "家人的生老病死、官府事务、钱庄利息、粮价与银价的涨落、家族吃粮等。每年正月与六月日志会清空一次。\r\n"
     "健康值、心情值或寿命耗尽，人物便会离世；记得照看身体，适时看病听戏。\r\n"
+    "“完成回合”连按两下只算一次：两下相隔不到三百毫秒便当作手指抖了一下，免得一不小心跳过乡试、会试所在的月份"
+    "；"
+    "想连过几个月，每按一下稍停片刻即可。\r\n"
+    "顶栏下方的提醒栏会列出眼下要紧的事：粮食将尽、风寒未治、赋税未缴、贪腐过高、民心低落、临盆在即、"
+    "朝廷税粮未缴；点一下便打开处理它的界面。\r\n"
     "\r\n"
     "<color=blue>二、钱从哪里来</color>\r\n"
     "开局有铜钱二千文、粮食一千二百斤。生财之道有：\r\n"
@@ -190,11 +197,13 @@ void GameUIManager::构建角色创建界面(ui::Node& root) {
 void GameUIManager::构建游戏主界面(ui::Node& root) {
     游戏主界面 = &root.screen("游戏主界面", "锦年旧梦录", ui::Role::Page);
     游戏界面_信息区 = &游戏主界面->panel("游戏界面_信息区", ui::Role::Header);
+    提醒区 = &游戏主界面->panel("提醒区");
+    提醒区->hide();  // shown while something needs the player
     auto& 日志区 = 游戏主界面->panel("游戏界面_日志区", ui::Role::Scroll);
     游戏界面_日志内容显示 = &日志区.label("游戏界面_日志内容显示", 主界面日志默认内容);
     游戏界面_日志滑动条 = &日志区.scrollBar("游戏界面_日志滑动条", 0);
     游戏界面_功能区 = &游戏主界面->panel("游戏界面_功能区", ui::Role::Bar);
-    游戏主界面->button("完成回合", "完成回合", [this] { g.timeManager.完成回合(); });
+    游戏主界面->button("完成回合", "完成回合", [this] { 完成回合按下(); });
     游戏界面_底栏 = &游戏主界面->panel("游戏界面_底栏", ui::Role::Bar);
     游戏界面_底栏->button("控制攻略界面显示", "攻略", [this] { 控制攻略界面显示(); });
     游戏界面_底栏->button("控制关于游戏界面显示", "关于", [this] { 控制关于游戏界面显示(); });
@@ -244,16 +253,48 @@ void GameUIManager::启动() {
 }
 
 void GameUIManager::每帧逻辑() {
-    if (游戏主界面->visible()) g.playerManager.刷新游戏界面UI显示();
+    if (!游戏主界面->visible()) return;
+    g.playerManager.刷新游戏界面UI显示();
+    g.tiXingManager.刷新提醒区();
 }
 
 // --- message services ----------------------------------------------------------------------------
+
+GameUIManager::~GameUIManager() {
+    for (auto t : 提示计时) g.services.scheduler.cancel(t);
+}
 
 void GameUIManager::弹出提示(std::string_view txt) {
     auto& notice = g.tree.instantiate(*弹出提示预制体, *系统画布);
     notice.child(0).setText(txt);
     notice.setAnimated(true);
-    g.tree.destroyAfter(notice, 2000);
+    // A burst of notices would cover the screen: a few at a time, the rest wait hidden and each gets
+    // its full two seconds once it shows.
+    if (显示中提示数 < 同时显示提示数) return 显示提示(notice);
+    notice.hide();
+    等候提示.push_back(notice.id());
+}
+
+void GameUIManager::显示提示(ui::Node& notice) {
+    notice.show();
+    ++显示中提示数;
+    const uint32_t id = notice.id();
+    auto handle = std::make_shared<uint64_t>(0);
+    *handle = g.services.scheduler.after(提示显示毫秒, [this, id, handle] {
+        提示计时.erase(*handle);
+        提示离开(id);
+    });
+    提示计时.insert(*handle);
+}
+
+void GameUIManager::提示离开(uint32_t id) {
+    g.tree.destroy(id);
+    --显示中提示数;
+    while (!等候提示.empty() && 显示中提示数 < 同时显示提示数) {
+        ui::Node* next = g.tree.byId(等候提示.front());
+        等候提示.pop_front();
+        if (next) 显示提示(*next);
+    }
 }
 
 void GameUIManager::系统提示(std::string_view txt) { 系统提示("系统提示", txt); }
@@ -280,6 +321,25 @@ void GameUIManager::重置日志内容() {
 }
 
 // --- buttons ---------------------------------------------------------------------------------------
+
+void GameUIManager::返回开始界面() {
+    for (auto& n : g.tree.root().children()) {
+        // The account check belongs to the device, not to the game being left.
+        if (n->kind() == ui::Kind::Screen && n->role() == ui::Role::Sheet &&
+            n.get() != g.accountLoginManager.登录界面)
+            n->hide();
+    }
+    游戏主界面->hide();
+    开始界面->show();
+}
+
+void GameUIManager::完成回合按下() {
+    const int64_t 此刻 = g.services.scheduler.now();
+    if (已按完成回合 && 此刻 - 上次完成回合时刻 < 完成回合防抖毫秒) return;
+    已按完成回合 = true;
+    上次完成回合时刻 = 此刻;
+    g.timeManager.完成回合();
+}
 
 void GameUIManager::控制角色创建界面显示() { 切换(*角色创建界面); }
 void GameUIManager::控制攻略界面显示() { 切换(*攻略界面); }

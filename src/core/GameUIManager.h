@@ -3,8 +3,10 @@
 // message services every other manager uses: pop-up notices, system prompts and log lines.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "ui/Node.h"
 
@@ -13,6 +15,9 @@ class Game;
 class GameUIManager {
   public:
     explicit GameUIManager(Game& g) : g(g) {}
+    ~GameUIManager();
+    GameUIManager(const GameUIManager&) = delete;
+    GameUIManager& operator=(const GameUIManager&) = delete;
 
     // Screen nodes, in the order the game declares them.
     ui::Node* 系统画布 = nullptr;
@@ -46,6 +51,14 @@ class GameUIManager {
     ui::Node* 游戏界面_底栏 = nullptr;
     // The main screen's header block, filled by the player manager.
     ui::Node* 游戏界面_信息区 = nullptr;
+    // Under the header: what needs the player now, filled by the reminder manager.
+    ui::Node* 提醒区 = nullptr;
+
+    // Pop-up notices on screen at once; later ones wait their turn, newest last.
+    static constexpr size_t 同时显示提示数 = 3;
+    static constexpr int64_t 提示显示毫秒 = 2000;
+    // A second press of 完成回合 this soon after the last one is the same tap bouncing.
+    static constexpr int64_t 完成回合防抖毫秒 = 300;
 
     void 构建界面(ui::Node& root);
     void 构建系统画布(ui::Node& root);
@@ -60,6 +73,8 @@ class GameUIManager {
     void 系统提示(std::string_view title, std::string_view txt);
     void 新增日志(std::string_view txt);
     void 重置日志内容();
+    // Back to the start screen from a running game: every sheet of that game closes with it.
+    void 返回开始界面();
 
     // --- buttons -------------------------------------------------------------------------------
     void 控制角色创建界面显示();
@@ -71,6 +86,8 @@ class GameUIManager {
     void 退出游戏();
     void 退出游戏逻辑();
     void 加群();
+    // The main screen's 完成回合 button: one tap, one month, however the finger bounces.
+    void 完成回合按下();
 
     // Shows a hidden screen, hides a shown one.
     static void 切换(ui::Node& screen);
@@ -84,5 +101,13 @@ class GameUIManager {
     void 构建关于游戏界面(ui::Node& root);
     void 构建攻略界面(ui::Node& root);
 
+    void 显示提示(ui::Node& notice);
+    void 提示离开(uint32_t id);
+
     Game& g;
+    size_t 显示中提示数 = 0;
+    std::deque<uint32_t> 等候提示;  // hidden notices, oldest first
+    std::unordered_set<uint64_t> 提示计时;
+    bool 已按完成回合 = false;
+    int64_t 上次完成回合时刻 = 0;
 };

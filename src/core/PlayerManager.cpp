@@ -22,6 +22,7 @@ void PlayerManager::构建界面(ui::Node& 主界面) {
     游戏界面_荣誉显示 = &信息区.label("游戏界面_荣誉显示");
     游戏界面_铜钱显示 = &信息区.label("游戏界面_铜钱显示");
     游戏界面_白银显示 = &信息区.label("游戏界面_白银显示");
+    游戏界面_粮食显示 = &信息区.label("游戏界面_粮食显示");
     游戏界面_家族存世显示 = &信息区.label("游戏界面_家族存世显示");
     游戏界面_我的位置显示 = &信息区.label("游戏界面_我的位置显示");
 }
@@ -49,6 +50,14 @@ void PlayerManager::刷新游戏界面UI显示() {
     }
     写(游戏界面_铜钱显示, "铜钱:<color=blue>", p.获取玩家铜钱(), "</color>文");
     写(游戏界面_白银显示, "白银:<color=blue>", p.获取玩家白银(), "</color>两");
+    // The grain and how long it lasts at today's need; red when the next month's meals are short.
+    if (TiXingManager::粮食不足下月(g)) {
+        写(游戏界面_粮食显示, "粮食:<color=red>", p.获取玩家粮食(),
+           "</color>斤<color=red>(不足一月)</color>");
+    } else {
+        写(游戏界面_粮食显示, "粮食:<color=blue>", p.获取玩家粮食(), "</color>斤(约",
+           TiXingManager::粮食可用月数(g), "月)");
+    }
     缓冲.clear();
     g.timeData.追加日期文本(缓冲);
     游戏界面_日期显示->setText(缓冲);
@@ -283,9 +292,7 @@ void PlayerManager::逝世界面_结束() {
 
 void PlayerManager::逝世界面_结束逻辑() {
     g.cunDangManager.删除存档();
-    逝世界面->hide();
-    g.gameUIManager.开始界面->show();
-    g.gameUIManager.游戏主界面->hide();
+    g.gameUIManager.返回开始界面();
     g.gameUIManager.弹出提示("删档完成！");
 }
 
@@ -317,6 +324,8 @@ void PlayerManager::初始化全部数据() {
     g.yiGuanData.初始化数据();
     g.fangChanData.初始化数据();
     g.cunDangManager.重置附属数据();
+    // A journey of the game this one replaces must not arrive in it.
+    g.diFangManager.取消赶路();
 }
 
 // --- succession ------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@ class PlayerManager {
     ui::Node* 游戏界面_荣誉显示 = nullptr;
     ui::Node* 游戏界面_铜钱显示 = nullptr;
     ui::Node* 游戏界面_白银显示 = nullptr;
+    ui::Node* 游戏界面_粮食显示 = nullptr;
     ui::Node* 游戏界面_身份显示 = nullptr;
     ui::Node* 游戏界面_家族存世显示 = nullptr;
     ui::Node* 游戏界面_日期显示 = nullptr;

@@ -64,9 +64,7 @@ void SheZhiManager::我要SL() {
 
 void SheZhiManager::我要SL逻辑() {
     // Nothing is saved or deleted: the game stays in memory until a new life or a load replaces it.
-    设置界面->hide();
-    g.gameUIManager.游戏主界面->hide();
-    g.gameUIManager.开始界面->show();
+    g.gameUIManager.返回开始界面();
     g.gameUIManager.弹出提示("返回完成！");
     g.services.ads.showInterstitial();
 }

@@ -1,11 +1,13 @@
 #include "economy/FangChanManager.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "ui/Headings.h"
 
 namespace {
 
@@ -28,12 +30,18 @@ void FangChanManager::构建界面(ui::Node& root) {
     构建房产详情界面(root);
 }
 
+namespace {
+constexpr std::array<std::string_view, 4> 房产表头 = {"序号", "所在地", "等级", "状态"};
+}  // namespace
+
 void FangChanManager::构建房产界面(ui::Node& root) {
     房产界面 = &root.screen("房产界面", "我的房产");
     房产界面_主要房产序号显示 = &房产界面->label("房产界面_主要房产序号显示");
     房产界面->button("打开主要房产", "查看主要房产", [this] { 打开主要房产(); });
     房产列表地方选择框 = &房产界面->dropdown("房产列表地方选择框", 地方选项("全部地方"));
     房产列表地方选择框->addAction([this] { 房产界面_切换地方(); });
+    房产界面_空列表提示 = &房产界面->label("房产界面_空列表提示", "所选地方没有您的房产。");
+    ui::headingRow(*房产界面, "房产列表父物体", 房产表头);
     房产列表父物体 = &房产界面->list("房产列表父物体");
     房产信息条预制体 = &房产界面->templ("房产信息条预制体", ui::Role::Row);
     auto& 条 = 房产信息条预制体->button("控制房产详情界面显示", "");
@@ -99,8 +107,10 @@ void FangChanManager::生成房产列表() {
         button.child(1).setText(g.diFangData.获取地方名称(h.所在地序号));
         button.child(2).setText(FangChanData::返回房产等级名称(h.等级));
         button.child(3).setText(FangChanData::返回房产状态名称(h.租期));
+        ui::labelCells(button, 房产表头);
         button.addAction([this] { 控制房产详情界面显示(); });
     }
+    房产界面_空列表提示->setVisible(房产列表父物体->childCount() == 0);
 }
 
 void FangChanManager::销毁房产列表() { g.tree.destroyChildren(*房产列表父物体); }

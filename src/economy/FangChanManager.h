@@ -14,6 +14,7 @@ class FangChanManager {
     explicit FangChanManager(Game& g) : g(g) {}
 
     ui::Node* 房产界面 = nullptr;
+    ui::Node* 房产界面_空列表提示 = nullptr;
     ui::Node* 房产列表父物体 = nullptr;
     ui::Node* 房产信息条预制体 = nullptr;
     ui::Node* 房产列表地方选择框 = nullptr;

@@ -89,9 +89,13 @@ void JiuYeData::设置就业工作录用冷却期(int32_t 序号, int32_t 数值
     }
 }
 
-int32_t JiuYeData::获取工作薪资(int32_t 工作序号) const {
+int32_t JiuYeData::获取工作薪资(int32_t 工作序号) const { return 工作薪资(工作序号, 获取就业工龄()); }
+
+int32_t JiuYeData::获取工作起薪(int32_t 工作序号) const { return 工作薪资(工作序号, 0); }
+
+int32_t JiuYeData::工作薪资(int32_t 工作序号, int32_t 工龄) const {
     // Years of service come from the save as stored; a wage never wraps however large they are.
-    const int32_t 工龄加薪 = num::饱和乘<int32_t>(10, 获取就业工龄());
+    const int32_t 工龄加薪 = num::饱和乘<int32_t>(10, 工龄);
     switch (工作序号) {
         case 1:
             return 400;

@@ -54,6 +54,8 @@ class JiuYeData {
     // A month's wage of a job in copper, by the current years of service and double-pay months; 0 for
     // an id that is no job.
     int32_t 获取工作薪资(int32_t 工作序号) const;
+    // What the job pays a newcomer this month: the wage before any years of service.
+    int32_t 获取工作起薪(int32_t 工作序号) const;
 
     // --- levels and names: any other level has no name and needs 0 experience ---------------------
     static std::string_view 获取就业等级名称(int32_t 等级);
@@ -62,6 +64,7 @@ class JiuYeData {
     static std::string_view 返回自动工作状态名称(bool 状态);
 
   private:
+    int32_t 工作薪资(int32_t 工作序号, int32_t 工龄) const;
     就业属性& e() { return 就业数据[0]; }
     const 就业属性& e() const { return 就业数据[0]; }
 };

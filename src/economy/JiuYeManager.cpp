@@ -1,9 +1,12 @@
 #include "economy/JiuYeManager.h"
 
+#include <array>
+
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "ui/Headings.h"
 
 namespace {
 
@@ -13,6 +16,7 @@ constexpr int32_t 离职冷却期 = 120;  // ten years
 constexpr int32_t 进度上限 = 100;
 constexpr int64_t 年度任务奖励 = 100;
 constexpr int32_t 最高等级 = 4;
+constexpr std::array<std::string_view, 4> 就业表头 = {"职业", "最低年龄", "最高年龄", "起薪"};
 
 }  // namespace
 
@@ -24,12 +28,14 @@ void JiuYeManager::构建界面(ui::Node& root) {
     无工作界面 = &就业界面->panel("无工作界面");
     无工作界面->label("无工作界面_说明",
                       "您当前没有工作，请选择一份职业应聘。\r\n职业之后是可应聘的最低与最高年龄。");
+    ui::headingRow(*无工作界面, "就业列表父物体", 就业表头);
     就业列表父物体 = &无工作界面->list("就业列表父物体");
     就业信息条预制体 = &无工作界面->templ("就业信息条预制体", ui::Role::Row);
     auto& 条 = 就业信息条预制体->button("就业工作_应聘", "");
     条.label("就业信息条_名称");
     条.label("就业信息条_年龄下限");
     条.label("就业信息条_年龄上限");
+    条.label("就业信息条_起薪");
     无工作界面->hide();
 
     有工作界面 = &就业界面->panel("有工作界面");
@@ -71,6 +77,8 @@ void JiuYeManager::生成就业列表() {
         button.child(0).setText(j.名称);
         button.child(1).setText(text::连接(text::蓝开, j.年龄下限, "</color>岁"));
         button.child(2).setText(text::连接(text::蓝开, j.年龄上限, "</color>岁"));
+        button.child(3).setText(text::连接(text::蓝开, g.jiuYeData.获取工作起薪(j.序号), "</color>文/月"));
+        ui::labelCells(button, 就业表头);
         button.addAction([this] { 就业工作_应聘(); });
     }
 }

@@ -1,5 +1,6 @@
 #include "economy/NongYeManager.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "ui/Headings.h"
 
 namespace {
 
@@ -51,9 +53,17 @@ void NongYeManager::构建界面(ui::Node& root) {
     构建买地界面(root);
 }
 
+namespace {
+constexpr std::array<std::string_view, 4> 土地表头 = {"所在地", "农业值", "亩数", "农作物"};
+constexpr std::array<std::string_view, 4> 买地表头 = {"所在地", "农业值", "亩数", "总价"};
+}  // namespace
+
 void NongYeManager::构建农业界面(ui::Node& root) {
     农业界面 = &root.screen("农业界面", "我的农田");
     农业界面_总亩数显示 = &农业界面->label("农业界面_总亩数显示");
+    农业界面_空列表提示 =
+        &农业界面->label("农业界面_空列表提示", "您还没有土地，点“购买土地”可从各地挂牌的土地中置办。");
+    ui::headingRow(*农业界面, "农业列表父物体", 土地表头);
     农业列表父物体 = &农业界面->list("农业列表父物体");
     农业信息条预制体 = &农业界面->templ("农业信息条预制体", ui::Role::Row);
     auto& 条 = 农业信息条预制体->button("控制农业详情界面显示", "");
@@ -111,6 +121,8 @@ void NongYeManager::构建自动种植界面(ui::Node& root) {
 void NongYeManager::构建买地界面(ui::Node& root) {
     买地界面 = &root.screen("买地界面", "购买土地");
     买地界面->label("买地界面_说明", "点击一块土地即可购买；每一点农业能力可拥有一亩土地。");
+    买地界面_空列表提示 = &买地界面->label("买地界面_空列表提示", "眼下没有挂牌出售的土地，下个月再来看看。");
+    ui::headingRow(*买地界面, "买地列表父物体", 买地表头);
     买地列表父物体 = &买地界面->list("买地列表父物体");
     买地信息条预制体 = &买地界面->templ("买地信息条预制体", ui::Role::Row);
     auto& 条 = 买地信息条预制体->button("买地界面_买地", "");
@@ -149,8 +161,10 @@ void NongYeManager::生成农业列表() {
         button.child(1).setText(text::连接(g.diFangData.获取地方农业值(d.序号)));
         button.child(2).setText(text::连接(text::蓝开, d.土地亩数, "</color>亩"));
         button.child(3).setText(NongYeData::返回农作物名称(d.当前农作物序号));
+        ui::labelCells(button, 土地表头);
         button.addAction([this] { 控制农业详情界面显示(); });
     }
+    农业界面_空列表提示->setVisible(g.nongYeData.土地列表.empty());
 }
 
 void NongYeManager::销毁农业列表() { g.tree.destroyChildren(*农业列表父物体); }
@@ -462,8 +476,10 @@ void NongYeManager::生成买地列表() {
         button.child(1).setText(text::连接(g.diFangData.获取地方农业值(m.土地所在地序号)));
         button.child(2).setText(text::连接(text::蓝开, m.土地亩数, "</color>亩"));
         button.child(3).setText(text::连接(text::蓝开, d.获取买地总价格(m.序号), "</color>两"));
+        ui::labelCells(button, 买地表头);
         button.addAction([this] { 买地界面_买地(); });
     }
+    买地界面_空列表提示->setVisible(d.买地列表.empty());
 }
 
 void NongYeManager::销毁买地列表() { g.tree.destroyChildren(*买地列表父物体); }

@@ -13,6 +13,8 @@ class NongYeManager {
     explicit NongYeManager(Game& g) : g(g) {}
 
     ui::Node* 农业界面 = nullptr;
+    ui::Node* 农业界面_空列表提示 = nullptr;
+    ui::Node* 买地界面_空列表提示 = nullptr;
     ui::Node* 农业列表父物体 = nullptr;
     ui::Node* 农业信息条预制体 = nullptr;
     ui::Node* 农业界面_总亩数显示 = nullptr;

@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "ui/Headings.h"
 
 namespace {
 
@@ -130,9 +131,16 @@ void ShangYeManager::构建商号货仓界面(ui::Node& root) {
     商号货仓界面->button("控制商号货仓界面显示", "返回", [this] { 控制商号货仓界面显示(); });
 }
 
+namespace {
+constexpr std::array<std::string_view, 3> 出货表头 = {"地方", "关系", "报价"};
+}  // namespace
+
 void ShangYeManager::构建商号出货界面(ui::Node& root) {
     商号出货界面 = &root.screen("商号出货界面", "出货");
     商号出货界面->label("商号出货界面_说明", "选择一地出售货物，各地报价不同。");
+    商号出货界面_排序 =
+        &商号出货界面->button("商号出货界面_按报价排序", "按报价排序", [this] { 商号出货界面_按报价排序(); });
+    ui::headingRow(*商号出货界面, "商号出货列表父物体", 出货表头);
     商号出货列表父物体 = &商号出货界面->list("商号出货列表父物体");
     商号出货信息条预制体 = &商号出货界面->templ("商号出货信息条预制体", ui::Role::Row);
     auto& 条 = 商号出货信息条预制体->button("控制商号出货详情界面显示", "");
@@ -598,14 +606,29 @@ void ShangYeManager::控制商号出货界面显示() {
     商号出货界面->show();
 }
 
+void ShangYeManager::商号出货界面_按报价排序() {
+    出货按报价排序 = !出货按报价排序;
+    商号出货界面_排序->setText(出货按报价排序 ? "按地方排序" : "按报价排序");
+    生成商号出货列表();
+}
+
 void ShangYeManager::生成商号出货列表() {
     销毁商号出货列表();
-    for (const auto& p : g.shangYeData.商业地方列表) {
+    // The places in their own order, or the best price first when the player asks for it.
+    std::vector<const 商业地方属性*> 地方;
+    for (const auto& p : g.shangYeData.商业地方列表) 地方.push_back(&p);
+    if (出货按报价排序) {
+        std::stable_sort(地方.begin(), 地方.end(),
+                         [](const auto* a, const auto* b) { return a->地方单价 > b->地方单价; });
+    }
+    for (const auto* q : 地方) {
+        const auto& p = *q;
         auto& row = g.tree.instantiate(*商号出货信息条预制体, *商号出货列表父物体);
         auto& button = NoItem::挂接(row, p.序号, g.gameUIManager.统一序号);
         button.child(0).setText(g.diFangData.获取地方名称(p.序号));
         button.child(1).setText(text::连接(p.地方关系));
         button.child(2).setText(text::连接(text::蓝开, p.地方单价, "</color>文"));
+        ui::labelCells(button, 出货表头);
         button.addAction([this] { 控制商号出货详情界面显示(); });
     }
 }

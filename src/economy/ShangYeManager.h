@@ -37,6 +37,9 @@ class ShangYeManager {
     ui::Node* 商号关系详情界面_内容显示 = nullptr;
     ui::Node* 商号出货界面 = nullptr;
     ui::Node* 商号出货列表父物体 = nullptr;
+    ui::Node* 商号出货界面_排序 = nullptr;
+    // The shipping list by best price instead of the places' own order; a view choice, not saved.
+    bool 出货按报价排序 = false;
     ui::Node* 商号出货信息条预制体 = nullptr;
     ui::Node* 商号出货详情界面 = nullptr;
     ui::Node* 商号出货详情界面_内容显示 = nullptr;
@@ -104,6 +107,7 @@ class ShangYeManager {
     // --- shipping ---------------------------------------------------------------------------------
     void 控制商号出货界面显示();
     void 生成商号出货列表();
+    void 商号出货界面_按报价排序();
     void 销毁商号出货列表();
     void 控制商号出货详情界面显示();
     void 刷新商号出货详情界面UI显示();

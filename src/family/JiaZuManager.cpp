@@ -1,5 +1,6 @@
 #include "family/JiaZuManager.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "ui/Headings.h"
 
 namespace {
 
@@ -177,10 +179,16 @@ void JiaZuManager::家族成员逝世检测逻辑() {
 
 // --- screens -------------------------------------------------------------------------------------
 
+namespace {
+constexpr std::array<std::string_view, 5> 家族表头 = {"姓名", "年龄", "健康", "关系", "状态"};
+}  // namespace
+
 void JiaZuManager::构建界面(ui::Node& root) {
     g.gameUIManager.游戏界面_功能区->button("控制家族界面显示", "家族", [this] { 控制家族界面显示(); });
 
     家族界面 = &root.screen("家族界面", "我的家族");
+    家族界面_空列表提示 = &家族界面->label("家族界面_空列表提示", "家中已没有其他家人。");
+    ui::headingRow(*家族界面, "家族列表父物体", 家族表头);
     家族列表父物体 = &家族界面->list("家族列表父物体");
     家族信息条预制体 = &家族界面->templ("家族信息条预制体", ui::Role::Row);
     auto& 条 = 家族信息条预制体->button("控制家族成员详情界面显示", "");
@@ -262,8 +270,10 @@ void JiaZuManager::生成家族成员列表() {
         button.child(2).setText(text::连接(m.健康值));
         button.child(3).setText(JiaZuData::返回家族成员关系名称(m.关系序号));
         button.child(4).setText(JiaZuData::返回家族成员状态名称(m.生命值, m.健康值));
+        ui::labelCells(button, 家族表头);
         button.addAction([this] { 控制家族成员详情界面显示(); });
     }
+    家族界面_空列表提示->setVisible(g.jiaZuData.家族成员列表.empty());
 }
 
 void JiaZuManager::销毁家族成员列表() { g.tree.destroyChildren(*家族列表父物体); }

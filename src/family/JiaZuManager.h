@@ -39,6 +39,7 @@ class JiaZuManager {
     ui::Node* 家族世系列表父物体 = nullptr;
     ui::Node* 家族世系信息条预制体 = nullptr;
     ui::Node* 家族世系界面_空列表提示 = nullptr;
+    ui::Node* 家族界面_空列表提示 = nullptr;
     ui::Node* 家族世系详情界面 = nullptr;
     ui::Node* 家族世系详情界面内容显示 = nullptr;
     ui::Node* 家族成员更名界面 = nullptr;

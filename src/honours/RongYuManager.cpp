@@ -1,16 +1,23 @@
 #include "honours/RongYuManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "ui/Headings.h"
+
+namespace {
+constexpr std::array<std::string_view, 3> 荣誉表头 = {"荣誉", "授予年月", "价值"};
+}  // namespace
 
 void RongYuManager::构建界面(ui::Node& root) {
     荣誉界面 = &root.screen("荣誉界面", "我的荣誉");
     荣誉界面_空列表提示 =
         &荣誉界面->label("荣誉界面_空列表提示", "尚未获得荣誉。通过科举考试，可获秀才、举人、进士等荣誉。");
+    ui::headingRow(*荣誉界面, "荣誉列表父物体", 荣誉表头);
     荣誉列表父物体 = &荣誉界面->list("荣誉列表父物体");
     荣誉信息条预制体 = &荣誉界面->templ("荣誉信息条预制体", ui::Role::Row);
     auto& 条 = 荣誉信息条预制体->button("控制荣誉详情界面显示", "");
@@ -84,6 +91,7 @@ void RongYuManager::生成荣誉列表() {
             text::连接(text::蓝开, r.授予年份, "</color>年<color=blue>", r.授予月份, "</color>月"));
         button.child(2).setText(r.价值 == 0 ? std::string("<color=blue>无价</color>")
                                             : text::连接(text::蓝开, r.价值, "</color>文"));
+        ui::labelCells(button, 荣誉表头);
         button.addAction([this] { 控制荣誉详情界面显示(); });
     }
     荣誉界面_空列表提示->setVisible(g.rongYuData.荣誉列表.empty());

@@ -187,9 +187,16 @@ void GuanZhiManager::构建官职界面(ui::Node& root) {
 
     无官职界面 = &官职界面->panel("无官职界面");
     无官职_内容显示 = &无官职界面->label("无官职_内容显示");
-    无官职界面->label("无官职_说明", "科举共五场，每场十题，每题十分，得六十分即为通过。每月只可应考一次。");
-    无官职界面->button("科举界面_参加考试", "参加考试", [this] { 科举界面_参加考试(); });
-    无官职界面->button("科举界面_跳过考试", "跳过考试", [this] { 科举界面_跳过考试(); });
+    无官职_说明 = &无官职界面->label("无官职_说明",
+                                     "科举共五场，每场十题，每题十分，得六十分即为通过。每月只可应考一次。");
+    无官职_考试区 = &无官职界面->panel("无官职_考试区", ui::Role::Bar);
+    无官职_考试区->button("科举界面_参加考试", "参加考试", [this] { 科举界面_参加考试(); });
+    无官职_考试区->button("科举界面_跳过考试", "跳过考试", [this] { 科举界面_跳过考试(); });
+    无官职_永不录用说明 = &无官职界面->label(
+        "无官职_永不录用说明",
+        "此生已辞官或被罢免，不能再参加科举，也不能再做官。爵位与功勋照旧，可在“爵位”中查看；"
+        "子嗣继承家业后可重新应考。");
+    无官职_永不录用说明->hide();
     无官职界面->hide();
 
     有官职界面 = &官职界面->panel("有官职界面");
@@ -377,6 +384,12 @@ void GuanZhiManager::控制官职界面显示() {
 }
 
 void GuanZhiManager::刷新无官职界面UI显示() {
+    // After resigning or a dismissal the exam buttons could only refuse; the page says why instead.
+    const bool 可应考 = g.playerData.获取可否当官状态();
+    无官职_内容显示->setVisible(可应考);
+    无官职_说明->setVisible(可应考);
+    无官职_考试区->setVisible(可应考);
+    无官职_永不录用说明->setVisible(!可应考);
     int32_t 阶段 = g.playerData.获取科举阶段序号();
     无官职_内容显示->setText(
         text::连接("当前阶段：<color=blue>", 返回科举阶段名称(阶段), "</color>\r\n考试月份：",
@@ -1314,6 +1327,28 @@ void GuanZhiManager::官职撤职判断逻辑() {
     g.events.发生(事件类型::罢免官职, 原因);
 }
 
+void GuanZhiManager::罢免通知(int32_t 原因) {
+    std::string_view 缘由;
+    switch (原因) {
+        case 罢免原因::政绩:
+            缘由 = "您的政绩值已耗尽";
+            break;
+        case 罢免原因::民心:
+            缘由 = "地方民心跌到了十点或以下";
+            break;
+        case 罢免原因::贪腐:
+            缘由 = "地方贪腐值涨到了八十点或以上";
+            break;
+        case 罢免原因::朝廷:
+            缘由 = "皇帝信任值低于二十，圣上认为您无法胜任";
+            break;
+        default:
+            return;
+    }
+    g.gameUIManager.系统提示(
+        text::连接("您被罢免官职了：", 缘由, "。\r\n此生不能再参加科举，也不能再做官；爵位与功勋照旧保留。"));
+}
+
 // --- noble ranks ---------------------------------------------------------------------------------
 
 void GuanZhiManager::控制爵位界面显示() {
@@ -1367,6 +1402,9 @@ void GuanZhiManager::爵位详情界面_辞爵() {
 
 void GuanZhiManager::爵位详情界面_辞爵逻辑() {
     auto& p = g.playerData;
+    // Two prompts can be open at once; the second one confirmed finds no rank and must not halve the
+    // merit again.
+    if (p.获取玩家爵位序号() <= 0) return g.gameUIManager.弹出提示("您没有爵位！");
     p.设置玩家爵位序号(0);
     const int32_t 功勋 = p.获取玩家功勋值();
     // Half is lost, rounded toward zero, so an odd remainder stays with the player.

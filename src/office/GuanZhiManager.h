@@ -23,6 +23,10 @@ class GuanZhiManager {
     ui::Node* 官职界面 = nullptr;
     ui::Node* 无官职界面 = nullptr;
     ui::Node* 无官职_内容显示 = nullptr;
+    ui::Node* 无官职_说明 = nullptr;
+    ui::Node* 无官职_考试区 = nullptr;
+    // Shown in place of the examination once this life may no longer hold office.
+    ui::Node* 无官职_永不录用说明 = nullptr;
     ui::Node* 有官职界面 = nullptr;
     ui::Node* 有官职_内容显示 = nullptr;
     ui::Node* 赋税调整界面 = nullptr;
@@ -180,6 +184,9 @@ class GuanZhiManager {
     void 官职界面_辞官();
     void 官职界面_辞官逻辑();
     // Turn rule: a failing official loses his post for good.
+    // A dismissal, heard from the game's events: a prompt that says why and that office is over
+    // for this life (the log line keeps its one wording for every cause).
+    void 罢免通知(int32_t 原因);
     void 官职撤职判断逻辑();
 
     // --- noble ranks ----------------------------------------------------------------------------

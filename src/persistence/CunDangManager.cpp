@@ -189,6 +189,7 @@ void CunDangManager::读取存档(int32_t 存档号) {
     // A file that cannot be read, or is not a whole save of this game, changes nothing at all.
     if (!r || !单条列表齐全(*r.存档)) return g.gameUIManager.弹出提示("存档已损坏，无法读取！");
     g.gameUIManager.重置日志内容();
+    g.diFangManager.取消赶路();  // it belonged to the game this load replaces
     设置游戏数据(std::move(*r.存档));
     g.gameUIManager.游戏主界面->show();
     读档界面->hide();

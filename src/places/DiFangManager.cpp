@@ -137,6 +137,15 @@ void DiFangManager::赶路时间计算逻辑() {
     赶路计时 = 0;
 }
 
+void DiFangManager::取消赶路() {
+    if (!赶路计时) return;
+    g.services.scheduler.cancel(赶路计时);
+    赶路计时 = 0;
+    开始赶路时间 = 0;
+    赶路界面->hide();
+    关闭出行界面();
+}
+
 void DiFangManager::关闭出行界面() {
     前往方式界面->hide();
     地方详情界面->hide();

@@ -45,6 +45,8 @@ class DiFangManager {
     void 刷新地方详情界面UI显示();
 
     bool 正在赶路() const { return 赶路计时 != 0; }
+    // Ends a journey without arriving (its game is being replaced); nothing is refunded.
+    void 取消赶路();
 
   private:
     void 关闭出行界面();

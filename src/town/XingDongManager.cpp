@@ -130,6 +130,8 @@ void XingDongManager::构建医馆界面(ui::Node& root) {
 
     医馆医治疾病界面 = &root.screen("医馆医治疾病界面", "医治疾病");
     医馆医治疾病界面->label("医馆医治疾病界面_说明", "点选要医治的疾病。");
+    医馆医治疾病界面_空列表提示 =
+        &医馆医治疾病界面->label("医馆医治疾病界面_空列表提示", "您身体无恙，没有需要医治的疾病。");
     医馆医治疾病列表父物体 = &医馆医治疾病界面->list("医馆医治疾病列表父物体");
     医馆医治疾病信息条预制体 = &医馆医治疾病界面->templ("医馆医治疾病信息条预制体", ui::Role::Row);
     医馆医治疾病信息条预制体->button("医馆医治疾病_医治", "").label("医馆医治疾病信息条_名称");
@@ -432,6 +434,7 @@ void XingDongManager::生成医馆医治疾病列表() {
         button.child(0).setText(YiGuanData::返回疾病类型名称(d.疾病类型));
         button.addAction([this] { 医馆医治疾病_医治(); });
     }
+    医馆医治疾病界面_空列表提示->setVisible(g.yiGuanData.疾病列表.empty());
 }
 
 void XingDongManager::销毁医馆医治疾病列表() { g.tree.destroyChildren(*医馆医治疾病列表父物体); }

@@ -31,6 +31,7 @@ class XingDongManager {
     ui::Node* 医馆界面 = nullptr;
     ui::Node* 医馆医治疾病界面 = nullptr;
     ui::Node* 医馆医治疾病列表父物体 = nullptr;
+    ui::Node* 医馆医治疾病界面_空列表提示 = nullptr;
     ui::Node* 医馆医治疾病信息条预制体 = nullptr;
     ui::Node* 戏院界面 = nullptr;
     ui::Node* 预测界面 = nullptr;

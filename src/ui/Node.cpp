@@ -121,6 +121,12 @@ void Node::setText(std::string_view text) {
     mark(DirtyText);
 }
 
+void Node::setAccessibleName(std::string_view name) {
+    if (aria_ == name) return;
+    aria_.assign(name.data(), name.size());
+    mark(DirtyAria);
+}
+
 void Node::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;

@@ -51,6 +51,7 @@ enum Dirty : uint8_t {
     DirtyOptions = 8,
     DirtySelected = 16,
     DirtyValue = 32,
+    DirtyAria = 64,
 };
 
 using Action = std::function<void()>;
@@ -85,6 +86,9 @@ class Node {
 
     const std::string& text() const { return text_; }
     const std::string& placeholder() const { return placeholder_; }
+    // What a screen reader says for the node when its text alone would not say what it is (a cell
+    // showing "30" is read "年龄 30"); empty: the node's own text.
+    const std::string& accessibleName() const { return aria_; }
     bool visible() const { return visible_; }
     // Shown on screen: this node and every ancestor visible.
     bool shown() const;
@@ -108,6 +112,8 @@ class Node {
     // Setting the text a node already has changes nothing, so an idle frame draws nothing.
     void setText(std::string_view text);
     void setName(std::string_view name) { name_ = name; }
+    // Like setText: the same name again changes nothing.
+    void setAccessibleName(std::string_view name);
     void setVisible(bool v);
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
@@ -160,6 +166,7 @@ class Node {
     std::string name_;
     std::string text_;
     std::string placeholder_;
+    std::string aria_;
     std::vector<std::string> options_;
     std::vector<std::pair<ActionId, Action>> actions_;
     ActionId nextAction_ = 1;

@@ -41,6 +41,7 @@ Node& Tree::copyInto(const Node& from, Node& parent) {
     n.visible_ = from.kind_ == Kind::Template ? true : from.visible_;
     n.text_ = from.text_;
     n.placeholder_ = from.placeholder_;
+    n.aria_ = from.aria_;
     n.options_ = from.options_;
     n.selected_ = from.selected_;
     n.value_ = from.value_;

@@ -48,6 +48,10 @@ void ChangeWriter::writeCreated(const ui::Node& n) {
         key("h");
         appendString(out_, n.placeholder());
     }
+    if (!n.accessibleName().empty()) {
+        key("aria");
+        appendString(out_, n.accessibleName());
+    }
     if (!n.visible()) {
         key("v");
         out_ += '0';
@@ -86,6 +90,10 @@ void ChangeWriter::writeChanged(const ui::Node& n, uint8_t bits) {
     if (bits & ui::DirtyText) {
         key("t");
         appendString(out_, n.text());
+    }
+    if (bits & ui::DirtyAria) {
+        key("aria");
+        appendString(out_, n.accessibleName());
     }
     if (bits & ui::DirtyVisible) {
         key("v");

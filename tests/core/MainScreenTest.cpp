@@ -191,3 +191,62 @@ TEST_F(MainScreenTest, ScreenTogglesOpenAndClose) {
         EXPECT_FALSE(screen->visible());
     }
 }
+
+TEST_F(MainScreenTest, NoticesShowThreeAtATimeAndTheRestWaitForTheirTwoSeconds) {
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (auto* n : g.gameUIManager.系统画布->findAll("弹出提示预制体")) {
+            if (n->kind() != ui::Kind::Template && n->visible()) out.push_back(n->child(0).text());
+        }
+        return out;
+    };
+    for (const char* t : {"一", "二", "三", "四", "五"}) g.gameUIManager.弹出提示(t);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"一", "二", "三"}));
+    EXPECT_EQ(notices().size(), 5u);  // the waiting ones exist already, hidden, newest last
+    s.clock.advance(1000);
+    g.gameUIManager.弹出提示("六");
+    s.clock.advance(1000);  // the first three leave; the next three come up together
+    EXPECT_EQ(shown(), (std::vector<std::string>{"四", "五", "六"}));
+    s.clock.advance(1999);
+    EXPECT_EQ(shown().size(), 3u);
+    s.clock.advance(1);
+    EXPECT_TRUE(notices().empty());
+    // With the queue empty a new notice shows at once.
+    g.gameUIManager.弹出提示("七");
+    EXPECT_EQ(shown(), std::vector<std::string>{"七"});
+}
+
+TEST_F(MainScreenTest, ASecondPressOfFinishTurnWithin300MsIsTheSameTap) {
+    newGame();
+    auto& finish = *g.gameUIManager.游戏主界面->find("完成回合");
+    finish.press();
+    EXPECT_EQ(g.timeData.获取月(), 2);
+    s.clock.advance(299);
+    finish.press();  // the finger bounced
+    EXPECT_EQ(g.timeData.获取月(), 2);
+    s.clock.advance(1);
+    finish.press();  // 300 ms after the month it took: a press of its own
+    EXPECT_EQ(g.timeData.获取月(), 3);
+    s.clock.advance(350);
+    finish.press();
+    EXPECT_EQ(g.timeData.获取月(), 4);
+    // Only the button is guarded: the turn itself runs whenever it is asked for.
+    g.timeManager.完成回合();
+    EXPECT_EQ(g.timeData.获取月(), 5);
+}
+
+TEST_F(MainScreenTest, BackToTheStartScreenEverySheetOfTheOldGameCloses) {
+    newGame();
+    press("控制存档界面显示");
+    g.gameUIManager.游戏界面_功能区->find("控制家族界面显示")->press();
+    g.gameUIManager.游戏界面_功能区->find("控制行动界面显示")->press();
+    node("行动界面").find("控制粮铺界面显示")->press();
+    press("控制设置界面显示");
+    press("我要SL");
+    confirm();
+    EXPECT_TRUE(g.gameUIManager.开始界面->visible());
+    for (auto& n : g.ui().root().children()) {
+        if (n->kind() == ui::Kind::Screen && n->role() == ui::Role::Sheet)
+            EXPECT_FALSE(n->visible()) << n->name();
+    }
+}

@@ -274,3 +274,73 @@ TEST_F(NobleRankTest, WithoutARankNothingIsPaid) {
     EXPECT_EQ(p().获取玩家铜钱(), before);
     EXPECT_FALSE(logHas("爵位通知"));
 }
+
+TEST_F(PromotionTest, ADismissalSaysItsCauseAndTheOfficeScreenSaysThisLifeIsDone) {
+    struct Case {
+        const char* cause;
+        int post, perf, support, corruption, trust;
+        size_t rule;
+    };
+    const Case cases[] = {
+        {"政绩值已耗尽", 4, 0, 50, 20, 70, 36},
+        {"民心跌到了十点或以下", 4, 30, 10, 20, 70, 36},
+        {"贪腐值涨到了八十点或以上", 4, 30, 50, 80, 70, 36},
+        {"皇帝信任值低于二十", 16, 30, 50, 20, 19, 33},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.cause);
+        p().初始化官职数据(k.post);
+        p().设置可否当官状态(true);
+        p().设置玩家政绩值(k.perf);
+        county().设置官职民心值(k.support);
+        county().设置官职贪腐值(k.corruption);
+        g.guoJiaData.设置国家皇帝信任值(k.trust);
+        runRule(k.rule);
+        ASSERT_EQ(p().获取玩家官职序号(), 0);
+        const std::string said = systemText();
+        EXPECT_NE(said.find(k.cause), std::string::npos) << said;
+        EXPECT_NE(said.find("此生不能再参加科举，也不能再做官"), std::string::npos);
+        prompt("系统提示框")->find("关闭")->press();
+    }
+    // The log keeps its own words for every cause.
+    EXPECT_TRUE(logHas("官职通知：您由于政绩不佳导致被罢免官职！"));
+    EXPECT_TRUE(logHas("官职通知：圣上认为你无法胜任朝廷重要官职，你被罢免了！"));
+
+    g.gameUIManager.游戏界面_功能区->find("控制官职界面显示")->press();
+    ASSERT_TRUE(gz().无官职界面->visible());
+    EXPECT_TRUE(gz().无官职_永不录用说明->visible());
+    EXPECT_FALSE(gz().无官职_考试区->visible());
+    EXPECT_FALSE(gz().无官职_内容显示->visible());
+}
+
+TEST_F(PromotionTest, ResigningAlsoLeavesTheOfficeScreenWithoutExamButtonsButNoDismissalPrompt) {
+    pressOffice("官职界面_辞官");
+    confirm();
+    EXPECT_EQ(prompt("系统提示框"), nullptr);
+    g.gameUIManager.游戏界面_功能区->find("控制官职界面显示")->press();
+    EXPECT_TRUE(gz().无官职_永不录用说明->visible());
+    EXPECT_FALSE(gz().无官职_考试区->visible());
+    // A commoner who may still sit them sees the examination as before.
+    g.gameUIManager.游戏界面_功能区->find("控制官职界面显示")->press();
+    p().设置可否当官状态(true);
+    g.gameUIManager.游戏界面_功能区->find("控制官职界面显示")->press();
+    EXPECT_FALSE(gz().无官职_永不录用说明->visible());
+    EXPECT_TRUE(gz().无官职_考试区->visible());
+}
+
+TEST_F(NobleRankTest, TwoGiveUpPromptsConfirmedInTurnHalveTheMeritOnce) {
+    p().设置玩家爵位序号(3);
+    p().设置玩家功勋值(45);
+    openRanks();
+    pressRanks("爵位详情界面_辞爵");
+    pressRanks("爵位详情界面_辞爵");
+    auto prompts = g.gameUIManager.系统画布->findAll("提示对话框");
+    ASSERT_EQ(prompts.size(), 2u);
+    prompts[0]->find("确定")->press();
+    EXPECT_EQ(p().获取玩家爵位序号(), 0);
+    EXPECT_EQ(p().获取玩家功勋值(), 23);
+    prompts[1]->find("确定")->press();
+    EXPECT_EQ(p().获取玩家功勋值(), 23);
+    EXPECT_EQ(lastNotice(), "您没有爵位！");
+    EXPECT_EQ(story().find("你辞去了爵位！"), story().rfind("你辞去了爵位！"));
+}

@@ -142,3 +142,35 @@ TEST(DiFangLifetimeTest, AGameDestroyedMidJourneyLeavesNoTimerBehind) {
     EXPECT_EQ(s.clock.pendingCount(), 0u);
     s.clock.advance(10000);
 }
+
+TEST_F(DiFangTest, AJourneyOfTheOldGameNeverArrivesInANewOrLoadedOne) {
+    press("保存手动存档_2");  // the slot sheet of the new game: this life at its birthplace, 直隶
+    auto startJourney = [&] {
+        openPlace(12);
+        press("控制前往方式界面显示");
+        press("前往方式_普通前往");
+        confirm();
+        ASSERT_TRUE(g.diFangManager.正在赶路());
+        s.clock.advance(3000);
+    };
+    auto expectNoArrival = [&](int32_t place) {
+        EXPECT_FALSE(g.diFangManager.正在赶路());
+        EXPECT_FALSE(g.diFangManager.赶路界面->visible());
+        EXPECT_FALSE(g.diFangManager.地方界面->visible());
+        s.clock.advance(10000);
+        EXPECT_EQ(g.playerData.获取玩家位置序号(), place);
+        for (const auto& n : notices()) EXPECT_NE(n, "已到达目的地！");
+    };
+
+    startJourney();
+    g.gameUIManager.返回开始界面();
+    newGame("钱", "多", 1, 5);
+    expectNoArrival(5);
+
+    startJourney();
+    g.gameUIManager.返回开始界面();
+    press("控制读档界面显示");
+    press("读取存档_2");
+    ASSERT_EQ(g.playerData.获取玩家姓名(), "赵远");
+    expectNoArrival(1);
+}

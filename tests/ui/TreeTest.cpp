@@ -154,3 +154,20 @@ TEST(TreeTest, ChoicesAndSlidersRunTheirActionsOnlyWhenTheValueChanges) {
     EXPECT_EQ(box.selected(), 2);
     EXPECT_DOUBLE_EQ(bar.value(), 1.0);
 }
+
+TEST(TreeTest, AccessibleNamesAreChangesLikeTextAndTravelWithTemplateCopies) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& tmpl = t.root().templ("行模板", ui::Role::Row);
+    tmpl.label("行模板_年龄").setAccessibleName("年龄");
+    auto& row = t.instantiate(tmpl, t.root().list("列表"));
+    EXPECT_EQ(row.find("行模板_年龄")->accessibleName(), "年龄");
+    auto& cell = *row.find("行模板_年龄");
+    drain(t);
+    cell.setAccessibleName("年龄");
+    EXPECT_FALSE(t.hasChanges());
+    cell.setAccessibleName("年龄 30");
+    auto d = drain(t);
+    ASSERT_EQ(d.changed.size(), 1u);
+    EXPECT_EQ(d.changed[0].bits, ui::DirtyAria);
+}

@@ -1,0 +1,81 @@
+#include "core/TiXingManager.h"
+
+#include "core/Game.h"
+
+namespace {
+
+bool 在任(const Game& g) { return g.playerData.获取玩家官职序号() > 0; }
+
+bool 临盆在即(const Game& g) {
+    for (const auto& h : g.jiaZuData.怀孕列表) {
+        // The next month's pregnancy rule brings the child; one whose mother died is dropped instead.
+        if (h.怀孕剩余期限 <= 1 && g.jiaZuData.获取家族成员状态(h.怀孕者序号)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const std::array<TiXingManager::提醒项, 7>& TiXingManager::提醒表() {
+    static const std::array<提醒项, 7> 表 = {{
+        {"控制粮铺界面显示", "粮食将尽", "提醒：粮食不够下月吃，打开粮铺",
+         [](const Game& g) { return 粮食不足下月(g); },
+         [](Game& g) { g.xingDongManager.控制粮铺界面显示(); }},
+        {"控制医馆界面显示", "风寒未治", "提醒：身染风寒尚未医治，打开医馆",
+         [](const Game& g) { return !g.yiGuanData.疾病列表.empty(); },
+         [](Game& g) { g.xingDongManager.控制医馆界面显示(); }},
+        {"控制官府界面显示", "赋税未缴", "提醒：今年赋税尚未缴纳，打开官府",
+         [](const Game& g) { return g.guanFuData.获取未缴纳赋税() > 0 && g.timeData.获取月() > 6; },
+         [](Game& g) { g.xingDongManager.控制官府界面显示(); }},
+        {"控制官职界面显示", "贪腐过高", "提醒：地方贪腐值已到六十，钱粮正在流失，打开官职",
+         [](const Game& g) { return 在任(g) && g.guanZhiData.获取官职贪腐值() >= 60; },
+         [](Game& g) { g.guanZhiManager.控制官职界面显示(); }},
+        {"控制赋税调整界面显示", "民心低落", "提醒：地方民心低落，打开赋税调整",
+         [](const Game& g) { return 在任(g) && g.guanZhiData.获取官职民心值() <= 民心低落线; },
+         [](Game& g) { g.guanZhiManager.控制赋税调整界面显示(); }},
+        {"控制家族界面显示", "临盆在即", "提醒：家中有人下月临盆，打开家族",
+         [](const Game& g) { return 临盆在即(g); }, [](Game& g) { g.jiaZuManager.控制家族界面显示(); }},
+        {"控制朝廷任务界面显示", "税粮未缴", "提醒：朝廷税粮任务尚未缴清，打开朝廷任务",
+         [](const Game& g) {
+             return 在任(g) &&
+                    (g.guanZhiData.获取官职待上缴白银() > 0 || g.guanZhiData.获取官职待上缴粮食() > 0);
+         },
+         [](Game& g) { g.guanZhiManager.控制朝廷任务界面显示(); }},
+    }};
+    return 表;
+}
+
+int64_t TiXingManager::粮食可用月数(const Game& g) {
+    const int64_t 每月 = g.jiaZuData.获取家族每月耗粮斤数();
+    const int64_t 粮食 = g.playerData.获取玩家粮食();
+    if (每月 <= 0 || 粮食 <= 0) return 0;
+    return 粮食 / 每月;
+}
+
+bool TiXingManager::粮食不足下月(const Game& g) {
+    return g.playerData.获取玩家粮食() < g.jiaZuData.获取家族每月耗粮斤数();
+}
+
+uint32_t TiXingManager::当前提醒() const {
+    uint32_t bits = 0;
+    const auto& 表 = 提醒表();
+    for (size_t i = 0; i < 表.size(); ++i) {
+        if (表[i].条件(g)) bits |= 1u << i;
+    }
+    return bits;
+}
+
+void TiXingManager::刷新提醒区() {
+    const uint32_t bits = 当前提醒();
+    ui::Node& 区 = *g.gameUIManager.提醒区;
+    if (bits == 已显示) return;
+    已显示 = bits;
+    g.tree.destroyChildren(区);
+    const auto& 表 = 提醒表();
+    for (size_t i = 0; i < 表.size(); ++i) {
+        if (!(bits & (1u << i))) continue;
+        auto 打开 = 表[i].打开;
+        区.button(表[i].按钮名, 表[i].文字, [this, 打开] { 打开(g); }).setAccessibleName(表[i].说明);
+    }
+    区.setVisible(bits != 0);
+}
