@@ -246,7 +246,8 @@ TEST_F(MainScreenTest, BackToTheStartScreenEverySheetOfTheOldGameCloses) {
     confirm();
     EXPECT_TRUE(g.gameUIManager.开始界面->visible());
     for (auto& n : g.ui().root().children()) {
-        if (n->kind() == ui::Kind::Screen && n->role() == ui::Role::Sheet)
+        if (n->kind() == ui::Kind::Screen && n->role() == ui::Role::Sheet) {
             EXPECT_FALSE(n->visible()) << n->name();
+        }
     }
 }
