@@ -22,6 +22,11 @@ void ChengJiuManager::构建界面(ui::Node& root) {
     成就界面->button("控制成就界面显示", "关闭", [this] { 控制成就界面显示(); });
 }
 
+void ChengJiuManager::构建模板(ui::Node& 画布) {
+    成就提示预制体 = &画布.templ("成就提示预制体", ui::Role::Toast);
+    成就提示预制体->label("成就提示_内容");
+}
+
 void ChengJiuManager::启动() {
     读入档案();
     g.events.订阅([this](const 游戏事件& e) { 事件判定(e); });
@@ -78,7 +83,10 @@ void ChengJiuManager::每帧逻辑() {
     auto 本帧 = std::move(待提示);
     待提示.clear();
     for (auto& [提示, 日志] : 本帧) {
-        g.gameUIManager.弹出提示(提示);
+        auto& notice = g.tree.instantiate(*成就提示预制体, *g.gameUIManager.系统画布);
+        notice.child(0).setText(提示);
+        notice.setAnimated(true);
+        g.tree.destroyAfter(notice, 2000);
         if (!日志.empty()) g.gameUIManager.新增日志(日志);
     }
 }

@@ -23,8 +23,12 @@ class ChengJiuManager {
     ui::Node* 成就界面_统计显示 = nullptr;
     ui::Node* 成就列表父物体 = nullptr;
     ui::Node* 成就信息条预制体 = nullptr;
+    // The notice of an achievement or a treasure: a pop-up of its own kind, so it never stands in for
+    // the notice a rule or an action gives at the same moment.
+    ui::Node* 成就提示预制体 = nullptr;
 
     void 构建界面(ui::Node& root);
+    void 构建模板(ui::Node& 画布);
     // At start-up: reads the device's profile and starts listening to the game.
     void 启动();
     void 控制成就界面显示();

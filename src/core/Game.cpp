@@ -73,6 +73,7 @@ Game::Game(platform::Services s)
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
     suiJiShiJianManager.构建模板(*gameUIManager.系统画布);
+    chengJiuManager.构建模板(*gameUIManager.系统画布);
 
     // Built-in data the game needs before any game is started or loaded.
     guanZhiManager.游戏初始化题库();

@@ -20,11 +20,18 @@ class ChengJiuTest : public GameTest {
   protected:
     void SetUp() override { newGame("赵", "远", 1, 10); }
     bool 达成(成就编号 id) { return g.chengJiuManager.已达成(id); }
-    // The notices and log lines of the frame that follows.
+    std::vector<std::string> 成就提示() {
+        std::vector<std::string> out;
+        for (auto* n : g.gameUIManager.系统画布->findAll("成就提示预制体")) {
+            if (n->kind() != ui::Kind::Template) out.push_back(n->child(0).text());
+        }
+        return out;
+    }
+    // The achievements' notices of the frame that follows.
     std::vector<std::string> 下一帧提示() {
         s.clock.advance(3000);  // earlier notices are gone
         g.每帧更新();
-        return notices();
+        return 成就提示();
     }
     std::string 日志() { return g.gameUIManager.游戏界面_日志内容显示->text(); }
     std::string 档案() { return s.storage.files["Config/profile"]; }
@@ -89,7 +96,7 @@ TEST_F(ChengJiuTest, EachMomentUnlocksItsAchievementOnceWithItsNoticeAndLogLine)
         g.events.发生(c.类型, c.值, 0, c.数额);
         EXPECT_TRUE(达成(c.成就)) << 名;
         // The notice waits for the frame, after what the rule itself said.
-        EXPECT_EQ(std::count(notices().begin(), notices().end(), "达成成就：" + 名), 0) << 名;
+        EXPECT_TRUE(成就提示().empty()) << 名;
         auto shown = 下一帧提示();
         EXPECT_EQ(std::count(shown.begin(), shown.end(), "达成成就：" + 名), 1) << 名;
         EXPECT_NE(日志().find("【" + 名 + "】"), std::string::npos) << 名;

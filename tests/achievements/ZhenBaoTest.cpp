@@ -46,8 +46,10 @@ TEST_F(ZhenBaoTest, ThePalaceFirstPlaceBringsTheGoldenPlaqueWithTheAncestorsName
     EXPECT_TRUE(珍宝(初任官凭));
     s.clock.advance(3000);
     g.每帧更新();
-    auto n = notices();
-    EXPECT_NE(std::find(n.begin(), n.end(), "获得家传珍宝：御赐金匾"), n.end());
+    bool 提示 = false;
+    for (auto* n : g.gameUIManager.系统画布->findAll("成就提示预制体"))
+        提示 = 提示 || (n->kind() != ui::Kind::Template && n->child(0).text() == "获得家传珍宝：御赐金匾");
+    EXPECT_TRUE(提示);
 
     press("控制珍宝界面显示");
     EXPECT_FALSE(g.zhenBaoManager.珍宝界面_空列表提示->visible());
