@@ -56,7 +56,8 @@ void ChengJiuManager::生成成就列表() {
             ++达成;
             row.child(0).setText(text::连接("【", c.分组, "】", text::蓝(c.名称)));
             row.child(1).setText(c.说明);
-            row.child(2).setText(text::连接("已达成　", 获得记录表::日期文本(*r), "　", text::蓝(r->人物)));
+            row.child(2).setText(text::连接("<color=green>已达成</color>　", 获得记录表::日期文本(*r), "　",
+                                            text::蓝(r->人物)));
         } else if (c.隐藏) {
             row.child(0).setText(text::连接("<color=grey>【", c.分组, "】？？？</color>"));
             row.child(1).setText("<color=grey>？？？</color>");

@@ -313,7 +313,7 @@ TEST_F(ChengJiuTest, TheScreenListsEveryAchievementLockedHiddenAndEarned) {
         return rows.front();
     };
     EXPECT_EQ(row(县试及第)->child(0).text(), "【科举】<color=blue>童子试</color>");
-    EXPECT_EQ(row(县试及第)->child(2).text(), "已达成　康熙元年（1662年）1月　<color=blue>赵远</color>");
+    EXPECT_EQ(row(县试及第)->child(2).text(), "<color=green>已达成</color>　康熙元年（1662年）1月　<color=blue>赵远</color>");
     EXPECT_EQ(row(科试过关)->child(0).text(), "<color=grey>【科举】科试过关</color>");
     EXPECT_EQ(row(科试过关)->child(1).text(), "<color=grey>通过科试，取得参加乡试的资格。</color>");
     EXPECT_EQ(row(科试过关)->child(2).text(), "<color=grey>未达成</color>");
