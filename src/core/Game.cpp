@@ -18,6 +18,8 @@ Game::Game(platform::Services s)
       jiaZuData(*this),
       yiGuanData(*this),
       fangChanData(*this),
+      chengJiuData(),
+      zhenBaoData(),
       minganciManager(),
       rewardManager(*this),
       tiShiManager(*this),
@@ -38,6 +40,8 @@ Game::Game(platform::Services s)
       jiuYeManager(*this),
       cunDangManager(*this),
       sheZhiManager(*this),
+      chengJiuManager(*this, chengJiuData),
+      zhenBaoManager(*this, zhenBaoData),
       accountLoginManager(*this),
       tiXingManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
@@ -59,6 +63,8 @@ Game::Game(platform::Services s)
     jiuYeManager.构建界面(root);
     cunDangManager.构建界面(root);
     sheZhiManager.构建界面(root);
+    chengJiuManager.构建界面(root);
+    zhenBaoManager.构建界面(root);
     gameUIManager.构建加群界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);
@@ -68,6 +74,7 @@ Game::Game(platform::Services s)
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
     suiJiShiJianManager.构建模板(*gameUIManager.系统画布);
+    chengJiuManager.构建模板(*gameUIManager.系统画布);
 
     // The office hears of a dismissal from the rule that made it, whichever rule that was.
     events.订阅([this](const 游戏事件& e) {
@@ -76,10 +83,17 @@ Game::Game(platform::Services s)
 
     // Built-in data the game needs before any game is started or loaded.
     guanZhiManager.游戏初始化题库();
+    cunDangManager.登记附属(zhenBaoData);
 
     gameUIManager.启动();
+    // After the system canvas, so a damaged profile can say so.
+    chengJiuManager.启动();
+    zhenBaoManager.启动();
     services.ads.showBanner();
     accountLoginManager.启动();
 }
 
-void Game::每帧更新() { gameUIManager.每帧逻辑(); }
+void Game::每帧更新() {
+    gameUIManager.每帧逻辑();
+    chengJiuManager.每帧逻辑();
+}

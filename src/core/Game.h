@@ -3,6 +3,10 @@
 // each other and to the platform services. Nothing here is global, so a test builds a fresh game in a
 // line and two games never share state.
 
+#include "achievements/ChengJiuData.h"
+#include "achievements/ChengJiuManager.h"
+#include "achievements/ZhenBaoData.h"
+#include "achievements/ZhenBaoManager.h"
 #include "core/GameEvents.h"
 #include "core/GameUIManager.h"
 #include "core/MinganciManager.h"
@@ -75,6 +79,8 @@ class Game {
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
     FangChanData fangChanData;
+    ChengJiuData chengJiuData;
+    ZhenBaoData zhenBaoData;
 
     // Managers.
     MinganciManager minganciManager;
@@ -97,6 +103,8 @@ class Game {
     JiuYeManager jiuYeManager;
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
+    ChengJiuManager chengJiuManager;
+    ZhenBaoManager zhenBaoManager;
     AccountLoginManager accountLoginManager;
     TiXingManager tiXingManager;
 };

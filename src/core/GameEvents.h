@@ -26,11 +26,25 @@ enum class 事件类型 : uint8_t {
     辞去爵位,  //
     月末,      // the month's rules have all run but the automatic save: notes taken now are saved with it
     // Kinds added by later features go below, each with what 值, 序号 and 数额 carry.
+    医馆治愈,  // 序号: the disease the clinic cured
+    到达地方,  // 值: the place the player arrived at (quick travel or a journey)
+    巡视结束,  // 值: how the inspection ended (巡视结果)
+    购置房产,  // 值: the grade of the house bought
+    商号升级,  // 值: the trading house's new level
+    商号出货,  // 值: the place sold to; 数额: pieces of goods
+    地方升级,  // 值: the county's new scale
+    家族升级,  // 值: the family's new level
+    家族断粮,  // the household had not grain enough for the month and went hungry
 };
 
 // Causes of a dismissal, as carried in 罢免官职's 值.
 namespace 罢免原因 {
 constexpr int32_t 政绩 = 1, 民心 = 2, 贪腐 = 3, 朝廷 = 4;
+}
+
+// How an inspection ended, as carried in 巡视结束's 值.
+namespace 巡视结果 {
+constexpr int32_t 问责 = 0, 圆满 = 1, 捉拿 = 2;
 }
 
 struct 游戏事件 {

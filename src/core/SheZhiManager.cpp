@@ -19,24 +19,10 @@ void SheZhiManager::构建界面(ui::Node& root) {
     音效音量进度条->addAction([this] { 音量调整逻辑(); });
     设置界面->button("控制礼包兑换界面显示", "礼包兑换", [this] { 控制礼包兑换界面显示(); });
     设置界面->button("控制加群界面显示", "加入官方群", [this] { g.gameUIManager.控制加群界面显示(); });
-    设置界面->button("控制成就界面显示", "人生成就", [this] { 控制成就界面显示(); });
-    设置界面->button("控制珍宝界面显示", "家传珍宝", [this] { 控制珍宝界面显示(); });
+    设置界面->button("控制成就界面显示", "人生成就", [this] { g.chengJiuManager.控制成就界面显示(); });
+    设置界面->button("控制珍宝界面显示", "家传珍宝", [this] { g.zhenBaoManager.控制珍宝界面显示(); });
     设置界面->button("我要SL", "返回开始界面", [this] { 我要SL(); });
     设置界面->button("控制设置界面显示", "关闭", [this] { 控制设置界面显示(); });
-
-    成就界面 = &root.screen("成就界面", "人生成就");
-    成就界面->label("成就界面_说明", "金榜题名、富甲一方、子孙满堂……人生的成就将记录于此，敬请期待。");
-    成就列表父物体 = &成就界面->list("成就列表父物体");
-    成就信息条预制体 = &成就界面->templ("成就信息条预制体", ui::Role::Row);
-    成就信息条预制体->label("成就信息条_名称");
-    成就界面->button("控制成就界面显示", "关闭", [this] { 控制成就界面显示(); });
-
-    珍宝界面 = &root.screen("珍宝界面", "家传珍宝");
-    珍宝界面->label("珍宝界面_说明", "古玩字画、金石玉器，家族收藏的珍宝将陈列于此，敬请期待。");
-    珍宝列表父物体 = &珍宝界面->list("珍宝列表父物体");
-    珍宝信息条预制体 = &珍宝界面->templ("珍宝信息条预制体", ui::Role::Row);
-    珍宝信息条预制体->label("珍宝信息条_名称");
-    珍宝界面->button("控制珍宝界面显示", "关闭", [this] { 控制珍宝界面显示(); });
 
     礼包兑换界面 = &root.screen("礼包兑换界面", "礼包兑换");
     礼包兑换界面->label("礼包兑换界面_说明", "输入礼包码，领取铜钱奖励。每个礼包码每局游戏可兑换一次。");
@@ -50,8 +36,6 @@ void SheZhiManager::构建界面(ui::Node& root) {
 
 void SheZhiManager::控制设置界面显示() { GameUIManager::切换(*设置界面); }
 void SheZhiManager::控制礼包兑换界面显示() { GameUIManager::切换(*礼包兑换界面); }
-void SheZhiManager::控制成就界面显示() { GameUIManager::切换(*成就界面); }
-void SheZhiManager::控制珍宝界面显示() { GameUIManager::切换(*珍宝界面); }
 
 void SheZhiManager::音量调整逻辑() {
     g.services.audio.setMusicVolume(音乐音量进度条->value());

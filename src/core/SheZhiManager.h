@@ -1,6 +1,6 @@
 #pragma once
-// Settings: the music and effect volumes, gift codes, the join-group screen, the achievements and
-// treasures screens, and abandoning the running game for the start screen.
+// Settings: the music and effect volumes, gift codes, the join-group screen, the doors to the
+// achievements and treasures screens, and abandoning the running game for the start screen.
 
 #include <cstdint>
 
@@ -17,19 +17,11 @@ class SheZhiManager {
     ui::Node* 音乐音量进度条 = nullptr;
     ui::Node* 音效音量进度条 = nullptr;
     ui::Node* 礼包兑换输入框 = nullptr;
-    ui::Node* 成就界面 = nullptr;
-    ui::Node* 成就列表父物体 = nullptr;
-    ui::Node* 成就信息条预制体 = nullptr;
-    ui::Node* 珍宝界面 = nullptr;
-    ui::Node* 珍宝列表父物体 = nullptr;
-    ui::Node* 珍宝信息条预制体 = nullptr;
 
     void 构建界面(ui::Node& root);
 
     void 控制设置界面显示();
     void 控制礼包兑换界面显示();
-    void 控制成就界面显示();
-    void 控制珍宝界面显示();
     void 音量调整逻辑();
     void 我要SL();
     void 我要SL逻辑();

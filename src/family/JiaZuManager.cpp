@@ -154,6 +154,7 @@ void JiaZuManager::家族成员耗粮逻辑() {
                    "粮食！(目前每月粮"
                    "食消耗约<color=blue>",
                    需要, "</color>斤)"));
+    g.events.发生(事件类型::家族断粮);
 }
 
 void JiaZuManager::家族成员逝世检测逻辑() {
@@ -472,6 +473,7 @@ void JiaZuManager::家族详情界面_提示等级逻辑() {
     d.设置家族等级(num::饱和加(d.获取家族等级(), 1));
     刷新家族详情界面UI显示();
     g.gameUIManager.弹出提示("升级完成！");
+    g.events.发生(事件类型::家族升级, d.获取家族等级());
 }
 
 int64_t JiaZuManager::一键医治费用() const {

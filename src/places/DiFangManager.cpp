@@ -95,6 +95,7 @@ void DiFangManager::前往方式_快速到达逻辑() {
     关闭出行界面();
     g.playerData.设置玩家位置序号(预操作地方号);
     g.gameUIManager.弹出提示("已达到目的地！");
+    g.events.发生(事件类型::到达地方, 预操作地方号);
 }
 
 void DiFangManager::获取快速到达权限逻辑() { g.rewardManager.SetID(2); }
@@ -135,6 +136,7 @@ void DiFangManager::赶路时间计算逻辑() {
     关闭出行界面();
     g.services.scheduler.cancel(赶路计时);
     赶路计时 = 0;
+    g.events.发生(事件类型::到达地方, 预操作地方号);
 }
 
 void DiFangManager::取消赶路() {

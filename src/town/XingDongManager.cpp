@@ -459,6 +459,7 @@ void XingDongManager::医馆医治疾病_医治逻辑() {
         }
     }
     g.gameUIManager.弹出提示("医治成功！");
+    g.events.发生(事件类型::医馆治愈, 0, 预操作疾病号);
     生成医馆医治疾病列表();
 }
 

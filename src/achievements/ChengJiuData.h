@@ -1,0 +1,27 @@
+#pragma once
+// The achievements of this device's player, across every life and every slot: what was earned, when
+// and by whom, and the places a player has reached or sold to on the way to the two achievements that
+// count places. Kept in a profile file of its own beside the slots, never in a slot.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "achievements/HuoDeJiLu.h"
+
+class ChengJiuData {
+  public:
+    static constexpr std::string_view 档案路径 = "Config/profile";
+
+    std::vector<获得记录> 已达成列表;
+    // One bit a place (bit n for place n, 1–18).
+    uint32_t 到访地方 = 0;
+    uint32_t 出货地方 = 0;
+
+    const 获得记录* 查找(int32_t 编号) const { return 获得记录表::查找(已达成列表, 编号); }
+    std::string 写出() const;
+    // False when the bytes are not a whole profile; the holder is then empty.
+    bool 读入(std::string_view bytes);
+    void 清空();
+};
