@@ -626,8 +626,9 @@
     for (const b of buttons) b.el.classList.toggle('main', b === main);
   }
 
-  // Column headings: a row named after its list with 表头 after it. It stands above the list, its
-  // cells are the list's columns, and each row is read as heading and value, cell by cell.
+  // Column headings: a row named after its list with 表头 after it. It stands above the list and its
+  // cells are the list's columns. Each row is read as heading and value cell by cell from the names
+  // the game gives its cells, so a row's button keeps the name its own content gives it.
   const HEADS = '_表头';
   const headsFor = new Map(); // list name -> its headings row, until the list is drawn
 
@@ -653,25 +654,17 @@
     list.el.style.setProperty('--cols', columns);
     heads.el.style.setProperty('--cols', columns);
     list.el.classList.add('tabled');
-    for (const el of list.el.children) if (el.__node && el.__node.role === 'row') labelRow(el.__node, heads);
   }
 
   function cellsOf(el) {
     return [...el.children].filter((c) => c.__node && c.__node.kind === 'label');
   }
 
-  function labelRow(row, heads) {
-    const target = row.el.querySelector(':scope > button') || row.el;
-    if (target.__node && target.__node.aria) return; // the model named it
-    const names = cellsOf(heads.el);
-    const ids = [];
-    const caption = target.__node && target.__node.caption;
-    if (caption && !caption.hidden) ids.push(ensureId(caption));
-    cellsOf(target).forEach((cell, i) => {
-      if (names[i]) ids.push(ensureId(names[i]));
-      ids.push(ensureId(cell));
-    });
-    if (ids.length) target.setAttribute('aria-labelledby', ids.join(' '));
+  // A list of rows that hold nothing to press (achievements, treasures) must still be scrollable
+  // from the keyboard, so it takes a Tab stop of its own; a list of buttons scrolls as they take focus.
+  function keyboardScroll(list) {
+    if (list.el.querySelector('button')) list.el.removeAttribute('tabindex');
+    else list.el.tabIndex = 0;
   }
 
   function forget(rec) {
@@ -696,10 +689,8 @@
       if (rec.role === 'toast' && rec.animated) rec.el.classList.add('enter');
       if (rec.role === 'dialog') nameDialog(rec);
       if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
-      if (rec.role === 'row') {
-        if (rec.name.endsWith(HEADS)) placeHeads(rec);
-        else if (rec.parent && rec.parent.heads) labelRow(rec, rec.parent.heads);
-      }
+      if (rec.role === 'row' && rec.name.endsWith(HEADS)) placeHeads(rec);
+      else if (rec.role === 'row' && rec.parent && rec.parent.kind === 'list') keyboardScroll(rec.parent);
       if (rec.kind === 'list' && headsFor.has(rec.name)) joinHeads(rec, headsFor.get(rec.name));
     }
     created.length = 0;
