@@ -18,6 +18,7 @@ Game::Game(platform::Services s)
       jiaZuData(*this),
       yiGuanData(*this),
       fangChanData(*this),
+      zhangBenData(*this),
       minganciManager(),
       rewardManager(*this),
       tiShiManager(*this),
@@ -38,7 +39,8 @@ Game::Game(platform::Services s)
       jiuYeManager(*this),
       cunDangManager(*this),
       sheZhiManager(*this),
-      accountLoginManager(*this) {
+      accountLoginManager(*this),
+      kuaiJinManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
@@ -56,6 +58,7 @@ Game::Game(platform::Services s)
     fangChanManager.构建界面(root);
     shangYeManager.构建界面(root);
     jiuYeManager.构建界面(root);
+    kuaiJinManager.构建界面(root);
     cunDangManager.构建界面(root);
     sheZhiManager.构建界面(root);
     gameUIManager.构建加群界面(root);
@@ -70,6 +73,8 @@ Game::Game(platform::Services s)
 
     // Built-in data the game needs before any game is started or loaded.
     guanZhiManager.游戏初始化题库();
+    cunDangManager.登记附属(zhangBenData);
+    cunDangManager.登记附属(kuaiJinManager.设置文件);
 
     gameUIManager.启动();
     services.ads.showBanner();

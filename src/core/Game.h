@@ -23,6 +23,8 @@
 #include "economy/ShangYeManager.h"
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "fastforward/ZhangBenData.h"
 #include "honours/RongYuData.h"
 #include "honours/RongYuManager.h"
 #include "life/YiGuanData.h"
@@ -74,6 +76,8 @@ class Game {
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
     FangChanData fangChanData;
+    // The account book, told of every change of copper, silver and grain.
+    ZhangBenData zhangBenData;
 
     // Managers.
     MinganciManager minganciManager;
@@ -97,4 +101,5 @@ class Game {
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
     AccountLoginManager accountLoginManager;
+    KuaiJinManager kuaiJinManager;
 };
