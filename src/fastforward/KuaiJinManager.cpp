@@ -294,11 +294,11 @@ std::string KuaiJinManager::月后原因() const {
 
 void KuaiJinManager::开始快进(int32_t 月数) {
     if (运行中_) return;
+    已过_ = 0;
     if (!g.gameUIManager.游戏主界面->visible() || !g.playerData.获取玩家状态()) return;
     if (!待办界面原因().empty()) return g.gameUIManager.弹出提示("请先关闭打开的界面，再行快进！");
     运行中_ = true;
     目标_ = 月数 > 0 ? 月数 : 最多月数;
-    已过_ = 0;
     g.zhangBenData.开始快进();
     // The first month answers the press at once; the others follow at the pace of the screen.
     快进一月();
