@@ -14,7 +14,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> 待办名
     {"系统提示框", "收到一则系统提示"},
     {"提示对话框", "有事待您确认"},
     {"随机事件模板", "发生随机事件"},
-    {"赞助界面预制体", "赞助视频播放中"},
+    {"赞助界面", "赞助视频播放中"},
     {"逝世界面", "人物已逝世"},
     {"广告推送界面", "系统礼包送到"},
     {"礼包兑换界面", "礼包兑换开启"},
@@ -298,6 +298,7 @@ void KuaiJinManager::开始快进(int32_t 月数) {
     if (!g.gameUIManager.游戏主界面->visible() || !g.playerData.获取玩家状态()) return;
     if (!待办界面原因().empty()) return g.gameUIManager.弹出提示("请先关闭打开的界面，再行快进！");
     运行中_ = true;
+    待画_ = false;
     目标_ = 月数 > 0 ? 月数 : 最多月数;
     g.zhangBenData.开始快进();
     // The first month answers the press at once; the others follow at the pace of the screen.
@@ -306,13 +307,14 @@ void KuaiJinManager::开始快进(int32_t 月数) {
 }
 
 void KuaiJinManager::快进一月() {
-    if (!运行中_) return;
+    if (!运行中_ || 待画_) return;
     if (auto r = 待办界面原因(); !r.empty()) return 停止快进(r);
     if (auto r = 状态原因(); !r.empty()) return 停止快进(r);
     月中诞生_ = 月中成婚_ = 月中逝世_ = false;
     月前可科举_ = 可参加科举();
     g.timeManager.完成回合();
     ++已过_;
+    待画_ = true;
     if (auto r = 月后原因(); !r.empty()) return 停止快进(r);
     if (已过_ >= 目标_) 停止快进();
 }

@@ -41,6 +41,8 @@ class KuaiJinManager {
     // Any press of a button or tap on the page stops a run after the month under way.
     void 玩家操作();
     bool 快进中() const { return 运行中_; }
+    // A month is drawn before the next one runs: a late frame shows each month rather than skipping.
+    void 每帧逻辑() { 待画_ = false; }
     int32_t 已过月数() const { return 已过_; }
 
     // Why the player is needed now, or empty: something open that asks him, then the rules.
@@ -71,6 +73,7 @@ class KuaiJinManager {
     // What happened in the month under way, as the rules reported it.
     bool 月中诞生_ = false, 月中成婚_ = false, 月中逝世_ = false;
     bool 月前可科举_ = false;
+    bool 待画_ = false;
     报告 当前报告_ = 报告::快进;
 
     ui::Node* 健康心情选择框_ = nullptr;

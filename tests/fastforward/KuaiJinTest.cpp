@@ -38,8 +38,13 @@ class KuaiJinTest : public GameTest {
     // Presses a fast-forward button and lets the clock run until the run ends; the months it passed.
     int 快进(std::string_view 按钮 = "快进_12") {
         press(按钮);
-        for (int i = 0; i < 20000 && k().快进中(); ++i) s.clock.advance(KuaiJinManager::每月毫秒);
+        for (int i = 0; i < 20000 && k().快进中(); ++i) 一帧();
         return k().已过月数();
+    }
+    // The page draws, then the clock moves on by a month's time.
+    void 一帧(int64_t ms = KuaiJinManager::每月毫秒) {
+        g.每帧更新();
+        s.clock.advance(ms);
     }
     void 关闭报告() { k().快进报告界面->find("控制快进报告界面显示")->press(); }
     std::string 停止原因() {
@@ -59,11 +64,15 @@ TEST_F(KuaiJinTest, TwelveMonthsAreTwelveTurnsShownOneAtATime) {
     全部不停();
     press("快进_12");
     EXPECT_EQ(g.timeData.获取月(), 4) << "the first month answers the press at once";
-    s.clock.advance(KuaiJinManager::每月毫秒 - 1);
+    一帧(KuaiJinManager::每月毫秒 - 1);
     EXPECT_EQ(g.timeData.获取月(), 4);
-    s.clock.advance(1);
+    一帧(1);
     EXPECT_EQ(g.timeData.获取月(), 5);
-    s.clock.advance(KuaiJinManager::每月毫秒 * 20);
+    s.clock.advance(KuaiJinManager::每月毫秒 * 5);
+    EXPECT_EQ(g.timeData.获取月(), 5) << "a late frame: the month drawn last is shown before the next runs";
+    一帧();
+    EXPECT_EQ(g.timeData.获取月(), 6);
+    for (int i = 0; i < 20; ++i) 一帧();
     EXPECT_FALSE(k().快进中());
     EXPECT_EQ(k().已过月数(), 12);
     EXPECT_EQ(g.timeData.获取年(), 1664);
@@ -162,7 +171,8 @@ TEST_F(KuaiJinTest, RulesTurnedOffDoNotStopIt) {
 TEST_F(KuaiJinTest, AnyPressOrTapStopsItAfterTheMonthUnderWay) {
     全部不停();
     press("快进_直到");
-    s.clock.advance(KuaiJinManager::每月毫秒 * 2);
+    一帧();
+    一帧();
     ASSERT_TRUE(k().快进中());
     press("控制角色界面显示");
     EXPECT_FALSE(k().快进中());
@@ -172,12 +182,12 @@ TEST_F(KuaiJinTest, AnyPressOrTapStopsItAfterTheMonthUnderWay) {
 
     关闭报告();
     press("快进_直到");
-    s.clock.advance(KuaiJinManager::每月毫秒);
+    一帧();
     k().玩家操作();  // the page reports a touch on its background
     EXPECT_FALSE(k().快进中());
     EXPECT_EQ(k().已过月数(), 2);
     const int 月 = g.timeData.获取月();
-    s.clock.advance(KuaiJinManager::每月毫秒 * 5);
+    for (int i = 0; i < 5; ++i) 一帧();
     EXPECT_EQ(g.timeData.获取月(), 月) << "no month runs after the stop";
 }
 
@@ -285,7 +295,10 @@ TEST(KuaiJinSameGame, ByHandAndByFastForwardTheSavesAreTheSameBytes) {
             }
         }
         k.开始快进(下一 - r);
-        for (int i = 0; i < 1000 && k.快进中(); ++i) 快.s.clock.advance(KuaiJinManager::每月毫秒);
+        for (int i = 0; i < 1000 && k.快进中(); ++i) {
+            快.g.每帧更新();
+            快.s.clock.advance(KuaiJinManager::每月毫秒);
+        }
     }
 
     ASSERT_EQ(快.回合(), 总回合);
