@@ -36,6 +36,8 @@
       startGame();
       shell.loading.hidden = true;
     }, failed);
+    // A touch anywhere tells the game (it stops a fast-forward), before any button's own click.
+    app.addEventListener('pointerdown', () => game && mod._jn_tap(game), true);
     shell.restart.addEventListener('click', () => {
       shell.ended.hidden = true;
       app.hidden = false;

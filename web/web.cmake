@@ -18,7 +18,7 @@ set_target_properties(jinnian_web PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${JN_SITE}
   LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js")
 
-set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide)
+set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap)
 target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame

@@ -232,7 +232,7 @@ export async function pressFinishTurn(page, how = 'click') {
 }
 
 // Finishes one turn and puts away what a new month may bring up over the main screen: the gift-code
-// dialog after the first turn, the bonus offer every fifth May.
+// dialog after the first turn, the bonus offer every fifth May, the year's report each first month.
 export async function finishTurn(page, how = 'click') {
   const date = node(page, '游戏界面_日期显示');
   const before = await date.textContent();
@@ -241,6 +241,9 @@ export async function finishTurn(page, how = 'click') {
   const gift = node(page, '礼包兑换界面');
   if (await gift.isVisible()) await node(gift, '控制礼包兑换界面显示').click();
   if (await node(page, '广告推送界面').isVisible()) await declineBonusOffer(page);
+  // Each first month brings the report of the year past.
+  const report = node(page, '快进报告界面');
+  if (await report.isVisible()) await node(report, '控制快进报告界面显示').click();
 }
 
 // The fifth month of 1662 brings the first bonus offer over the main screen.

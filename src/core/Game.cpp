@@ -20,6 +20,7 @@ Game::Game(platform::Services s)
       fangChanData(*this),
       chengJiuData(),
       zhenBaoData(),
+      zhangBenData(*this),
       minganciManager(),
       rewardManager(*this),
       tiShiManager(*this),
@@ -43,7 +44,8 @@ Game::Game(platform::Services s)
       chengJiuManager(*this, chengJiuData),
       zhenBaoManager(*this, zhenBaoData),
       accountLoginManager(*this),
-      tiXingManager(*this) {
+      tiXingManager(*this),
+      kuaiJinManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
@@ -61,6 +63,7 @@ Game::Game(platform::Services s)
     fangChanManager.构建界面(root);
     shangYeManager.构建界面(root);
     jiuYeManager.构建界面(root);
+    kuaiJinManager.构建界面(root);
     cunDangManager.构建界面(root);
     sheZhiManager.构建界面(root);
     chengJiuManager.构建界面(root);
@@ -84,6 +87,8 @@ Game::Game(platform::Services s)
     // Built-in data the game needs before any game is started or loaded.
     guanZhiManager.游戏初始化题库();
     cunDangManager.登记附属(zhenBaoData);
+    cunDangManager.登记附属(zhangBenData);
+    cunDangManager.登记附属(kuaiJinManager.设置文件);
 
     gameUIManager.启动();
     // After the system canvas, so a damaged profile can say so.
@@ -96,4 +101,5 @@ Game::Game(platform::Services s)
 void Game::每帧更新() {
     gameUIManager.每帧逻辑();
     chengJiuManager.每帧逻辑();
+    kuaiJinManager.每帧逻辑();
 }

@@ -28,6 +28,8 @@
 #include "economy/ShangYeManager.h"
 #include "family/JiaZuData.h"
 #include "family/JiaZuManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "fastforward/ZhangBenData.h"
 #include "honours/RongYuData.h"
 #include "honours/RongYuManager.h"
 #include "life/YiGuanData.h"
@@ -81,6 +83,8 @@ class Game {
     FangChanData fangChanData;
     ChengJiuData chengJiuData;
     ZhenBaoData zhenBaoData;
+    // The account book, told of every change of copper, silver and grain.
+    ZhangBenData zhangBenData;
 
     // Managers.
     MinganciManager minganciManager;
@@ -107,4 +111,5 @@ class Game {
     ZhenBaoManager zhenBaoManager;
     AccountLoginManager accountLoginManager;
     TiXingManager tiXingManager;
+    KuaiJinManager kuaiJinManager;
 };

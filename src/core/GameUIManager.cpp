@@ -204,6 +204,7 @@ void GameUIManager::构建游戏主界面(ui::Node& root) {
     游戏界面_日志滑动条 = &日志区.scrollBar("游戏界面_日志滑动条", 0);
     游戏界面_功能区 = &游戏主界面->panel("游戏界面_功能区", ui::Role::Bar);
     游戏主界面->button("完成回合", "完成回合", [this] { 完成回合按下(); });
+    游戏界面_快进区 = &游戏主界面->panel("游戏界面_快进区", ui::Role::Bar);
     游戏界面_底栏 = &游戏主界面->panel("游戏界面_底栏", ui::Role::Bar);
     游戏界面_底栏->button("控制攻略界面显示", "攻略", [this] { 控制攻略界面显示(); });
     游戏界面_底栏->button("控制关于游戏界面显示", "关于", [this] { 控制关于游戏界面显示(); });
@@ -368,7 +369,7 @@ void GameUIManager::角色创建_完成逻辑() {
     游戏主界面->show();
     g.cunDangManager.控制存档界面显示();  // the new game picks the slot it is saved in
     if (角色创建_家境选择框->selected() == 2) {
-        g.playerData.增加玩家铜钱(1000);
+        g.zhangBenData.按来源(账目来源::祖上家业, [this] { g.playerData.增加玩家铜钱(1000); });
         g.services.ads.showInterstitial();
     }
 }

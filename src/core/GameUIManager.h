@@ -49,6 +49,8 @@ class GameUIManager {
     // The main screen's row of function buttons; each manager adds the button that opens its screen.
     ui::Node* 游戏界面_功能区 = nullptr;
     ui::Node* 游戏界面_底栏 = nullptr;
+    // Beside finish-turn: the fast-forward's buttons.
+    ui::Node* 游戏界面_快进区 = nullptr;
     // The main screen's header block, filled by the player manager.
     ui::Node* 游戏界面_信息区 = nullptr;
     // Under the header: what needs the player now, filled by the reminder manager.

@@ -121,10 +121,22 @@ void PlayerData::扣除玩家健康值(int32_t 数值) { p().健康值 = 不低�
 void PlayerData::增加玩家心情值(int32_t 数值) { p().心情值 = 不超100(num::饱和加(p().心情值, 数值)); }
 void PlayerData::扣除玩家心情值(int32_t 数值) { p().心情值 = 不低于0(num::饱和减(p().心情值, 数值)); }
 
-void PlayerData::增加玩家铜钱(int64_t 数值) { p().铜钱 = num::饱和加(p().铜钱, 数值); }
-void PlayerData::扣除玩家铜钱(int64_t 数值) { p().铜钱 = num::饱和减(p().铜钱, 数值); }
-void PlayerData::增加玩家白银(int64_t 数值) { p().白银 = num::饱和加(p().白银, 数值); }
-void PlayerData::扣除玩家白银(int64_t 数值) { p().白银 = num::饱和减(p().白银, 数值); }
+void PlayerData::设置玩家铜钱(int64_t v) {
+    g.zhangBenData.记(账物::铜钱, num::饱和减(v, p().铜钱));
+    p().铜钱 = v;
+}
+void PlayerData::设置玩家白银(int64_t v) {
+    g.zhangBenData.记(账物::白银, num::饱和减(v, p().白银));
+    p().白银 = v;
+}
+void PlayerData::设置玩家粮食(int64_t v) {
+    g.zhangBenData.记(账物::粮食, num::饱和减(v, p().粮食));
+    p().粮食 = v;
+}
+void PlayerData::增加玩家铜钱(int64_t 数值) { 设置玩家铜钱(num::饱和加(p().铜钱, 数值)); }
+void PlayerData::扣除玩家铜钱(int64_t 数值) { 设置玩家铜钱(num::饱和减(p().铜钱, 数值)); }
+void PlayerData::增加玩家白银(int64_t 数值) { 设置玩家白银(num::饱和加(p().白银, 数值)); }
+void PlayerData::扣除玩家白银(int64_t 数值) { 设置玩家白银(num::饱和减(p().白银, 数值)); }
 void PlayerData::增加玩家黄金(int64_t 数值) { p().黄金 = num::饱和加(p().黄金, 数值); }
 void PlayerData::扣除玩家黄金(int64_t 数值) { p().黄金 = num::饱和减(p().黄金, 数值); }
 

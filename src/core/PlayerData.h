@@ -43,13 +43,14 @@ class PlayerData {
     int32_t 获取玩家爵位序号() const { return p().爵位序号; }
     void 设置玩家爵位序号(int32_t v) { p().爵位序号 = v; }
     int64_t 获取玩家铜钱() const { return p().铜钱; }
-    void 设置玩家铜钱(int64_t v) { p().铜钱 = v; }
+    // Every change of copper, silver and grain is reported to the account book.
+    void 设置玩家铜钱(int64_t v);
     int64_t 获取玩家白银() const { return p().白银; }
-    void 设置玩家白银(int64_t v) { p().白银 = v; }
+    void 设置玩家白银(int64_t v);
     int64_t 获取玩家黄金() const { return p().黄金; }
     void 设置玩家黄金(int64_t v) { p().黄金 = v; }
     int64_t 获取玩家粮食() const { return p().粮食; }
-    void 设置玩家粮食(int64_t v) { p().粮食 = v; }
+    void 设置玩家粮食(int64_t v);
     bool 获取玩家状态() const { return p().状态; }
     void 设置玩家状态(bool v) { p().状态 = v; }
     int32_t 获取玩家学业点() const { return p().学业点; }

@@ -76,6 +76,10 @@ void PlayerManager::构建角色界面(ui::Node& root) {
         控制角色界面显示();  // the studies show the skills afresh; the sheet is rebuilt when opened again
         g.xueYeManager.控制学业界面显示();
     });
+    角色界面->button("控制快进报告界面显示", "经营报告", [this] {
+        控制角色界面显示();
+        g.kuaiJinManager.控制快进报告界面显示();
+    });
     角色界面->button("控制角色界面显示", "关闭", [this] { 控制角色界面显示(); });
 
     身份界面 = &root.screen("身份界面", "切换身份");
@@ -379,6 +383,7 @@ void PlayerManager::继承界面_继承() {
 }
 
 void PlayerManager::继承遗产分配逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::遗产分割);
     int32_t 儿子 = 0;
     for (const auto& m : g.jiaZuData.家族成员列表) 儿子 += (m.状态 && m.关系序号 == 子) ? 1 : 0;
     const int32_t k = 儿子 - 1;
@@ -386,7 +391,7 @@ void PlayerManager::继承遗产分配逻辑() {
 
     auto& p = g.playerData;
     auto& bank = g.qianZhuangData;
-    p.增加玩家铜钱(bank.获取钱庄存款());
+    g.zhangBenData.按来源(账目来源::钱庄存取, [&] { p.增加玩家铜钱(bank.获取钱庄存款()); });
     bank.设置钱庄存款(0);
 
     const double 钱份 = std::min(k * 0.05, 0.5);

@@ -13,6 +13,7 @@ void RewardManager::播放广告() {
 }
 
 void RewardManager::SendReward() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;
     auto& ui = g.gameUIManager;
     switch (奖励ID) {

@@ -54,6 +54,7 @@ void SheZhiManager::我要SL逻辑() {
 }
 
 void SheZhiManager::礼包兑换_兑换() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     // Exactly as typed: no trimming and no case folding.
     const std::string& 码 = 礼包兑换输入框->text();
     auto& ui = g.gameUIManager;

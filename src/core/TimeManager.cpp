@@ -117,9 +117,11 @@ void TimeManager::完成回合() {
 }
 
 void TimeManager::回合执行逻辑() {
+    g.zhangBenData.回合开始();
     for (const auto& rule : 规则表) {
         // The last rule writes the slot; what the additions note of the month must be ready by then.
         if (&rule == &规则表.back()) g.events.发生(事件类型::月末);
+        const auto 记账 = g.zhangBenData.规则记账(rule.序号);  // the money a rule moves is its own
         if (rule.执行) rule.执行(g);
     }
 }

@@ -144,6 +144,7 @@ void FangChanManager::房产购买_购买() {
 }
 
 void FangChanManager::房产购买_购买逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
     const int32_t 等级 = 房产购买_等级选择框->selected();
     const int64_t 价格 = FangChanData::获取房产购买价格(等级);
     auto& p = g.playerData;
@@ -194,6 +195,7 @@ void FangChanManager::房产详情_出售() {
 }
 
 void FangChanManager::房产详情_出售逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
     auto& d = g.fangChanData;
     const int64_t 价格 = FangChanData::获取房产出售价格(d.获取房产等级(预操作房产号));
     d.删除房产(预操作房产号);
@@ -217,6 +219,7 @@ void FangChanManager::房产详情_出租() {
 }
 
 void FangChanManager::房产详情_出租逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::房租);
     auto& d = g.fangChanData;
     const int32_t 等级 = d.获取房产等级(预操作房产号);
     // The whole year's rent is paid at once, less the rent tax.
@@ -240,6 +243,7 @@ void FangChanManager::房产详情_设置主要房产() {
 }
 
 void FangChanManager::房产详情_设置主要房产逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 设置主要房产费用) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(设置主要房产费用);

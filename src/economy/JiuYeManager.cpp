@@ -173,6 +173,7 @@ void JiuYeManager::工作事故检测逻辑() {
 }
 
 void JiuYeManager::就业工作薪资发放逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::工钱);
     const auto& d = g.jiuYeData;
     if (d.获取就业序号() == 0) return;
     const int32_t 薪资 = d.获取工作薪资(d.获取就业序号());

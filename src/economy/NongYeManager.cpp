@@ -208,6 +208,7 @@ void NongYeManager::农业详情_种植(int32_t 农作物序号) {
 }
 
 void NongYeManager::农业详情_种植逻辑(int32_t 农作物序号) {
+    const auto 记账 = g.zhangBenData.来源(账目来源::农田耕种);
     auto& d = g.nongYeData;
     auto& p = g.playerData;
     int64_t 成本 = d.获取土地亩数(预操作土地号) * 每亩种植成本(农作物序号);
@@ -285,6 +286,7 @@ void NongYeManager::一键种植(int32_t 农作物序号) {
 }
 
 void NongYeManager::一键种植逻辑(int32_t 农作物序号) {
+    const auto 记账 = g.zhangBenData.来源(账目来源::农田耕种);
     auto& p = g.playerData;
     int64_t 成本 = 统计空闲土地(g.nongYeData).全部 * 每亩种植成本(农作物序号);
     if (p.获取玩家铜钱() < 成本) return g.gameUIManager.弹出提示("您的铜钱不足！");
@@ -309,6 +311,7 @@ void NongYeManager::一键种植_轮作种植() {
 }
 
 void NongYeManager::一键种植_轮作种植逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::农田耕种);
     auto a = 统计空闲土地(g.nongYeData);
     int64_t 小麦面积 = a.上次水稻;
     int64_t 水稻面积 = a.上次小麦;
@@ -495,6 +498,7 @@ void NongYeManager::买地界面_买地() {
 }
 
 void NongYeManager::买地界面_买地逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::土地买卖);
     auto& d = g.nongYeData;
     auto& p = g.playerData;
     // An offer that is gone (bought from an earlier prompt) must not turn into an empty plot.
@@ -540,6 +544,7 @@ void NongYeManager::买地界面_一键购买() {
 }
 
 void NongYeManager::买地界面_一键购买逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::土地买卖);
     auto& d = g.nongYeData;
     auto& p = g.playerData;
     auto s = 统计全部买地(d);
@@ -586,6 +591,7 @@ void NongYeManager::卖地界面_卖地() {
 }
 
 void NongYeManager::卖地界面_卖地逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::土地买卖);
     auto n = 读取卖地亩数(*卖地界面_土地亩数输入框);
     if (!n) return g.gameUIManager.弹出提示("请输入土地亩数！");
     auto& d = g.nongYeData;

@@ -230,6 +230,7 @@ void ShangYeManager::无商业界面_开办商号() {
 }
 
 void ShangYeManager::无商业界面_开办商号逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& ui = g.gameUIManager;
     const std::string 名称 = 商号开办名称输入框->text();
     if (名称.empty()) return ui.弹出提示("请输入商号名称！");
@@ -262,6 +263,7 @@ void ShangYeManager::商号界面_更名() {
 }
 
 void ShangYeManager::商号界面_更名逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 更名费用) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(更名费用);
@@ -309,6 +311,7 @@ void ShangYeManager::商号界面_补充原料() {
 }
 
 void ShangYeManager::商号界面_补充原料逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& d = g.shangYeData;
     const 补料 b = 计算补料(d.获取商业原料());
     auto& p = g.playerData;
@@ -362,6 +365,7 @@ void ShangYeManager::商号事务界面_商号升级() {
 }
 
 void ShangYeManager::商号事务界面_商号升级逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& d = g.shangYeData;
     auto& p = g.playerData;
     const 升级条件 c = 获取升级条件(d.获取商业等级());
@@ -384,6 +388,7 @@ void ShangYeManager::商号事务界面_雇佣雇工() {
 }
 
 void ShangYeManager::商号事务界面_雇佣雇工逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 雇佣费用) return g.gameUIManager.弹出提示("您的铜钱不足！");
     auto& d = g.shangYeData;
@@ -450,6 +455,7 @@ void ShangYeManager::商号货仓界面_扩容() {
 }
 
 void ShangYeManager::商号货仓界面_扩容逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 1) return g.gameUIManager.弹出提示("您的白银不足！");
     auto& d = g.shangYeData;
@@ -485,6 +491,7 @@ void ShangYeManager::商号账房界面_账房存入() {
 }
 
 void ShangYeManager::商号账房界面_账房存入逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号账房存取);
     auto 数额 = num::读取数额(商号账房数额输入框->text());
     if (!数额) return g.gameUIManager.弹出提示("请输入铜钱数额！");
     auto& p = g.playerData;
@@ -504,6 +511,7 @@ void ShangYeManager::商号账房界面_账房取出() {
 }
 
 void ShangYeManager::商号账房界面_账房取出逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号账房存取);
     auto 数额 = num::读取数额(商号账房数额输入框->text());
     if (!数额) return g.gameUIManager.弹出提示("请输入铜钱数额！");
     auto& d = g.shangYeData;
@@ -583,6 +591,7 @@ void ShangYeManager::商号关系详情界面_捐献(int32_t 两) {
 }
 
 void ShangYeManager::商号关系详情界面_捐献逻辑(int32_t 两) {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 两) return g.gameUIManager.弹出提示("您的白银不足！");
     auto* 地方 = g.shangYeData.查找地方(预操作商号关系序号);
@@ -671,6 +680,7 @@ void ShangYeManager::商号出货详情_出货() {
 }
 
 void ShangYeManager::商号出货详情_出货逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号销售);
     auto 数量 = num::读取数额(商号出货数量输入框->text());
     if (!数量) return;
     auto& d = g.shangYeData;

@@ -349,6 +349,7 @@ void JiaZuManager::家族成员更名_更名() {
 }
 
 void JiaZuManager::家族成员更名_更名逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& p = g.playerData;
     if (p.获取玩家白银() <= 0) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(1);
@@ -465,6 +466,7 @@ void JiaZuManager::家族详情界面_提升等级() {
 }
 
 void JiaZuManager::家族详情界面_提示等级逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& d = g.jiaZuData;
     auto& p = g.playerData;
     const int64_t 费用 = JiaZuData::获取家族等级升级费用(d.获取家族等级());
@@ -491,6 +493,7 @@ void JiaZuManager::家族详情界面_一键医治() {
 }
 
 void JiaZuManager::家族详情界面_一键医治逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& p = g.playerData;
     const int64_t 费用 = 一键医治费用();
     if (p.获取玩家铜钱() < 费用) return g.gameUIManager.弹出提示("您的铜钱不足！");
@@ -520,6 +523,7 @@ void JiaZuManager::家族详情界面_一键培养() {
 }
 
 void JiaZuManager::家族详情界面_一键培养逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& p = g.playerData;
     const int64_t 费用 = int64_t{可培养子嗣数()} * 50;
     if (p.获取玩家铜钱() < 费用) return g.gameUIManager.弹出提示("您的铜钱不足！");

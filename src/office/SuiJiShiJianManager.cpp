@@ -39,7 +39,9 @@ void SuiJiShiJianManager::触发随机事件(std::string_view 标题, std::strin
         if (内容表[i].empty()) continue;
         选项[i]->show();
         选项[i]->child(0).setText(内容表[i]);
-        if (方法表[i]) 选项[i]->addAction(std::move(方法表[i]));
+        if (方法表[i])
+            选项[i]->addAction(
+                [this, f = std::move(方法表[i])] { g.zhangBenData.按来源(账目来源::随机事件, f); });
     }
 }
 

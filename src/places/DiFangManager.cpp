@@ -105,6 +105,7 @@ void DiFangManager::前往方式_普通前往() {
 }
 
 void DiFangManager::前往方式_普通前往逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::旅费);
     if (g.playerData.获取玩家铜钱() < 200) return g.gameUIManager.弹出提示("您的铜钱不足！");
     g.playerData.扣除玩家铜钱(200);
     开始赶路();

@@ -190,6 +190,7 @@ void XingDongManager::刷新钱庄界面UI显示() {
 }
 
 void XingDongManager::钱庄界面_存款() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::钱庄存取);
     auto 数额 = num::读取数额(钱庄界面_数额输入框->text());
     if (!数额) return g.gameUIManager.弹出提示("请输入数额！");
     auto& p = g.playerData;
@@ -202,6 +203,7 @@ void XingDongManager::钱庄界面_存款() {
 }
 
 void XingDongManager::钱庄界面_取款() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::钱庄存取);
     auto 数额 = num::读取数额(钱庄界面_数额输入框->text());
     if (!数额) return g.gameUIManager.弹出提示("请输入数额！");
     auto& bank = g.qianZhuangData;
@@ -237,6 +239,7 @@ void XingDongManager::钱庄银钱兑换_兑换白银() {
 }
 
 void XingDongManager::钱庄银钱兑换_兑换白银逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::钱庄兑换);
     // Worked out again from the field and the rate as they are now, which is what gets paid.
     auto d = 计算兑换(*钱庄银钱兑换_数额输入框, g.qianZhuangData.获取钱庄银钱兑换比例());
     if (!d) return g.gameUIManager.弹出提示("请输入白银数额！");
@@ -258,6 +261,7 @@ void XingDongManager::钱庄银钱兑换_兑换铜钱() {
 }
 
 void XingDongManager::钱庄银钱兑换_兑换铜钱逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::钱庄兑换);
     auto d = 计算兑换(*钱庄银钱兑换_数额输入框, g.qianZhuangData.获取钱庄银钱兑换比例());
     if (!d) return g.gameUIManager.弹出提示("请输入白银数额！");
     auto& p = g.playerData;
@@ -315,6 +319,7 @@ void XingDongManager::粮铺界面_购买粮食() {
 }
 
 void XingDongManager::粮铺界面_购买粮食逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::粮食);
     // Worked out again from the field and the price as they are now, which is what gets paid.
     auto d = 计算购粮(*粮铺界面_粮食输入框, g.liangPuData.获取粮食价格());
     if (!d) return g.gameUIManager.弹出提示("请输入粮食斤数！");
@@ -364,6 +369,7 @@ void XingDongManager::刷新官府界面UI显示() {
 }
 
 void XingDongManager::官府界面_缴纳赋税() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::赋税罚款);
     auto& gf = g.guanFuData;
     const int64_t 赋税 = gf.获取未缴纳赋税();
     if (赋税 <= 0) return g.gameUIManager.弹出提示("当前没有待缴赋税！");
@@ -446,6 +452,7 @@ void XingDongManager::医馆医治疾病_医治() {
 }
 
 void XingDongManager::医馆医治疾病_医治逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 500) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(500);
@@ -469,6 +476,7 @@ void XingDongManager::医馆界面_恢复健康() {
 }
 
 void XingDongManager::医馆界面_恢复健康逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 100) return g.gameUIManager.弹出提示("您的铜钱不足！");
     // Paid even at full health; health never goes past 100.
@@ -493,6 +501,7 @@ void XingDongManager::戏院界面_恢复心情() {
 }
 
 void XingDongManager::戏院界面_恢复心情逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 100) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(100);
@@ -516,6 +525,7 @@ void XingDongManager::预测界面_预测命数() {
 }
 
 void XingDongManager::预测界面_预测命数逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 50) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(50);
@@ -537,6 +547,7 @@ void XingDongManager::预测界面_预测子女() {
 }
 
 void XingDongManager::预测界面_预测子女逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 10) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(10);
@@ -641,6 +652,7 @@ void XingDongManager::相亲界面_相亲逻辑() {
 }
 
 void XingDongManager::为子成婚(int32_t 序号) {
+    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 聘礼) return g.gameUIManager.弹出提示("您的铜钱不足！");
     auto* m = g.jiaZuData.查找成员(序号);
@@ -657,6 +669,7 @@ void XingDongManager::为子成婚(int32_t 序号) {
 }
 
 void XingDongManager::为女成婚(int32_t 序号) {
+    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto* m = g.jiaZuData.查找成员(序号);
     if (!m) return;
     auto& p = g.playerData;
@@ -671,6 +684,7 @@ void XingDongManager::为女成婚(int32_t 序号) {
 }
 
 void XingDongManager::玩家成婚() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 聘礼) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(聘礼);

@@ -165,6 +165,7 @@ void Node::removeAction(ActionId id) {
 }
 
 void Node::press() {
+    if (tree_.pressObserver_) tree_.pressObserver_(*this);
     std::vector<Action> run;
     run.reserve(actions_.size());
     for (auto& a : actions_) run.push_back(a.second);

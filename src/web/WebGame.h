@@ -32,6 +32,8 @@ class WebGame {
     void type(uint32_t id, std::string_view text);
     void choose(uint32_t id, int index);
     void slide(uint32_t id, double value);
+    // A touch anywhere on the page, buttons included: it stops a fast-forward.
+    void tap() { game_.kuaiJinManager.玩家操作(); }
 
     // A place for the page to write text input into before calling type().
     char* inputBuffer(uint32_t bytes);

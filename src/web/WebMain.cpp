@@ -36,4 +36,6 @@ EMSCRIPTEN_KEEPALIVE void jn_type(WebGame* game, uint32_t id, uint32_t bytes) {
 EMSCRIPTEN_KEEPALIVE void jn_choose(WebGame* game, uint32_t id, int32_t index) { game->choose(id, index); }
 
 EMSCRIPTEN_KEEPALIVE void jn_slide(WebGame* game, uint32_t id, double value) { game->slide(id, value); }
+
+EMSCRIPTEN_KEEPALIVE void jn_tap(WebGame* game) { game->tap(); }
 }

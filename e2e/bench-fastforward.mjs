@@ -1,0 +1,176 @@
+// Measures fast-forward in the system Chromium on a phone-sized screen and prints the figures:
+//   - "快进一年": from the tap on 快进_12 until the twelfth month is painted (about 100 ms a month by
+//     design), and how many distinct months the page drew on the way;
+//   - a long run with rendering turned down: the page clock runs twenty times faster (so the game's
+//     100 ms a month fall within every animation frame), the game's page is taken out of layout
+//     (display: none, so the renderer's DOM changes are never laid out or painted), every optional stop
+//     rule is off, and 快进_直到 is pressed again after each stop (the gift dialog and the sponsor's
+//     offers are put away). It runs until 720 months (sixty years) or the character's death, and shows
+//     the final state; the figure is the wall time and the time per month.
+// A measurement, not a test: it never fails on a figure. Run after a web build:
+//   cmake --build --preset web && node e2e/bench-fastforward.mjs
+import { chromium } from 'playwright-core';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromiumArgs, chromiumOnPath, phone } from './chromium.mjs';
+import { startServer } from './serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(here, '../build/web/site');
+
+async function newLife(page) {
+  const node = (name) => page.locator(`[data-node="${name}"]`);
+  await node('开始界面').locator('[data-node="控制角色创建界面显示"]').click();
+  await node('角色创建_姓氏输入框').fill('赵');
+  await node('角色创建_名称输入框').fill('云');
+  await node('角色创建_家境选择框').selectOption({ index: 1 });
+  await node('角色创建_出生地选择框').selectOption({ index: 10 });
+  await node('角色创建_完成').click();
+  await page.locator('.dialog [data-node="确定"]').click();
+  await node('存档界面').locator('[data-node="控制存档界面显示"]').click();
+}
+
+// Sets every stop rule in the panel (1 stops, 0 does not), in the page itself so it works unseen.
+async function stopRules(page, value) {
+  await page.evaluate((value) => {
+    const q = (n, s = document) => s.querySelector(`[data-node="${n}"]`);
+    q('控制快进设置界面显示', q('游戏界面_快进区')).click();
+    for (const sel of q('快进设置界面').querySelectorAll('select')) {
+      if (sel.dataset.node === '快进设置界面_年度报告选择框') continue;
+      sel.selectedIndex = value;
+      sel.dispatchEvent(new Event('change', { bubbles: true }));
+    }
+    q('快进设置界面_保存').click();
+  }, value);
+}
+
+// Puts away what a run stopped for, in the page; false when the character has died.
+const putAway = () => {
+  const q = (n, s = document) => s.querySelector(`[data-node="${n}"]`);
+  const shown = (el) => el && !el.hidden && el.isConnected;
+  if (shown(q('逝世界面'))) return false;
+  const gift = q('礼包兑换界面');
+  if (shown(gift)) q('控制礼包兑换界面显示', gift).click();
+  const offer = q('广告推送界面');
+  if (shown(offer)) {
+    q('广告推送_放弃领取', offer).click();
+    q('确定', document.querySelector('.dialog[data-node="提示对话框"]')).click();
+  }
+  const report = q('快进报告界面');
+  if (shown(report)) q('控制快进报告界面显示', report).click();
+  return true;
+};
+
+async function oneYear(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(url + '?seed=1');
+  await newLife(page);
+  await stopRules(page, 0);
+  // Past the gift dialog of the second month and the sponsor's offer of the fifth.
+  await page.evaluate((putAwaySource) => {
+    const putAway = new Function('return (' + putAwaySource + ')();');
+    for (let i = 0; i < 4; ++i) {
+      document.querySelector('[data-node="完成回合"]').click();
+      putAway();
+    }
+  }, putAway.toString());
+  await page.waitForTimeout(200);
+  const result = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const date = document.querySelector('[data-node="游戏界面_日期显示"]');
+        const report = document.querySelector('[data-node="快进报告界面"]');
+        const seen = new Set([date.textContent]);
+        const watch = new MutationObserver(() => seen.add(date.textContent));
+        watch.observe(date, { subtree: true, childList: true, characterData: true });
+        const t0 = performance.now();
+        document.querySelector('[data-node="快进_12"]').click();
+        const wait = () => {
+          if (report.hidden) return requestAnimationFrame(wait);
+          requestAnimationFrame(() => {
+            watch.disconnect();
+            resolve({ ms: performance.now() - t0, months: seen.size - 1 });
+          });
+        };
+        requestAnimationFrame(wait);
+      }),
+  );
+  await context.close();
+  return result;
+}
+
+async function longRun(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  await context.addInitScript(() => {
+    const real = performance.now.bind(performance);
+    window.__warp = 1;
+    let base = 0;
+    let offset = 0;
+    window.__setWarp = (w) => {
+      offset = offset + (real() - base) * window.__warp - (real() - base) * w;
+      window.__warp = w;
+      base = base;
+    };
+    performance.now = () => real() * window.__warp + offset;
+  });
+  const page = await context.newPage();
+  await page.goto(url + '?seed=1');
+  await newLife(page);
+  await stopRules(page, 0);
+  const startDate = await page.locator('[data-node="游戏界面_日期显示"]').textContent();
+  const t0 = Date.now();
+  const out = await page.evaluate(async (putAwaySource) => {
+    const putAway = new Function('return (' + putAwaySource + ')();');
+    const q = (n) => document.querySelector(`[data-node="${n}"]`);
+    const app = document.getElementById('app');
+    const monthOf = () => {
+      const m = /(\d+)年(\d+)月/.exec(q('游戏界面_日期显示').textContent);
+      return (Number(m[1]) - 1662) * 12 + Number(m[2]) - 1;
+    };
+    const start = monthOf();
+    window.__setWarp(20);
+    app.style.display = 'none';
+    let presses = 0;
+    const t = performance.now();
+    while (monthOf() - start < 720) {
+      if (!putAway()) break;
+      q('快进_直到').click();
+      ++presses;
+      // Waits until the run has stopped (its report or what stopped it is up).
+      await new Promise((resolve) => {
+        const check = () => {
+          const busy = q('快进报告界面').hidden && q('逝世界面').hidden && q('礼包兑换界面').hidden && q('广告推送界面').hidden;
+          if (busy && monthOf() - start < 720) return requestAnimationFrame(check);
+          resolve();
+        };
+        requestAnimationFrame(check);
+      });
+    }
+    app.style.display = '';
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    return { months: monthOf() - start, presses, died: !q('逝世界面').hidden, pageMs: (performance.now() - t) / 20 };
+  }, putAway.toString());
+  const wallMs = Date.now() - t0;
+  const endDate = await page.locator('[data-node="游戏界面_日期显示"]').textContent();
+  await context.close();
+  return { ...out, wallMs, startDate, endDate };
+}
+
+const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: chromiumArgs });
+const server = await startServer({ root: site, gzip: true });
+try {
+  console.log(`锦年旧梦录 fast-forward benchmark — Chromium ${browser.version()}, 390×844 @3x, loopback\n`);
+  const years = [];
+  for (let i = 0; i < 3; ++i) years.push(await oneYear(browser, server.url));
+  for (const y of years) console.log(`快进一年: tap to the 12th month painted ${y.ms.toFixed(0)} ms, ${y.months} months drawn`);
+  const run = await longRun(browser, server.url);
+  console.log(
+    `long run, rendering turned down: ${run.months} months (${run.startDate.trim()} → ${run.endDate.trim()}) in ` +
+      `${(run.wallMs / 1000).toFixed(1)} s wall, ${(run.wallMs / Math.max(run.months, 1)).toFixed(1)} ms a month, ` +
+      `${run.presses} presses${run.died ? ', ended by the character\'s death' : ''}`,
+  );
+} finally {
+  await server.close();
+  await browser.close();
+}

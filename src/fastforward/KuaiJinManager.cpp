@@ -1,0 +1,334 @@
+#include "fastforward/KuaiJinManager.h"
+
+#include <array>
+#include <utility>
+
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+
+namespace {
+
+// What each thing that asks the player is called when it stops a run; anything else open is "有事".
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> 待办名称 = {{
+    {"系统提示框", "收到一则系统提示"},
+    {"提示对话框", "有事待您确认"},
+    {"随机事件模板", "发生随机事件"},
+    {"赞助界面", "赞助视频播放中"},
+    {"逝世界面", "人物已逝世"},
+    {"广告推送界面", "系统礼包送到"},
+    {"礼包兑换界面", "礼包兑换开启"},
+}};
+
+std::string_view 待办说明(std::string_view 名) {
+    for (const auto& [n, why] : 待办名称) {
+        if (n == 名) return why;
+    }
+    return "有事需要您处理";
+}
+
+std::string 带号(int64_t v) { return v > 0 ? text::连接("+", v) : text::连接(v); }
+
+// "铜钱+5文、粮食-30斤" for what a source brought in (入) or took out.
+std::string 款项(const 账目& a, bool 入) {
+    std::string s;
+    const auto 项 = [&](std::string_view 名, int64_t v, std::string_view 单位) {
+        if (v == 0) return;
+        if (!s.empty()) s += "、";
+        text::追加(s, 名, text::蓝(text::连接(入 ? "+" : "-", v)), 单位);
+    };
+    项("铜钱", 入 ? a.铜钱入 : a.铜钱出, "文");
+    项("白银", 入 ? a.白银入 : a.白银出, "两");
+    项("粮食", 入 ? a.粮食入 : a.粮食出, "斤");
+    return s;
+}
+
+std::string 期间(const 账簿& b) {
+    return text::连接(b.起年, "年", b.起月, "月至", b.止年, "年", b.止月, "月，共", text::蓝(b.月数), "个月");
+}
+
+}  // namespace
+
+KuaiJinManager::KuaiJinManager(Game& g) : g(g) {
+    g.events.订阅([this](const 游戏事件& e) {
+        switch (e.类型) {
+            case 事件类型::子嗣诞生:
+                月中诞生_ = true;
+                break;
+            case 事件类型::成员成婚:
+                月中成婚_ = true;
+                break;
+            case 事件类型::成员逝世:
+                月中逝世_ = true;
+                break;
+            case 事件类型::月末:
+                // The year past, told as the first month of the next one begins; a run tells its own.
+                if (!运行中_ && this->g.timeData.获取月() == 1 && 设置文件.设置.年度报告 &&
+                    this->g.zhangBenData.上年.月数 > 0)
+                    显示快进报告(报告::上年);
+                break;
+            default:
+                break;
+        }
+    });
+    g.tree.setPressObserver([this](const ui::Node&) { 玩家操作(); });
+}
+
+// --- screens ---------------------------------------------------------------------------------------
+
+ui::Node* KuaiJinManager::规则选择框(ui::Node& parent, std::string_view 名, std::string_view 说明) {
+    auto& 行 = parent.panel(text::连接("快进设置界面_", 名, "行"));
+    行.label(text::连接("快进设置界面_", 名, "说明"), 说明);
+    return &行.dropdown(text::连接("快进设置界面_", 名, "选择框"), {"不停", "停下"});
+}
+
+void KuaiJinManager::构建界面(ui::Node& root) {
+    auto& 快进区 = *g.gameUIManager.游戏界面_快进区;
+    快进区.button("快进_3", "快进三月", [this] { 开始快进(3); });
+    快进区.button("快进_6", "快进半年", [this] { 开始快进(6); });
+    快进区.button("快进_12", "快进一年", [this] { 开始快进(12); });
+    快进区.button("快进_直到", "直到有事", [this] { 开始快进(0); });
+    快进区.button("控制快进设置界面显示", "快进设置", [this] { 控制快进设置界面显示(); });
+
+    快进设置界面 = &root.screen("快进设置界面", "快进设置");
+    auto& 设 = *快进设置界面;
+    设.label("快进设置界面_说明",
+             "快进时每月照常结算。遇到弹窗、事件或您点按屏幕会立即停下；以下情形是否停下由您决定。");
+    auto& 区 = 设.panel("快进设置界面_内容区", ui::Role::Scroll);
+    健康心情选择框_ = 规则选择框(区, "健康心情", "健康值或心情值低于下限");
+    健康心情下限输入框_ = &区.input("快进设置界面_健康心情下限输入框", ui::Digits, "健康心情下限");
+    铜钱选择框_ = 规则选择框(区, "铜钱", "铜钱低于下限");
+    铜钱下限输入框_ = &区.input("快进设置界面_铜钱下限输入框", ui::Digits, "铜钱下限");
+    粮食选择框_ = 规则选择框(区, "粮食", "粮食不够下月吃用");
+    家族大事选择框_ = 规则选择框(区, "家族大事", "家中有人出生、成婚或逝世");
+    科举选择框_ = 规则选择框(区, "科举", "到了可以应考的月份");
+    赋税选择框_ = 规则选择框(区, "赋税", "十月时当年赋税仍未缴纳");
+    新年选择框_ = 规则选择框(区, "新年", "新年正月");
+    auto& 年报 = 区.panel("快进设置界面_年度报告行");
+    年报.label("快进设置界面_年度报告说明", "每年正月呈上去年的报告");
+    年度报告选择框_ = &年报.dropdown("快进设置界面_年度报告选择框", {"不看", "呈上"});
+    设.button("快进设置界面_保存", "保存", [this] { 快进设置界面_保存(); });
+    设.button("控制快进设置界面显示", "关闭", [this] { 控制快进设置界面显示(); });
+
+    快进报告界面 = &root.screen("快进报告界面", "经营报告");
+    报告标题显示_ = &快进报告界面->label("快进报告界面_标题显示");
+    报告总计显示_ = &快进报告界面->label("快进报告界面_总计显示");
+    auto& 内容区 = 快进报告界面->panel("快进报告界面_内容区", ui::Role::Scroll);
+    报告内容显示_ = &内容区.label("快进报告界面_内容显示");
+    auto& 选 = 快进报告界面->panel("快进报告界面_选择区", ui::Role::Bar);
+    选.button("快进报告界面_查看快进", "上次快进", [this] { 显示快进报告(报告::快进); });
+    选.button("快进报告界面_查看上年", "去年", [this] { 显示快进报告(报告::上年); });
+    选.button("快进报告界面_查看本年", "今年", [this] { 显示快进报告(报告::本年); });
+    快进报告界面->button("控制快进报告界面显示", "关闭", [this] { 控制快进报告界面显示(); });
+}
+
+void KuaiJinManager::控制快进设置界面显示() {
+    if (!快进设置界面->visible()) 刷新快进设置界面UI显示();
+    GameUIManager::切换(*快进设置界面);
+}
+
+void KuaiJinManager::刷新快进设置界面UI显示() {
+    const auto& s = 设置文件.设置;
+    健康心情选择框_->setSelected(s.健康心情);
+    健康心情下限输入框_->setText(text::连接(s.健康心情下限));
+    铜钱选择框_->setSelected(s.铜钱);
+    铜钱下限输入框_->setText(text::连接(s.铜钱下限));
+    粮食选择框_->setSelected(s.粮食);
+    家族大事选择框_->setSelected(s.家族大事);
+    科举选择框_->setSelected(s.科举);
+    赋税选择框_->setSelected(s.赋税);
+    新年选择框_->setSelected(s.新年);
+    年度报告选择框_->setSelected(s.年度报告);
+}
+
+void KuaiJinManager::快进设置界面_保存() {
+    const auto 健康 = num::读取数额(健康心情下限输入框_->text());
+    if (!健康 || *健康 > 100) return g.gameUIManager.弹出提示("健康心情下限请输入1至100之间的数值！");
+    const auto 铜钱 = num::读取数额(铜钱下限输入框_->text());
+    if (!铜钱) return g.gameUIManager.弹出提示("铜钱下限请输入大于0的数额！");
+    auto& s = 设置文件.设置;
+    s.健康心情 = 健康心情选择框_->selected() == 1;
+    s.健康心情下限 = static_cast<int32_t>(*健康);
+    s.铜钱 = 铜钱选择框_->selected() == 1;
+    s.铜钱下限 = *铜钱;
+    s.粮食 = 粮食选择框_->selected() == 1;
+    s.家族大事 = 家族大事选择框_->selected() == 1;
+    s.科举 = 科举选择框_->selected() == 1;
+    s.赋税 = 赋税选择框_->selected() == 1;
+    s.新年 = 新年选择框_->selected() == 1;
+    s.年度报告 = 年度报告选择框_->selected() == 1;
+    快进设置界面->hide();
+    g.gameUIManager.弹出提示("快进设置已保存！");
+}
+
+void KuaiJinManager::控制快进报告界面显示() {
+    if (快进报告界面->visible()) return 快进报告界面->hide();
+    const auto& z = g.zhangBenData;
+    显示快进报告(z.上次快进.月数 > 0 ? 报告::快进 : z.上年.月数 > 0 ? 报告::上年 : 报告::本年);
+}
+
+void KuaiJinManager::显示快进报告(报告 本) {
+    const auto& z = g.zhangBenData;
+    当前报告_ = 本;
+    const 账簿& b = 本 == 报告::快进 ? z.上次快进 : 本 == 报告::上年 ? z.上年 : z.本年;
+    const std::string_view 名 = 本 == 报告::快进 ? "上次快进" : 本 == 报告::上年 ? "去年一年" : "今年至今";
+    if (b.月数 == 0 && 本 != 报告::本年) {
+        报告标题显示_->setText(text::连接(名, "：尚无记录"));
+        报告总计显示_->setText("");
+        报告内容显示_->setText("");
+    } else {
+        报告标题显示_->setText(text::连接(名, "：", 期间(b)));
+        报告总计显示_->setText(报告总计(b));
+        报告内容显示_->setText(报告内容(b));
+    }
+    快进报告界面->show();
+}
+
+std::string KuaiJinManager::报告总计(const 账簿& b) {
+    const 账目 t = b.合计();
+    return text::连接("结余　铜钱", text::蓝(带号(num::饱和减(t.铜钱入, t.铜钱出))), "文　白银",
+                      text::蓝(带号(num::饱和减(t.白银入, t.白银出))), "两　粮食",
+                      text::蓝(带号(num::饱和减(t.粮食入, t.粮食出))), "斤");
+}
+
+std::string KuaiJinManager::报告内容(const 账簿& b) {
+    std::string 收入, 支出, 往来;
+    for (size_t i = 0; i < 来源数; ++i) {
+        const auto s = static_cast<账目来源>(i);
+        const 账目& a = b.来源[i];
+        const std::string 进 = 款项(a, true), 出 = 款项(a, false);
+        const std::string_view 名 = ZhangBenData::返回来源名称(s);
+        if (ZhangBenData::是往来(s)) {
+            if (!进.empty() || !出.empty())
+                text::追加(往来, 名, "：", 进, 进.empty() || 出.empty() ? "" : "、", 出, "\r\n");
+            continue;
+        }
+        if (!进.empty()) text::追加(收入, 名, "：", 进, "\r\n");
+        if (!出.empty()) text::追加(支出, 名, "：", 出, "\r\n");
+    }
+    if (b.钱庄利息 > 0)
+        text::追加(往来, "钱庄利息(计入存款)：铜钱", text::蓝(text::连接("+", b.钱庄利息)), "文\r\n");
+    if (b.账房薪资 > 0) text::追加(往来, "商号账房付雇工薪资：铜钱", text::蓝(b.账房薪资), "文\r\n");
+
+    std::string 自动;
+    const auto 计 = [](std::string& s, std::string_view 前, int64_t v, std::string_view 后) {
+        if (v > 0) text::追加(s, 前, text::蓝(v), 后, "\r\n");
+    };
+    if (b.种植块数 > 0)
+        text::追加(自动, "自动种植：", text::蓝(b.种植块数), "块田，共", text::蓝(b.种植亩数), "亩\r\n");
+    计(自动, "自动工作：", b.工作月数, "个月");
+    计(自动, "自动学习：用去学业点", b.学业点数, "点");
+    计(自动, "自动处理：县里事务", b.处理事务, "件");
+    计(自动, "自动补料：原料", b.补充原料, "份");
+
+    std::string 大事;
+    const std::pair<std::string_view, int64_t> 计数[] = {{"添丁", b.诞生}, {"成婚", b.成婚}, {"逝世", b.逝世},
+                                                         {"继承", b.继承}, {"考中", b.考中}, {"落榜", b.落榜},
+                                                         {"升迁", b.升迁}, {"晋爵", b.晋爵}};
+    for (const auto& [名, v] : 计数) {
+        if (v > 0) text::追加(大事, 大事.empty() ? "" : "　", 名, text::蓝(v));
+    }
+    if (!大事.empty()) 大事 += "\r\n";
+    for (const auto& 行 : b.大事) text::追加(大事, 行, "\r\n");
+
+    std::string out;
+    const auto 节 = [&out](std::string_view 题, const std::string& 文) {
+        text::追加(out, "<color=blue>【", 题, "】</color>\r\n", 文.empty() ? std::string("无\r\n") : 文);
+    };
+    节("收入", 收入);
+    节("支出", 支出);
+    节("往来", 往来);
+    节("自动经营", 自动);
+    节("家族大事", 大事);
+    return out;
+}
+
+// --- the run -----------------------------------------------------------------------------------------
+
+std::string KuaiJinManager::待办界面原因() const {
+    for (const auto& c : g.tree.root().children()) {
+        if (!c->visible()) continue;
+        if (c->kind() == ui::Kind::Screen && c.get() != g.gameUIManager.游戏主界面)
+            return std::string(待办说明(c->name()));
+        if (c->role() != ui::Role::Canvas) continue;
+        for (const auto& d : c->children()) {
+            if (d->kind() != ui::Kind::Template && d->role() == ui::Role::Dialog && d->visible())
+                return std::string(待办说明(d->name()));
+        }
+    }
+    return {};
+}
+
+std::string KuaiJinManager::状态原因() const {
+    const auto& s = 设置文件.设置;
+    const auto& p = g.playerData;
+    if (s.粮食 && p.获取玩家粮食() < g.jiaZuData.获取家族每月耗粮斤数()) return "粮食不足下月所需";
+    if (s.健康心情 && p.获取玩家健康值() < s.健康心情下限) return text::连接("健康值低于", s.健康心情下限);
+    if (s.健康心情 && p.获取玩家心情值() < s.健康心情下限) return text::连接("心情值低于", s.健康心情下限);
+    if (s.铜钱 && p.获取玩家铜钱() < s.铜钱下限) return text::连接("铜钱低于", s.铜钱下限, "文");
+    return {};
+}
+
+bool KuaiJinManager::可参加科举() const {
+    const auto& p = g.playerData;
+    return p.获取可否当官状态() && p.获取玩家官职序号() <= 0 && p.获取科举考试状态() &&
+           g.guanZhiManager.获取当前月份可否科举();
+}
+
+std::string KuaiJinManager::月后原因() const {
+    if (auto r = 待办界面原因(); !r.empty()) return r;
+    const auto& s = 设置文件.设置;
+    if (s.家族大事 && 月中诞生_) return "家中喜添子嗣";
+    if (s.家族大事 && 月中成婚_) return "家中有人成婚";
+    if (s.家族大事 && 月中逝世_) return "家中有人逝世";
+    if (auto r = 状态原因(); !r.empty()) return r;
+    const int32_t 月 = g.timeData.获取月();
+    // An examination that could not be sat last month and can be now: its month has come (or, for
+    // those held every month, the player may sit again).
+    if (s.科举 && !月前可科举_ && 可参加科举())
+        return text::连接("本月可参加", GuanZhiManager::返回科举阶段名称(g.playerData.获取科举阶段序号()));
+    if (s.赋税 && 月 == 10 && g.guanFuData.获取未缴纳赋税() > 0) return "今年赋税尚未缴纳";
+    if (s.新年 && 月 == 1) return "新年伊始";
+    return {};
+}
+
+void KuaiJinManager::开始快进(int32_t 月数) {
+    if (运行中_) return;
+    已过_ = 0;
+    if (!g.gameUIManager.游戏主界面->visible() || !g.playerData.获取玩家状态()) return;
+    if (!待办界面原因().empty()) return g.gameUIManager.弹出提示("请先关闭打开的界面，再行快进！");
+    运行中_ = true;
+    待画_ = false;
+    目标_ = 月数 > 0 ? 月数 : 最多月数;
+    g.zhangBenData.开始快进();
+    // The first month answers the press at once; the others follow at the pace of the screen.
+    快进一月();
+    if (运行中_) 计时器_ = g.services.scheduler.every(每月毫秒, [this] { 快进一月(); });
+}
+
+void KuaiJinManager::快进一月() {
+    if (!运行中_ || 待画_) return;
+    if (auto r = 待办界面原因(); !r.empty()) return 停止快进(r);
+    if (auto r = 状态原因(); !r.empty()) return 停止快进(r);
+    月中诞生_ = 月中成婚_ = 月中逝世_ = false;
+    月前可科举_ = 可参加科举();
+    g.timeManager.完成回合();
+    ++已过_;
+    待画_ = true;
+    if (auto r = 月后原因(); !r.empty()) return 停止快进(r);
+    if (已过_ >= 目标_) 停止快进();
+}
+
+void KuaiJinManager::停止快进(std::string_view 原因) {
+    if (!运行中_) return;
+    运行中_ = false;
+    g.services.scheduler.cancel(计时器_);
+    计时器_ = 0;
+    g.zhangBenData.结束快进();
+    if (!原因.empty()) g.gameUIManager.弹出提示(text::连接(停止前缀, 原因));
+    if (已过_ > 0) 显示快进报告(报告::快进);
+}
+
+void KuaiJinManager::玩家操作() {
+    if (运行中_) 停止快进("已按您的操作停下");
+}

@@ -1,0 +1,92 @@
+#pragma once
+// Fast-forward: passes 3, 6 or 12 months, or months until something needs the player, each one a
+// real finished turn, paced by the scheduler so the page shows every month. It stops after the month
+// in which the game opened anything that asks the player, the player touched the page, or one of the
+// stop rules he set (kept per slot) says so; the state rules are also checked before each month, so
+// it never walks into a month the player could not survive unattended. Afterwards, and each first
+// month for the year past, the account book is shown as a report.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fastforward/KuaiJinSheZhi.h"
+#include "fastforward/ZhangBenData.h"
+#include "platform/Scheduler.h"
+#include "ui/Node.h"
+
+class Game;
+
+class KuaiJinManager {
+  public:
+    explicit KuaiJinManager(Game& g);
+
+    // How long each month stays on screen.
+    static constexpr int64_t 每月毫秒 = 100;
+    // "Until something needs me" still ends somewhere.
+    static constexpr int32_t 最多月数 = 1200;
+    static constexpr std::string_view 停止前缀 = "快进停止：";
+
+    KuaiJinSheZhi 设置文件;
+
+    ui::Node* 快进设置界面 = nullptr;
+    ui::Node* 快进报告界面 = nullptr;
+
+    void 构建界面(ui::Node& root);
+
+    // 月数 0: until something needs the player.
+    void 开始快进(int32_t 月数);
+    // Ends a run; a reason is told as "快进停止：…". The report follows when a month has passed.
+    void 停止快进(std::string_view 原因 = {});
+    // Any press of a button or tap on the page stops a run after the month under way.
+    void 玩家操作();
+    bool 快进中() const { return 运行中_; }
+    // A month is drawn before the next one runs: a late frame shows each month rather than skipping.
+    void 每帧逻辑() { 待画_ = false; }
+    int32_t 已过月数() const { return 已过_; }
+
+    // Why the player is needed now, or empty: something open that asks him, then the rules.
+    std::string 待办界面原因() const;
+    std::string 状态原因() const;
+    bool 可参加科举() const;
+
+    void 控制快进设置界面显示();
+    void 刷新快进设置界面UI显示();
+    void 快进设置界面_保存();
+
+    enum class 报告 { 快进, 上年, 本年 };
+    void 控制快进报告界面显示();
+    void 显示快进报告(报告 本);
+    static std::string 报告总计(const 账簿& b);
+    static std::string 报告内容(const 账簿& b);
+
+  private:
+    void 快进一月();
+    std::string 月后原因() const;
+    ui::Node* 规则选择框(ui::Node& parent, std::string_view 名, std::string_view 说明);
+
+    Game& g;
+    bool 运行中_ = false;
+    platform::TimerId 计时器_ = 0;
+    int32_t 目标_ = 0;
+    int32_t 已过_ = 0;
+    // What happened in the month under way, as the rules reported it.
+    bool 月中诞生_ = false, 月中成婚_ = false, 月中逝世_ = false;
+    bool 月前可科举_ = false;
+    bool 待画_ = false;
+    报告 当前报告_ = 报告::快进;
+
+    ui::Node* 健康心情选择框_ = nullptr;
+    ui::Node* 健康心情下限输入框_ = nullptr;
+    ui::Node* 铜钱选择框_ = nullptr;
+    ui::Node* 铜钱下限输入框_ = nullptr;
+    ui::Node* 粮食选择框_ = nullptr;
+    ui::Node* 家族大事选择框_ = nullptr;
+    ui::Node* 科举选择框_ = nullptr;
+    ui::Node* 赋税选择框_ = nullptr;
+    ui::Node* 新年选择框_ = nullptr;
+    ui::Node* 年度报告选择框_ = nullptr;
+    ui::Node* 报告标题显示_ = nullptr;
+    ui::Node* 报告总计显示_ = nullptr;
+    ui::Node* 报告内容显示_ = nullptr;
+};

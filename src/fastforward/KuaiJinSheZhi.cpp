@@ -1,0 +1,30 @@
+#include "fastforward/KuaiJinSheZhi.h"
+
+#include "persistence/SideFile.h"
+
+namespace {
+constexpr std::string_view 魔数 = "FFWD";
+constexpr uint16_t 版本 = 1;
+}  // namespace
+
+std::string KuaiJinSheZhi::写出() const {
+    persistence::附属写出 w(魔数, 版本);
+    const auto& s = 设置;
+    for (bool b : {s.健康心情, s.铜钱, s.粮食, s.家族大事, s.科举, s.赋税, s.新年, s.年度报告}) w.真假(b);
+    w.整数(s.健康心情下限);
+    w.整数(s.铜钱下限);
+    return std::move(w).取出();
+}
+
+bool KuaiJinSheZhi::读入(std::string_view bytes) {
+    persistence::附属读入 r(bytes, 魔数);
+    if (!r.ok() || r.version() != 版本) return false;
+    快进设置 s;
+    for (bool* b : {&s.健康心情, &s.铜钱, &s.粮食, &s.家族大事, &s.科举, &s.赋税, &s.新年, &s.年度报告})
+        *b = r.真假();
+    s.健康心情下限 = static_cast<int32_t>(r.整数(0, 100));
+    s.铜钱下限 = r.整数(0, INT64_MAX);
+    if (!r.完整()) return false;
+    设置 = s;
+    return true;
+}

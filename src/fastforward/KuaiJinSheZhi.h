@@ -1,0 +1,35 @@
+#pragma once
+// The fast-forward's stop rules as the player set them, kept per slot in a file of their own beside
+// the slot. The defaults suit a newcomer: every rule on, with thresholds that leave time to act.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "persistence/SlotSideFile.h"
+
+struct 快进设置 {
+    bool 健康心情 = true;
+    int32_t 健康心情下限 = 40;
+    bool 铜钱 = true;
+    int64_t 铜钱下限 = 500;
+    bool 粮食 = true;
+    bool 家族大事 = true;
+    bool 科举 = true;
+    bool 赋税 = true;
+    bool 新年 = true;
+    // Each first month, the report of the year past.
+    bool 年度报告 = true;
+    bool operator==(const 快进设置&) const = default;
+};
+
+class KuaiJinSheZhi final : public 槽位附属 {
+  public:
+    快进设置 设置;
+
+    std::string_view 文件前缀() const override { return "fastforward_"; }
+    std::string_view 显示名称() const override { return "快进设置"; }
+    std::string 写出() const override;
+    bool 读入(std::string_view bytes) override;
+    void 重置() override { 设置 = 快进设置{}; }
+};

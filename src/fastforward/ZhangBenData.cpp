@@ -1,0 +1,290 @@
+#include "fastforward/ZhangBenData.h"
+
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "persistence/SideFile.h"
+
+namespace {
+
+constexpr std::string_view 魔数 = "LEDG";
+constexpr uint16_t 版本 = 1;
+
+constexpr std::array<std::string_view, 来源数> 来源名称 = {
+    "其他",     "工钱",     "俸禄赏赐", "农田收成", "农田耕种", "土地买卖", "房租",
+    "房产买卖", "商号销售", "商号开支", "商号账房", "钱庄存取", "钱庄兑换", "赋税罚款",
+    "粮食",     "医药消遣", "婚嫁",     "家族",     "学业",     "旅费",     "荣誉",
+    "官职捐献", "随机事件", "礼包奖励", "遗产分割", "祖上家业",
+};
+
+// The source of each monthly rule, by its place in the month. Rules that move no money stay "其他":
+// should one start to, its money shows there rather than going missing.
+constexpr std::array<账目来源, 69> 规则来源表 = [] {
+    std::array<账目来源, 69> t{};
+    t[17] = t[18] = t[33] = 账目来源::俸禄赏赐;  // salary, stipend, the emperor's gift
+    t[19] = 账目来源::农田耕种;                  // automatic planting
+    t[40] = t[42] = 账目来源::工钱;              // the year's work bonus, automatic work
+    t[55] = t[56] = 账目来源::赋税罚款;
+    t[62] = 账目来源::粮食;
+    t[65] = 账目来源::农田收成;
+    return t;
+}();
+
+void 加(int64_t& to, int64_t v) { to = num::饱和加(to, v); }
+
+void 写账簿(persistence::附属写出& w, const 账簿& b) {
+    for (int64_t v : {b.起年, b.起月, b.止年, b.止月, b.月数}) w.整数(v);
+    w.无符号(来源数);
+    for (const auto& a : b.来源) {
+        for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) w.整数(v);
+    }
+    for (int64_t v : {b.钱庄利息, b.账房薪资, b.种植块数, b.种植亩数, b.工作月数, b.学业点数, b.处理事务,
+                      b.补充原料, b.诞生, b.成婚, b.逝世, b.继承, b.考中, b.落榜, b.升迁, b.晋爵})
+        w.整数(v);
+    w.无符号(b.大事.size());
+    for (const auto& s : b.大事) w.文本(s);
+}
+
+void 读账簿(persistence::附属读入& r, 账簿& b) {
+    for (int32_t* v : {&b.起年, &b.起月, &b.止年, &b.止月, &b.月数}) *v = r.整数32();
+    // A later game may know more sources: those it adds are read past, not refused.
+    const uint32_t n = r.条数(256, 6);
+    for (uint32_t i = 0; i < n; ++i) {
+        账目 a;
+        for (int64_t* v : {&a.铜钱入, &a.铜钱出, &a.白银入, &a.白银出, &a.粮食入, &a.粮食出}) *v = r.整数();
+        if (i < 来源数) b.来源[i] = a;
+    }
+    for (int64_t* v :
+         {&b.钱庄利息, &b.账房薪资, &b.种植块数, &b.种植亩数, &b.工作月数, &b.学业点数, &b.处理事务,
+          &b.补充原料, &b.诞生, &b.成婚, &b.逝世, &b.继承, &b.考中, &b.落榜, &b.升迁, &b.晋爵})
+        *v = r.整数();
+    const uint32_t m = r.条数(账簿::最多大事, 1);
+    b.大事.clear();
+    for (uint32_t i = 0; i < m; ++i) b.大事.push_back(r.文本(400));
+}
+
+}  // namespace
+
+账目 账簿::合计() const {
+    账目 t;
+    for (const auto& a : 来源) {
+        加(t.铜钱入, a.铜钱入), 加(t.铜钱出, a.铜钱出), 加(t.白银入, a.白银入);
+        加(t.白银出, a.白银出), 加(t.粮食入, a.粮食入), 加(t.粮食出, a.粮食出);
+    }
+    return t;
+}
+
+ZhangBenData::ZhangBenData(Game& g) : g(g) {
+    g.events.订阅([this](const 游戏事件& e) {
+        const auto 名 = [this](int32_t 序号) { return this->g.jiaZuData.获取家族成员姓名(序号); };
+        switch (e.类型) {
+            case 事件类型::子嗣诞生:
+                return 记大事(text::连接(e.值 == 4 ? "喜得一子：" : "喜得一女：", 名(e.序号)), &账簿::诞生);
+            case 事件类型::成员成婚:
+                return 记大事(e.序号 == 0 ? std::string("你成婚了") : text::连接(名(e.序号), "成婚"),
+                              &账簿::成婚);
+            case 事件类型::成员逝世:
+                return 记大事(text::连接(名(e.序号), "逝世，享年", e.值, "岁"), &账簿::逝世);
+            case 事件类型::玩家逝世:
+                return 记大事(text::连接("你逝世了，享年", e.值, "岁"), &账簿::逝世);
+            case 事件类型::家族继承:
+                return 记大事(text::连接(this->g.playerData.获取玩家姓名(), "继承家业"), &账簿::继承);
+            case 事件类型::考试通过:
+                return 记大事(text::连接(GuanZhiManager::返回科举阶段名称(e.值), "通过，得", e.数额, "分"),
+                              &账簿::考中);
+            case 事件类型::考试落榜:
+                return 记大事(text::连接(GuanZhiManager::返回科举阶段名称(e.值), "落榜，得", e.数额, "分"),
+                              &账簿::落榜);
+            case 事件类型::授予官职:
+            case 事件类型::官职晋升:
+                return 记大事(text::连接(e.类型 == 事件类型::授予官职 ? "授官：" : "晋升：",
+                                         PlayerData::返回官职名称(e.值)),
+                              &账簿::升迁);
+            case 事件类型::晋升爵位:
+                return 记大事(text::连接("晋爵：", PlayerData::返回爵位名称(e.值)), &账簿::晋爵);
+            default:
+                return;
+        }
+    });
+}
+
+std::string_view ZhangBenData::返回来源名称(账目来源 s) { return 来源名称[static_cast<size_t>(s)]; }
+
+bool ZhangBenData::是往来(账目来源 s) {
+    return s == 账目来源::钱庄存取 || s == 账目来源::钱庄兑换 || s == 账目来源::商号账房存取;
+}
+
+void ZhangBenData::记(账物 物, int64_t 增减) {
+    if (增减 == 0) return;
+    const int64_t 入 = 增减 > 0 ? 增减 : 0;
+    // The most negative change cannot be negated; it stops one short, like every balance at its limit.
+    const int64_t 出 = 增减 < 0 ? (增减 == INT64_MIN ? INT64_MAX : -增减) : 0;
+    const size_t i = static_cast<size_t>(当前来源_);
+    记入([&](账簿& b) {
+        账目& a = b.来源[i];
+        switch (物) {
+            case 账物::铜钱:
+                加(a.铜钱入, 入), 加(a.铜钱出, 出);
+                break;
+            case 账物::白银:
+                加(a.白银入, 入), 加(a.白银出, 出);
+                break;
+            case 账物::粮食:
+                加(a.粮食入, 入), 加(a.粮食出, 出);
+                break;
+        }
+    });
+}
+
+void ZhangBenData::记大事(std::string 内容, int64_t 账簿::*计数) {
+    const std::string 行 = text::连接(g.timeData.获取年(), "年", g.timeData.获取月(), "月　", 内容);
+    记入([&](账簿& b) {
+        加(b.*计数, 1);
+        if (b.大事.size() < 账簿::最多大事) b.大事.push_back(行);
+    });
+}
+
+账簿 ZhangBenData::新账簿() const {
+    账簿 b;
+    b.起年 = b.止年 = g.timeData.获取年();
+    b.起月 = b.止月 = g.timeData.获取月();
+    return b;
+}
+
+// The book ends where the game stands now.
+void ZhangBenData::收账(账簿& b) const {
+    b.止年 = g.timeData.获取年();
+    b.止月 = g.timeData.获取月();
+}
+
+void ZhangBenData::回合开始() {
+    // The year's book closes as the first month begins: the new year's rules are the new year's.
+    if (g.timeData.获取月() == 1) {
+        上年 = std::move(本年);
+        上年.止年 = g.timeData.获取年() - 1;
+        上年.止月 = 12;
+        本年 = 新账簿();
+    }
+    记入([](账簿& b) { ++b.月数; });
+    收账(本年);
+    if (快进记账) 收账(本次快进);
+}
+
+void ZhangBenData::开始快进() {
+    本次快进 = 新账簿();
+    快进记账 = true;
+}
+
+void ZhangBenData::结束快进() {
+    快进记账 = false;
+    收账(本次快进);
+    // A run stopped before its first month leaves the last report as it was.
+    if (本次快进.月数 > 0) 上次快进 = std::move(本次快进);
+    本次快进 = 账簿{};
+}
+
+// What a rule's automation did shows in the records it changes; the book looks before and after.
+void ZhangBenData::观测(int 序号, int64_t (&值)[2]) const {
+    switch (序号) {
+        case 19:  // automatic planting: idle plots and their mu
+            for (const auto& t : g.nongYeData.土地列表) {
+                if (t.当前农作物序号 == 0) ++值[0], 值[1] += t.土地亩数;
+            }
+            break;
+        case 29:
+            值[0] = g.guanZhiData.获取官职待处理事务();
+            break;
+        case 42:
+            值[0] = g.jiuYeData.获取可否工作状态() ? 1 : 0;
+            break;
+        case 46:
+            值[0] = g.shangYeData.获取商业账房余额();
+            break;
+        case 47:
+            值[0] = g.shangYeData.获取商业原料();
+            break;
+        case 54:
+            值[0] = g.playerData.获取玩家学业点();
+            break;
+        case 58:
+            值[0] = g.qianZhuangData.获取钱庄存款();
+            break;
+        default:
+            break;
+    }
+}
+
+void ZhangBenData::记观测(int 序号, const int64_t (&前)[2], const int64_t (&后)[2]) {
+    const int64_t 减少 = 前[0] - 后[0];
+    记入([&](账簿& b) {
+        switch (序号) {
+            case 19:
+                if (减少 > 0) 加(b.种植块数, 减少), 加(b.种植亩数, 前[1] - 后[1]);
+                break;
+            case 29:
+                if (减少 > 0) 加(b.处理事务, 减少);
+                break;
+            case 42:
+                if (减少 > 0) 加(b.工作月数, 1);
+                break;
+            case 46:
+                if (减少 > 0) 加(b.账房薪资, 减少);
+                break;
+            case 47:
+                if (减少 < 0) 加(b.补充原料, -减少);
+                break;
+            case 54:
+                if (减少 > 0) 加(b.学业点数, 减少);
+                break;
+            case 58:
+                if (减少 < 0) 加(b.钱庄利息, -减少);
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+ZhangBenData::规则范围::规则范围(ZhangBenData& z, int 序号) : z_(z), 先前_(z.当前来源_), 序号_(序号) {
+    if (序号 >= 0 && 序号 < static_cast<int>(规则来源表.size())) z.当前来源_ = 规则来源表[序号];
+    z.观测(序号, 前值_);
+}
+
+ZhangBenData::规则范围::~规则范围() {
+    int64_t 后[2] = {0, 0};
+    z_.观测(序号_, 后);
+    if (后[0] != 前值_[0]) z_.记观测(序号_, 前值_, 后);
+    z_.当前来源_ = 先前_;
+}
+
+std::string ZhangBenData::写出() const {
+    persistence::附属写出 w(魔数, 版本);
+    写账簿(w, 本年);
+    写账簿(w, 上年);
+    写账簿(w, 上次快进);
+    return std::move(w).取出();
+}
+
+bool ZhangBenData::读入(std::string_view bytes) {
+    persistence::附属读入 r(bytes, 魔数);
+    if (!r.ok() || r.version() != 版本) return false;
+    账簿 a, b, c;
+    读账簿(r, a);
+    读账簿(r, b);
+    读账簿(r, c);
+    if (!r.完整()) return false;
+    本年 = std::move(a);
+    上年 = std::move(b);
+    上次快进 = std::move(c);
+    本次快进 = 账簿{};
+    快进记账 = false;
+    return true;
+}
+
+void ZhangBenData::重置() {
+    本年 = 新账簿();
+    上年 = 账簿{};
+    上次快进 = 账簿{};
+    本次快进 = 账簿{};
+    快进记账 = false;
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The family's account book. Every change of the player's copper, silver and grain goes through
+// PlayerData, which reports it here under the source that is moving money at that moment: each monthly
+// rule names its source as the turn runs it, and each action that pays or earns names its own. What
+// nobody named lands in "其他", so the books always add up to the real change. Beside the money the book
+// counts what the automation did and the family's great events. Nothing is read back from the log.
+//
+// Three books are kept: this year so far, the last whole year, and the last fast-forward (plus the
+// one being written while a fast-forward runs). They live in a file of their own beside the slot.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/SlotSideFile.h"
+
+class Game;
+
+enum class 账目来源 : uint8_t {
+    其他,
+    工钱,
+    俸禄赏赐,
+    农田收成,
+    农田耕种,
+    土地买卖,
+    房租,
+    房产买卖,
+    商号销售,
+    商号开支,
+    商号账房存取,
+    钱庄存取,
+    钱庄兑换,
+    赋税罚款,
+    粮食,
+    医药消遣,
+    婚嫁,
+    家族,
+    学业,
+    旅费,
+    荣誉,
+    官职捐献,
+    随机事件,
+    礼包奖励,
+    遗产分割,
+    祖上家业,
+    数量
+};
+constexpr size_t 来源数 = static_cast<size_t>(账目来源::数量);
+
+enum class 账物 : uint8_t { 铜钱, 白银, 粮食 };
+
+struct 账目 {
+    int64_t 铜钱入 = 0, 铜钱出 = 0, 白银入 = 0, 白银出 = 0, 粮食入 = 0, 粮食出 = 0;
+    bool operator==(const 账目&) const = default;
+};
+
+struct 账簿 {
+    static constexpr size_t 最多大事 = 60;
+    int32_t 起年 = 0, 起月 = 0, 止年 = 0, 止月 = 0;
+    int32_t 月数 = 0;
+    std::array<账目, 来源数> 来源{};
+    // Flows that never touch the player's purse: interest added to the deposit, wages paid from the
+    // trading house's own cash box.
+    int64_t 钱庄利息 = 0, 账房薪资 = 0;
+    // What the automation did.
+    int64_t 种植块数 = 0, 种植亩数 = 0, 工作月数 = 0, 学业点数 = 0, 处理事务 = 0, 补充原料 = 0;
+    // The family's great events, counted and told in a line each (the newest lines are dropped past
+    // the limit; the counts go on).
+    int64_t 诞生 = 0, 成婚 = 0, 逝世 = 0, 继承 = 0, 考中 = 0, 落榜 = 0, 升迁 = 0, 晋爵 = 0;
+    std::vector<std::string> 大事;
+
+    账目& operator[](账目来源 s) { return 来源[static_cast<size_t>(s)]; }
+    const 账目& operator[](账目来源 s) const { return 来源[static_cast<size_t>(s)]; }
+    账目 合计() const;
+    bool operator==(const 账簿&) const = default;
+};
+
+class ZhangBenData final : public 槽位附属 {
+  public:
+    explicit ZhangBenData(Game& g);
+
+    账簿 本年, 上年, 上次快进, 本次快进;
+    // While a fast-forward runs, everything is also written into 本次快进.
+    bool 快进记账 = false;
+
+    static std::string_view 返回来源名称(账目来源 s);
+    // Bank and cash-box deposits and the exchange move money between the family's own purses.
+    static bool 是往来(账目来源 s);
+
+    // Called by PlayerData for every change of a balance.
+    void 记(账物 物, int64_t 增减);
+
+    // Names the source of whatever moves money until the returned guard goes out of scope.
+    class 来源范围 {
+      public:
+        来源范围(ZhangBenData& z, 账目来源 s) : z_(z), 先前_(z.当前来源_) { z.当前来源_ = s; }
+        ~来源范围() { z_.当前来源_ = 先前_; }
+        来源范围(const 来源范围&) = delete;
+        来源范围& operator=(const 来源范围&) = delete;
+
+      private:
+        ZhangBenData& z_;
+        账目来源 先前_;
+    };
+    [[nodiscard]] 来源范围 来源(账目来源 s) { return 来源范围(*this, s); }
+    void 按来源(账目来源 s, const std::function<void()>& fn) {
+        const 来源范围 r(*this, s);
+        fn();
+    }
+
+    // The turn: called once as the month's rules begin (the date has advanced), and around each rule,
+    // which names its source and lets the book see what the rule's automation did.
+    void 回合开始();
+    class 规则范围 {
+      public:
+        规则范围(ZhangBenData& z, int 序号);
+        ~规则范围();
+        规则范围(const 规则范围&) = delete;
+        规则范围& operator=(const 规则范围&) = delete;
+
+      private:
+        ZhangBenData& z_;
+        账目来源 先前_;
+        int 序号_;
+        int64_t 前值_[2] = {0, 0};
+    };
+    [[nodiscard]] 规则范围 规则记账(int 序号) { return 规则范围(*this, 序号); }
+
+    void 开始快进();
+    void 结束快进();
+
+    // --- the file beside the slot ---------------------------------------------------------------
+    std::string_view 文件前缀() const override { return "ledger_"; }
+    std::string_view 显示名称() const override { return "账本"; }
+    std::string 写出() const override;
+    bool 读入(std::string_view bytes) override;
+    void 重置() override;
+
+  private:
+    friend class 规则范围;
+    template <class F>
+    void 记入(F f) {
+        f(本年);
+        if (快进记账) f(本次快进);
+    }
+    void 观测(int 序号, int64_t (&值)[2]) const;
+    void 记观测(int 序号, const int64_t (&前)[2], const int64_t (&后)[2]);
+    void 记大事(std::string 内容, int64_t 账簿::*计数);
+    账簿 新账簿() const;
+    void 收账(账簿& b) const;
+
+    Game& g;
+    账目来源 当前来源_ = 账目来源::其他;
+};

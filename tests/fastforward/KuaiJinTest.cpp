@@ -1,0 +1,362 @@
+// Fast-forward: the same game as by hand, each stop rule in its month with its reason, the things
+// that always stop it, and the stop rules' file beside the slot.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "persistence/SideFile.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class KuaiJinTest : public GameTest {
+  public:
+    using GameTest::g;
+    using GameTest::s;
+    void SetUp() override {
+        newGame();
+        press("保存手动存档_1");
+        // A household that can be left alone for a while, past the month of the gift dialog.
+        auto& p = g.playerData;
+        p.设置玩家粮食(100000);
+        p.设置玩家铜钱(100000);
+        p.设置玩家健康值(100);
+        p.设置玩家心情值(100);
+        p.设置玩家生命值(600);
+        // Past the gift dialog of the first year and the sponsor's offer of its fifth month.
+        g.timeData.设置年(1663);
+        g.timeData.设置月(3);
+    }
+    KuaiJinManager& k() { return g.kuaiJinManager; }
+    快进设置& 设置() { return k().设置文件.设置; }
+    void 全部不停() {
+        auto& s = 设置();
+        s.健康心情 = s.铜钱 = s.粮食 = s.家族大事 = s.科举 = s.赋税 = s.新年 = false;
+    }
+    // Presses a fast-forward button and lets the clock run until the run ends; the months it passed.
+    int 快进(std::string_view 按钮 = "快进_12") {
+        press(按钮);
+        for (int i = 0; i < 20000 && k().快进中(); ++i) 一帧();
+        return k().已过月数();
+    }
+    // The page draws, then the clock moves on by a month's time.
+    void 一帧(int64_t ms = KuaiJinManager::每月毫秒) {
+        g.每帧更新();
+        s.clock.advance(ms);
+    }
+    void 关闭报告() { k().快进报告界面->find("控制快进报告界面显示")->press(); }
+    std::string 停止原因() {
+        for (auto& n : notices()) {
+            if (n.rfind(KuaiJinManager::停止前缀, 0) == 0) return n.substr(KuaiJinManager::停止前缀.size());
+        }
+        return {};
+    }
+};
+
+// One more game for each row of a table.
+struct 快进局 final : KuaiJinTest {
+    void TestBody() override {}
+};
+
+TEST_F(KuaiJinTest, TwelveMonthsAreTwelveTurnsShownOneAtATime) {
+    全部不停();
+    press("快进_12");
+    EXPECT_EQ(g.timeData.获取月(), 4) << "the first month answers the press at once";
+    一帧(KuaiJinManager::每月毫秒 - 1);
+    EXPECT_EQ(g.timeData.获取月(), 4);
+    一帧(1);
+    EXPECT_EQ(g.timeData.获取月(), 5);
+    s.clock.advance(KuaiJinManager::每月毫秒 * 5);
+    EXPECT_EQ(g.timeData.获取月(), 5) << "a late frame: the month drawn last is shown before the next runs";
+    一帧();
+    EXPECT_EQ(g.timeData.获取月(), 6);
+    for (int i = 0; i < 20; ++i) 一帧();
+    EXPECT_FALSE(k().快进中());
+    EXPECT_EQ(k().已过月数(), 12);
+    EXPECT_EQ(g.timeData.获取年(), 1664);
+    EXPECT_EQ(g.timeData.获取月(), 3);
+    EXPECT_EQ(停止原因(), "");
+    EXPECT_TRUE(k().快进报告界面->visible());
+    EXPECT_EQ(g.zhangBenData.上次快进.月数, 12);
+    EXPECT_EQ(快进("快进_3"), 0) << "the report sheet is open: nothing runs under it";
+    关闭报告();
+    EXPECT_EQ(快进("快进_3"), 3);
+    关闭报告();
+    EXPECT_EQ(快进("快进_6"), 6);
+}
+
+TEST_F(KuaiJinTest, EachStopRuleStopsInItsMonthAndSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(快进局&)> setUp;
+        int months;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"grain for two months, not three",
+         [](快进局& t) { t.g.playerData.设置玩家粮食(t.g.jiaZuData.获取家族每月耗粮斤数() * 2 + 1); }, 2,
+         "粮食不足下月所需"},
+        {"grain already short: not a single month", [](快进局& t) { t.g.playerData.设置玩家粮食(0); }, 0,
+         "粮食不足下月所需"},
+        {"health below the line before the first month", [](快进局& t) { t.g.playerData.设置玩家健康值(39); },
+         0, "健康值低于40"},
+        {"health falls below the line in the first month",
+         [](快进局& t) {
+             t.g.playerData.设置玩家健康值(41);
+             t.s.random.expect(0, 2, 0);  // this month health falls
+             t.s.random.expect(2, 4, 3);  // by three
+         },
+         1, "健康值低于40"},
+        {"mood below a line of the player's own",
+         [](快进局& t) {
+             t.设置().健康心情下限 = 90;
+             t.g.playerData.设置玩家心情值(80);
+         },
+         0, "心情值低于90"},
+        {"copper below the line", [](快进局& t) { t.g.playerData.设置玩家铜钱(499); }, 0, "铜钱低于500文"},
+        {"a death in the family",
+         [](快进局& t) { t.g.jiaZuData.新增家族成员("赵", "老", 70, 2, 60, 0, 0, 0, 0, 100, 1, 1592, 1); }, 2,
+         "家中有人逝世"},
+        {"a birth in the family",
+         [](快进局& t) {
+             t.g.jiaZuData.新增家族成员("钱", "氏", 20, 600, 60, 0, 0, 0, 0, 100, 3, 1642, 1);
+             t.g.jiaZuData.怀孕列表.push_back({1, t.g.jiaZuData.家族成员列表.back().序号, 3, 1});
+         },
+         3, "家中喜添子嗣"},
+        {"乡试 in the eighth month",
+         [](快进局& t) {
+             t.g.playerData.设置科举阶段序号(3);
+             t.g.timeData.设置月(6);
+         },
+         2, "本月可参加乡试"},
+        {"县试 again the month after one was sat", [](快进局& t) { t.g.playerData.设置科举考试状态(false); },
+         1, "本月可参加县试"},
+        {"the year's tax unpaid in the tenth month",
+         [](快进局& t) {
+             t.g.timeData.设置月(7);
+             t.g.guanFuData.设置未缴纳赋税(300);
+             t.g.guanFuData.设置剩余期限(6);
+         },
+         3, "今年赋税尚未缴纳"},
+        {"the first month of a new year", [](快进局& t) { t.g.timeData.设置月(10); }, 3, "新年伊始"},
+        {"the player's death", [](快进局& t) { t.g.playerData.设置玩家生命值(2); }, 2, "人物已逝世"},
+        {"the gift dialog of the second month",
+         [](快进局& t) {
+             t.g.timeData.设置年(1662);
+             t.g.timeData.设置月(1);
+         },
+         1, "礼包兑换开启"},
+    };
+    for (const auto& c : cases) {
+        快进局 t;
+        t.SetUp();
+        c.setUp(t);
+        EXPECT_EQ(t.快进("快进_直到"), c.months) << c.what;
+        EXPECT_EQ(t.停止原因(), c.reason) << c.what;
+        EXPECT_FALSE(t.k().快进中()) << c.what;
+    }
+}
+
+TEST_F(KuaiJinTest, RulesTurnedOffDoNotStopIt) {
+    全部不停();
+    g.playerData.设置玩家粮食(0);
+    g.playerData.设置玩家铜钱(10);
+    g.timeData.设置月(10);
+    EXPECT_EQ(快进("快进_3"), 3);
+    EXPECT_EQ(停止原因(), "");
+}
+
+TEST_F(KuaiJinTest, AnyPressOrTapStopsItAfterTheMonthUnderWay) {
+    全部不停();
+    press("快进_直到");
+    一帧();
+    一帧();
+    ASSERT_TRUE(k().快进中());
+    press("控制角色界面显示");
+    EXPECT_FALSE(k().快进中());
+    EXPECT_EQ(k().已过月数(), 3);
+    EXPECT_EQ(停止原因(), "已按您的操作停下");
+    press("控制角色界面显示");
+
+    关闭报告();
+    press("快进_直到");
+    一帧();
+    k().玩家操作();  // the page reports a touch on its background
+    EXPECT_FALSE(k().快进中());
+    EXPECT_EQ(k().已过月数(), 2);
+    const int 月 = g.timeData.获取月();
+    for (int i = 0; i < 5; ++i) 一帧();
+    EXPECT_EQ(g.timeData.获取月(), 月) << "no month runs after the stop";
+}
+
+TEST_F(KuaiJinTest, NothingRunsUnderAnOpenSheetOrDialog) {
+    press("控制行动界面显示");
+    EXPECT_EQ(快进(), 0);
+    EXPECT_EQ(lastNotice(), "请先关闭打开的界面，再行快进！");
+    press("控制行动界面显示");
+    g.gameUIManager.系统提示("一则消息");
+    EXPECT_EQ(快进(), 0);
+    EXPECT_EQ(g.timeData.获取月(), 3);
+}
+
+TEST_F(KuaiJinTest, ARandomEventOpenedInTheMonthStopsIt) {
+    全部不停();
+    g.events.订阅([this](const 游戏事件& e) {
+        if (e.类型 == 事件类型::月末 && g.timeData.获取月() == 5)
+            g.suiJiShiJianManager.触发随机事件("事件", "内容", "好", "", "", "", [] {}, {}, {}, {});
+    });
+    EXPECT_EQ(快进(), 2);
+    EXPECT_EQ(停止原因(), "发生随机事件");
+}
+
+// Two games from the same seed, one played month by month and one by fast-forward, with the same
+// choices in the same months: their slots are the same bytes.
+TEST(KuaiJinSameGame, ByHandAndByFastForwardTheSavesAreTheSameBytes) {
+    struct 一局 {
+        TestServices s;
+        Game g{s.services()};
+        int 回合() const { return (g.timeData.获取年() - 1662) * 12 + g.timeData.获取月() - 1; }
+        void press(std::string_view n) { g.ui().get(n).press(); }
+        void 确定() { g.gameUIManager.系统画布->findAll("提示对话框").back()->find("确定")->press(); }
+        // What asks the player is answered the same way in both games: closed.
+        void 关闭所有() {
+            for (auto& c : g.ui().root().children()) {
+                if (c->kind() == ui::Kind::Screen && c.get() != g.gameUIManager.游戏主界面) c->hide();
+            }
+            std::vector<uint32_t> open;
+            for (auto& d : g.gameUIManager.系统画布->children()) {
+                if (d->kind() != ui::Kind::Template && d->role() == ui::Role::Dialog) open.push_back(d->id());
+            }
+            for (auto id : open) g.ui().destroy(id);
+        }
+        void 选择(int 回合) {
+            auto& x = g.xingDongManager;
+            if (回合 == 4) {
+                press("控制粮铺界面显示");
+                x.粮铺界面_粮食输入框->type("600");
+                press("粮铺界面_购买粮食");
+                确定();
+            } else if (回合 == 9) {
+                press("控制钱庄界面显示");
+                x.钱庄界面_数额输入框->type("300");
+                press("钱庄界面_存款");
+            } else if (回合 == 15) {
+                press("控制医馆界面显示");
+                press("医馆界面_恢复健康");
+                确定();
+            } else if (回合 == 20) {
+                press("控制粮铺界面显示");
+                x.粮铺界面_粮食输入框->type("900");
+                press("粮铺界面_购买粮食");
+                确定();
+            }
+            关闭所有();
+        }
+        void 开局() {
+            auto& ui = g.gameUIManager;
+            press("控制角色创建界面显示");
+            ui.角色创建_姓氏输入框->type("赵");
+            ui.角色创建_名称输入框->type("远");
+            ui.角色创建_家境选择框->choose(1);
+            ui.角色创建_出生地选择框->choose(10);
+            press("角色创建_完成");
+            确定();
+            press("保存手动存档_1");
+        }
+    };
+    const std::set<int> 选择回合 = {4, 9, 15, 20};
+    const int 总回合 = 24;
+
+    一局 手;
+    手.开局();
+    for (int i = 0; i < 总回合; ++i) {
+        if (选择回合.count(手.回合())) 手.选择(手.回合());
+        手.关闭所有();
+        手.g.timeManager.完成回合();
+    }
+
+    一局 快;
+    快.开局();
+    auto& k = 快.g.kuaiJinManager;
+    auto& st = k.设置文件.设置;
+    st.健康心情 = st.铜钱 = st.粮食 = false;  // the hand-played game is not looked after either
+    int 上次 = -1;
+    while (快.回合() < 总回合) {
+        const int r = 快.回合();
+        if (选择回合.count(r) && r != 上次) 快.选择(r), 上次 = r;
+        快.关闭所有();
+        int 下一 = 总回合;
+        for (int c : 选择回合) {
+            if (c > r) {
+                下一 = c;
+                break;
+            }
+        }
+        k.开始快进(下一 - r);
+        for (int i = 0; i < 1000 && k.快进中(); ++i) {
+            快.g.每帧更新();
+            快.s.clock.advance(KuaiJinManager::每月毫秒);
+        }
+    }
+
+    ASSERT_EQ(快.回合(), 总回合);
+    EXPECT_EQ(手.g.playerData.获取玩家健康值(), 快.g.playerData.获取玩家健康值());
+    const auto a = 手.s.storage.read("Config/save_1");
+    const auto b = 快.s.storage.read("Config/save_1");
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(*a == *b) << "the fast-forwarded game is not the hand-played one";
+}
+
+TEST_F(KuaiJinTest, TheStopRulesAreKeptPerSlotAndADamagedFileStartsFresh) {
+    press("控制快进设置界面显示");
+    ASSERT_TRUE(k().快进设置界面->visible());
+    EXPECT_EQ(node("快进设置界面_铜钱下限输入框").text(), "500");
+    node("快进设置界面_粮食选择框").choose(0);
+    node("快进设置界面_健康心情下限输入框").type("0");
+    press("快进设置界面_保存");
+    EXPECT_EQ(lastNotice(), "健康心情下限请输入1至100之间的数值！");
+    node("快进设置界面_健康心情下限输入框").type("25");
+    node("快进设置界面_铜钱下限输入框").type("2000");
+    press("快进设置界面_保存");
+    EXPECT_FALSE(k().快进设置界面->visible());
+    EXPECT_FALSE(设置().粮食);
+    EXPECT_EQ(设置().健康心情下限, 25);
+    EXPECT_EQ(设置().铜钱下限, 2000);
+    const 快进设置 saved = 设置();
+    press("游戏中存档");
+
+    设置() = 快进设置{};
+    g.cunDangManager.读取存档(1);
+    EXPECT_EQ(设置(), saved);
+
+    const std::string good = *s.storage.read("Config/fastforward_1");
+    std::string 非开非关 = good;
+    非开非关[6] = 2;
+    persistence::附属写出 越界("FFWD", 1);
+    for (int i = 0; i < 8; ++i) 越界.真假(true);
+    越界.整数(101);
+    越界.整数(500);
+    const std::string cases[] = {"",
+                                 good.substr(0, 5),
+                                 good.substr(0, good.size() - 1),
+                                 good + "x",
+                                 "XXXX" + good.substr(4),
+                                 good.substr(0, 4) + std::string("\2\0", 2) + good.substr(6),
+                                 非开非关,
+                                 越界.字节()};
+    for (const auto& bytes : cases) {
+        s.storage.writeAtomically("Config/fastforward_1", bytes);
+        g.cunDangManager.读取存档(1);
+        EXPECT_EQ(设置(), 快进设置{});
+        EXPECT_EQ(lastNotice(), "快进设置文件已损坏，已重新记录。");
+    }
+    // A game saved before the file existed starts with the defaults, quietly.
+    s.storage.remove("Config/fastforward_1");
+    设置().新年 = false;
+    g.cunDangManager.读取存档(1);
+    EXPECT_EQ(设置(), 快进设置{});
+}
+
+}  // namespace
