@@ -76,4 +76,7 @@ Game::Game(platform::Services s)
     accountLoginManager.启动();
 }
 
-void Game::每帧更新() { gameUIManager.每帧逻辑(); }
+void Game::每帧更新() {
+    gameUIManager.每帧逻辑();
+    cunDangManager.每帧逻辑();
+}
