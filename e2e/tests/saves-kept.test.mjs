@@ -244,6 +244,7 @@ test('a failing database write is told once and the game plays on', async ({ pag
   await newLifeInSlot(page, 1);
   await saved(page);
   await expectText(node(page, '存档状态显示'), '已存档');
+  await screenshot(page, 'main-save-status');
 
   await page.evaluate(() => (self.jnFailStorageWrites = true));
   await finishTurn(page);
