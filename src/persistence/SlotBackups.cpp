@@ -64,16 +64,43 @@ std::optional<存档文件> SlotBackups::读取文件(int32_t 序号, std::strin
 }
 
 bool SlotBackups::写入文件(int32_t 序号, std::string_view 后缀, const 存档文件& 文件) {
-    for (size_t i = 0; i < 附属_.size(); ++i) {
-        const auto path = text::连接(附属路径(*附属_[i], 序号), 后缀);
-        const auto& side = i < 文件.附属.size() ? 文件.附属[i] : std::nullopt;
-        if (side) {
-            if (!storage_.writeAtomically(path, *side)) return false;
-        } else if (storage_.exists(path)) {
-            storage_.remove(path);
+    const auto record = text::连接(存档路径(序号), 后缀);
+    auto 写入 = [&] {
+        for (size_t i = 0; i < 附属_.size(); ++i) {
+            const auto path = text::连接(附属路径(*附属_[i], 序号), 后缀);
+            const auto& side = i < 文件.附属.size() ? 文件.附属[i] : std::nullopt;
+            if (side) {
+                if (!storage_.writeAtomically(path, *side)) return false;
+            } else if (storage_.exists(path)) {
+                storage_.remove(path);
+            }
         }
+        return storage_.writeAtomically(record, 文件.存档);
+    };
+    if (写入()) return true;
+    // A set cut short would pair a record with side files of another save: none is better.
+    if (storage_.exists(record)) storage_.remove(record);
+    for (auto* a : 附属_) {
+        const auto path = text::连接(附属路径(*a, 序号), 后缀);
+        if (storage_.exists(path)) storage_.remove(path);
     }
-    return storage_.writeAtomically(text::连接(存档路径(序号), 后缀), 文件.存档);
+    return false;
+}
+
+bool SlotBackups::写入存档文件(int32_t 序号, const 存档文件& 文件) {
+    // The record first: if it cannot be written, the slot stays exactly as it was.
+    if (!storage_.writeAtomically(存档路径(序号), 文件.存档)) return false;
+    bool ok = true;
+    for (size_t i = 0; i < 附属_.size(); ++i) {
+        const auto path = 附属路径(*附属_[i], 序号);
+        const auto& side = i < 文件.附属.size() ? 文件.附属[i] : std::nullopt;
+        if (side && storage_.writeAtomically(path, *side)) continue;
+        // No side file, or one that could not be written: the record must not be read with the old
+        // one, so it starts afresh when the slot loads.
+        if (storage_.exists(path)) storage_.remove(path);
+        ok = ok && !side;
+    }
+    return ok;
 }
 
 SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
@@ -97,7 +124,10 @@ bool SlotBackups::替换(int32_t 序号, 存档文件 新, const 存档摘要& �
     } else if (c.当前) {
         const 存档摘要& 旧 = *c.摘要;
         auto 写备份 = [&](int 位, const 存档文件& f, const 存档摘要& m) {
-            if (!写入文件(序号, text::连接(".bak", 位), f)) return false;
+            if (!写入文件(序号, text::连接(".bak", 位), f)) {
+                c.备份[位].reset();
+                return false;
+            }
             c.备份[位] = m;
             return true;
         };
@@ -120,12 +150,12 @@ bool SlotBackups::替换(int32_t 序号, 存档文件 新, const 存档摘要& �
         }
         if (!写备份(上次, *c.当前, 旧)) return false;
     }
-    // The slot itself. Its side files go first: a save record is never on disk without them.
-    if (!写入文件(序号, "", 新)) return false;
+    const bool ok = 写入存档文件(序号, 新);
+    if (!ok && storage_.read(存档路径(序号)) != 新.存档) return false;
     新.附属.resize(附属_.size());
     c.当前 = std::move(新);
     c.摘要 = 新摘要;
-    return true;
+    return ok;
 }
 
 std::optional<存档摘要> SlotBackups::当前摘要(int32_t 序号) { return 载入(序号).摘要; }
@@ -152,8 +182,7 @@ bool SlotBackups::恢复(int32_t 序号, int 位) {
     auto& c = 载入(序号);
     if (c.当前 && !写入文件(序号, ".aside", *c.当前)) return false;
     c.已载入 = false;
-    // The record last: a restore cut short leaves the slot's save as it was.
-    return 写入文件(序号, "", *备份);
+    return 写入存档文件(序号, *备份);
 }
 
 void SlotBackups::删除存档(int32_t 序号) {

@@ -88,8 +88,11 @@ class SlotBackups {
     };
     档位& 载入(int32_t 序号);
     std::optional<存档文件> 读取文件(int32_t 序号, std::string_view 后缀) const;
-    // Writes side files first, the save record last, so a set is only ever visible with its record.
+    // A backup or a set put aside: side files first, the record last; a set that could not be written
+    // whole is removed, never left half old and half new.
     bool 写入文件(int32_t 序号, std::string_view 后缀, const 存档文件& 文件);
+    // The slot itself: the record first, then its side files (one that fails is removed).
+    bool 写入存档文件(int32_t 序号, const 存档文件& 文件);
 
     platform::Storage& storage_;
     const std::vector<槽位附属*>& 附属_;

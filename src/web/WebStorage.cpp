@@ -32,10 +32,14 @@ bool WebStorage::writeAtomically(std::string_view path, std::string_view bytes) 
 
 platform::Storage::State WebStorage::state() const {
     switch (jn_js_storage_state()) {
-        case 1: return State::Saving;
-        case 2: return State::Failed;
-        case 3: return State::TakenOver;
-        default: return State::Saved;
+        case 1:
+            return State::Saving;
+        case 2:
+            return State::Failed;
+        case 3:
+            return State::TakenOver;
+        default:
+            return State::Saved;
     }
 }
 
