@@ -61,6 +61,7 @@ Game::Game(platform::Services s)
     gameUIManager.构建加群界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);
+    cunDangManager.构建删档说明(*playerManager.逝世界面);
     playerManager.构建继承界面(root);
     // Over every screen: until the account check passes nothing under it may be played.
     accountLoginManager.构建界面(root);

@@ -102,12 +102,11 @@ void CunDangManager::构建界面(ui::Node& root) {
     }
     导入界面->button("控制导入界面显示", "取消", [this] { 控制导入界面显示(); });
     导入界面->hide();
+}
 
+void CunDangManager::构建删档说明(ui::Node& 逝世界面) {
     // Ending a dead game deletes its slot; the player should know the backups are still there.
-    if (auto* 逝世界面 = g.playerManager.逝世界面) {
-        逝世界面->label("逝世界面_备份说明",
-                        "结束本局只删除当前存档，它的备份仍会保留在读档界面的「备份」里。");
-    }
+    逝世界面.label("逝世界面_备份说明", "结束本局只删除当前存档，它的备份仍会保留在读档界面的「备份」里。");
 }
 
 void CunDangManager::控制存档界面显示() {

@@ -45,6 +45,8 @@ class CunDangManager {
     ui::Node* 存档状态显示 = nullptr;
 
     void 构建界面(ui::Node& root);
+    // One line on the death screen (built after the slots) about what ending the game keeps.
+    void 构建删档说明(ui::Node& 逝世界面);
 
     void 控制存档界面显示();
     void 控制读档界面显示();
