@@ -118,7 +118,10 @@ void CunDangManager::控制读档界面显示() {
     // The files may have changed since we last looked (a restore, an import, another tool).
     for (int32_t i = 0; i <= 4; ++i) 备份_.遗忘(i);
     刷新全部存档状态();
-    读档界面_存储说明->setVisible(g.services.storage.mayBeCleared());
+    // Said once in a run, the first time the slots are looked at: a notice, not a nag.
+    const bool 说明 = !已说明存储 && g.services.storage.mayBeCleared();
+    读档界面_存储说明->setVisible(说明);
+    已说明存储 = 已说明存储 || 说明;
     GameUIManager::切换(*读档界面);
 }
 

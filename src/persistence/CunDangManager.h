@@ -122,5 +122,6 @@ class CunDangManager {
     bool 上次写入失败 = false;
     uint32_t 已提示失败 = 0;
     bool 已提示接管 = false;
+    bool 已说明存储 = false;
     Game& g;
 };

@@ -198,11 +198,14 @@ TEST_F(CunDangSlotsTest, SlotZeroIsOnTheLoadScreenOnlyWhenItHoldsSomething) {
     newGame("周", "瑜");
     press("控制存档界面显示");
     backToStart();
+    s.storage.clearable = true;  // a browser that may clear the saves: said once, on the first look
     press("控制读档界面显示");
+    EXPECT_TRUE(cd().读档界面_存储说明->visible());
     EXPECT_FALSE(cd().读档_自动存档行->visible());
     press("控制读档界面显示");
     cd().游戏中自动存档();
     press("控制读档界面显示");
+    EXPECT_FALSE(cd().读档界面_存储说明->visible());
     EXPECT_TRUE(cd().读档_自动存档行->visible());
     EXPECT_EQ(node("读档_存档0_内容").text().rfind("周瑜　康熙元年1月", 0), 0u);
     press("读取存档_0");
