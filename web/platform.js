@@ -82,35 +82,25 @@ mergeInto(LibraryManager.library, {
     o.stop(t + 0.1);
   },
 
+  // The save folder: web/storage-pre.js loaded it and writes each changed file back to IndexedDB.
   jn_js_storage_persistent: function () {
     return Module['jnStoragePersistent'] ? 1 : 0;
   },
-
-  // Copies the save folder out to IndexedDB. Requests that arrive while a copy runs are merged into
-  // one more copy after it, so the last save always reaches the database. The page's root element
-  // carries data-storage="saving" until then, "saved" after.
-  jn_js_request_sync__deps: ['$FS'],
-  jn_js_request_sync: function () {
-    if (!Module['jnStoragePersistent']) return;
-    if (!Module['jnRequestSync']) {
-      var syncing = false;
-      var again = false;
-      var run = function () {
-        syncing = true;
-        again = false;
-        document.documentElement.dataset.storage = 'saving';
-        FS.syncfs(false, function (err) {
-          if (err) console.warn('saving to IndexedDB failed', err);
-          if (again) return run();
-          syncing = false;
-          document.documentElement.dataset.storage = err ? 'failed' : 'saved';
-        });
-      };
-      Module['jnRequestSync'] = function () {
-        if (syncing) again = true;
-        else run();
-      };
-    }
-    Module['jnRequestSync']();
+  jn_js_storage_changed: function (path, length) {
+    var s = Module['jnStore'];
+    if (s) s.changed('/jn-data/' + UTF8ToString(path, length));
+  },
+  // 0 saved, 1 saving, 2 failed, 3 taken over by another tab.
+  jn_js_storage_state: function () {
+    var s = Module['jnStore'];
+    return s ? s.state() : 0;
+  },
+  jn_js_storage_failures: function () {
+    var s = Module['jnStore'];
+    return s ? s.failures : 0;
+  },
+  jn_js_storage_may_be_cleared: function () {
+    var s = Module['jnStore'];
+    return s && s.mayBeCleared ? 1 : 0;
   },
 });

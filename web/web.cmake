@@ -10,26 +10,28 @@ add_executable(jinnian_web
   src/web/WebAppInfo.cpp
   src/web/WebAudio.cpp
   src/web/ChangeWriter.cpp
-  src/web/WebStorage.cpp)
+  src/web/WebStorage.cpp
+  src/web/WebSaveFiles.cpp)
 target_link_libraries(jinnian_web PRIVATE jinnian)
 set_target_properties(jinnian_web PROPERTIES
   OUTPUT_NAME game
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${JN_SITE}
-  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js")
+  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/savefiles.js")
 
-set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap)
+set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_file_picked,_malloc,_free)
 target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame
   -sENVIRONMENT=web
-  # Saves live in a folder mounted on IndexedDB (see storage-pre.js).
-  -lidbfs.js
+  # Saves are loaded from and written to IndexedDB file by file (see storage-pre.js).
   --pre-js ${JN_WEB}/storage-pre.js
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=${JN_EXPORTS}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
-  --js-library ${JN_WEB}/platform.js)
+  # SHELL: keeps the two --js-library flags apart (CMake folds repeated options otherwise).
+  "SHELL:--js-library ${JN_WEB}/platform.js"
+  "SHELL:--js-library ${JN_WEB}/savefiles.js")
 
 # The page, its stylesheet, renderer and manifest are copied as they are.
 set(JN_SITE_FILES index.html style.css renderer.js manifest.webmanifest icon.svg)

@@ -71,6 +71,7 @@ Game::Game(platform::Services s)
     gameUIManager.构建加群界面(root);
     playerManager.构建广告推送界面(root);
     playerManager.构建逝世界面(root);
+    cunDangManager.构建删档说明(*playerManager.逝世界面);
     playerManager.构建继承界面(root);
     // Over every screen: until the account check passes nothing under it may be played.
     accountLoginManager.构建界面(root);
@@ -102,4 +103,5 @@ void Game::每帧更新() {
     gameUIManager.每帧逻辑();
     chengJiuManager.每帧逻辑();
     kuaiJinManager.每帧逻辑();
+    cunDangManager.每帧逻辑();
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The four save slots: the save and load screens, manual, in-game and automatic saving, loading and
-// deleting. A slot is the file "Config/save_N" under the data directory.
+// The save slots: the save and load screens, manual, in-game and automatic saving, loading and
+// deleting, the backups of each slot, export and import, and the save status on the main screen. A
+// slot is the file "Config/save_N" under the data directory; slot 0 is where a game saves before the
+// player has picked a slot.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "persistence/SaveManager.h"
+#include "persistence/SlotBackups.h"
 #include "persistence/SlotSideFile.h"
 #include "ui/Node.h"
 
@@ -15,7 +19,7 @@ class Game;
 
 class CunDangManager {
   public:
-    explicit CunDangManager(Game& g) : g(g) {}
+    explicit CunDangManager(Game& g);
 
     ui::Node* 存档界面 = nullptr;
     ui::Node* 读档界面 = nullptr;
@@ -26,7 +30,23 @@ class CunDangManager {
     // The current slot: last written through the save screen or last loaded; 0 until then.
     int32_t 操作档号 = 0;
 
+    // What each slot holds, under its button ([0] is slot 0 on the load screen).
+    ui::Node* 读档_存档内容[5] = {};
+    ui::Node* 写档_存档内容[4] = {};
+    ui::Node* 读档_自动存档行 = nullptr;
+    ui::Node* 读档界面_存储说明 = nullptr;
+    ui::Node* 备份界面 = nullptr;
+    ui::Node* 备份界面_说明 = nullptr;
+    ui::Node* 备份界面_备份行[SlotBackups::备份数 + 1] = {};
+    ui::Node* 备份界面_备份[SlotBackups::备份数 + 1] = {};
+    ui::Node* 导入界面 = nullptr;
+    ui::Node* 导入界面_内容显示 = nullptr;
+    ui::Node* 导入_存档内容[4] = {};
+    ui::Node* 存档状态显示 = nullptr;
+
     void 构建界面(ui::Node& root);
+    // One line on the death screen (built after the slots) about what ending the game keeps.
+    void 构建删档说明(ui::Node& 逝世界面);
 
     void 控制存档界面显示();
     void 控制读档界面显示();
@@ -35,16 +55,42 @@ class CunDangManager {
     bool 存档文件是否存在(int32_t 序号) const;
     void 设置档号(int32_t 序号) { 操作档号 = 序号; }
     void 保存手动存档(int32_t 存档号);
+    void 保存手动存档逻辑(int32_t 存档号);
     void 读取存档(int32_t 存档号);
     void 游戏中存档();
+    void 游戏中存档逻辑();
     void 游戏中自动存档();
     void 删除存档();
     SaveManager 创建存档() const;
     void 设置游戏数据(SaveManager&& save);
     void 自动存档检测逻辑();
 
-    static std::string 存档路径(int32_t 序号);
-    static std::string 附属路径(const 槽位附属& 附属, int32_t 序号);
+    // Backups: the sheet of one slot's backups, and restoring one over the slot.
+    void 控制备份界面显示(int32_t 序号);
+    void 恢复备份(int 位);
+    void 恢复备份逻辑(int32_t 序号, int 位);
+    // Export and import of save files.
+    void 导出存档(int32_t 序号);
+    void 导出备份(int 位);
+    void 导入存档();
+    void 导入文件(std::string bytes);
+    void 控制导入界面显示();
+    void 导入到存档(int32_t 序号);
+    void 导入到存档逻辑(int32_t 序号);
+    // Once a frame: the save status follows the storage, and a failing streak is told once.
+    void 每帧逻辑();
+
+    // What the running game would write.
+    存档摘要 获取当前摘要() const;
+    // What a slot holds when it is a life other than `人生`, else nothing.
+    std::optional<存档摘要> 返回另一段人生(int32_t 序号, std::string_view 人生);
+    static std::string 返回摘要文本(const 存档摘要& m);
+    static std::string 返回导出文件名(int32_t 序号, const 存档摘要& m);
+
+    static std::string 存档路径(int32_t 序号) { return SlotBackups::存档路径(序号); }
+    static std::string 附属路径(const 槽位附属& 附属, int32_t 序号) {
+        return SlotBackups::附属路径(附属, 序号);
+    }
 
     // The files kept beside each slot. Their owners add them once when the game is built.
     void 登记附属(槽位附属& 附属) { 附属文件.push_back(&附属); }
@@ -52,12 +98,30 @@ class CunDangManager {
     // A new game starts every side file afresh.
     void 重置附属数据();
 
+    SlotBackups& 备份() { return 备份_; }
+
   private:
-    // Writes the running game to a slot; false (and nothing replaced) when it could not be written.
+    // Writes the running game to a slot, its old files to the backups; false when it could not be
+    // written (the old save then stays the slot's).
     bool 写入存档(int32_t 序号);
     // Reads the slot's side files after its save was loaded: a missing file starts fresh, a damaged
     // one starts fresh with a notice; neither touches the loaded game.
     void 读入附属(int32_t 序号);
+    void 刷新备份界面();
+    void 刷新存档状态显示();
+    std::string 另一段人生提示(int32_t 序号, const 存档摘要& m) const;
+
     std::vector<槽位附属*> 附属文件;
+    SlotBackups 备份_;
+    int32_t 备份档号 = 0;
+    std::string 待导入;
+    存档摘要 待导入摘要;
+    // The slot whose other life the player chose not to overwrite by automatic saves (-1: none).
+    int32_t 自动存档暂停档号 = -1;
+    bool 本局已存档 = false;
+    bool 上次写入失败 = false;
+    uint32_t 已提示失败 = 0;
+    bool 已提示接管 = false;
+    bool 已说明存储 = false;
     Game& g;
 };

@@ -41,6 +41,32 @@ class Storage {
     // Replaces the whole file so that an interrupted write leaves the previous content intact
     // (temporary file, flush, rename). False when it could not be written.
     virtual bool writeAtomically(std::string_view path, std::string_view bytes) = 0;
+
+    // Where the last writes stand once they have left the game. Natively a write is on the disk when
+    // writeAtomically returns; the browser copies it into its database afterwards, and that can fail.
+    enum class State : uint8_t {
+        Saved,
+        Saving,
+        Failed,
+        TakenOver,  // the game was opened again in another tab, which writes from now on; this one does not
+    };
+    virtual State state() const { return State::Saved; }
+    // How many failing streaks there have been so far: the game warns once per streak.
+    virtual uint32_t failedStreaks() const { return 0; }
+    // True when the saves may be cleared by the browser (persistence refused and the game not
+    // installed), so the player should keep an exported copy.
+    virtual bool mayBeCleared() const { return false; }
+};
+
+// Save files that leave the game's folder or come into it: an exported copy offered to the player (a
+// download, or the share sheet where the phone has one), and a file the player picks to import.
+class SaveFiles {
+  public:
+    virtual ~SaveFiles() = default;
+    virtual void offer(std::string_view fileName, std::string_view bytes) = 0;
+    // Asks the player for a file; `picked` runs later with its whole content, or never if the player
+    // cancels.
+    virtual void pick(std::function<void(std::string bytes)> picked) = 0;
 };
 
 // Advertising placements. The built-in implementation is an in-game sponsor overlay; a real network
@@ -109,6 +135,7 @@ struct Services {
     Audio& audio;
     Login& login;
     const BuildConfig& config;
+    SaveFiles& saveFiles;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "web/ChangeWriter.h"
 #include "web/WebAppInfo.h"
 #include "web/WebAudio.h"
+#include "web/WebSaveFiles.h"
 #include "web/WebStorage.h"
 
 class WebGame {
@@ -49,6 +50,7 @@ class WebGame {
     platform::SponsorAds ads_;
     WebAudio audio_;
     platform::LocalLogin login_;
+    WebSaveFiles saveFiles_;
     Game game_;
     ChangeWriter writer_;
     std::string input_;

@@ -35,6 +35,12 @@ EMSCRIPTEN_KEEPALIVE void jn_type(WebGame* game, uint32_t id, uint32_t bytes) {
 
 EMSCRIPTEN_KEEPALIVE void jn_choose(WebGame* game, uint32_t id, int32_t index) { game->choose(id, index); }
 
+// The file the player picked for an import: the page copied it into memory it allocated and frees
+// after the call. `target` is the picker that asked (web/savefiles.js forgets it when the game ends).
+EMSCRIPTEN_KEEPALIVE void jn_file_picked(WebSaveFiles* target, const char* data, uint32_t size) {
+    target->picked(std::string(data, size));
+}
+
 EMSCRIPTEN_KEEPALIVE void jn_slide(WebGame* game, uint32_t id, double value) { game->slide(id, value); }
 
 EMSCRIPTEN_KEEPALIVE void jn_tap(WebGame* game) { game->tap(); }

@@ -1,8 +1,9 @@
 #pragma once
-// The game's data directory in the browser: a folder of the page's file system that is mounted on
-// IndexedDB and loaded before the game starts. Files are written there exactly as on a device
-// (temporary file, flush, rename), and after every change the page is asked to copy the folder back
-// into IndexedDB, so a reload or a closed tab keeps every save.
+// The game's data directory in the browser: a folder of the page's file system, filled from IndexedDB
+// before the game starts. Files are written there exactly as on a device (temporary file, flush,
+// rename), and each file the game writes or deletes is then copied to IndexedDB on its own, in a
+// transaction, so a tab never replaces or deletes a file it did not touch. One tab at a time writes:
+// a newer tab of the game takes over and this one stops (web/storage-pre.js).
 
 #include <string>
 
@@ -11,7 +12,7 @@
 
 class WebStorage final : public platform::Storage {
   public:
-    // Where the page mounts the IndexedDB folder before the game is created.
+    // Where the page keeps the folder it loaded from IndexedDB.
     static constexpr const char* kMountPoint = "/jn-data";
 
     WebStorage();
@@ -25,6 +26,10 @@ class WebStorage final : public platform::Storage {
     std::optional<std::string> read(std::string_view path) const override { return files_.read(path); }
     bool remove(std::string_view path) override;
     bool writeAtomically(std::string_view path, std::string_view bytes) override;
+
+    State state() const override;
+    uint32_t failedStreaks() const override;
+    bool mayBeCleared() const override;
 
   private:
     platform::FileStorage files_;

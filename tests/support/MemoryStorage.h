@@ -11,6 +11,11 @@ class MemoryStorage final : public platform::Storage {
     std::map<std::string, std::string, std::less<>> files;
     std::map<std::string, bool, std::less<>> directories;
     bool failWrites = false;  // a full disk: every write fails and leaves the old file
+    // What a browser's database would report after the writes (the game shows it and warns once per
+    // failing streak).
+    State shownState = State::Saved;
+    uint32_t streaks = 0;
+    bool clearable = false;
 
     bool createDirectory(std::string_view path) override {
         directories[std::string(path)] = true;
@@ -33,4 +38,7 @@ class MemoryStorage final : public platform::Storage {
         files[std::string(path)] = std::string(bytes);
         return true;
     }
+    State state() const override { return shownState; }
+    uint32_t failedStreaks() const override { return streaks; }
+    bool mayBeCleared() const override { return clearable; }
 };

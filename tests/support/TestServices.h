@@ -118,6 +118,28 @@ class FakeAudio final : public platform::Audio {
     void setEffectVolume(double v) override { effects = v; }
 };
 
+// Exported copies are kept for the test to look at; a pick waits until the test chooses a file.
+class FakeSaveFiles final : public platform::SaveFiles {
+  public:
+    struct Offered {
+        std::string name, bytes;
+    };
+    std::vector<Offered> offered;
+    void offer(std::string_view name, std::string_view bytes) override {
+        offered.push_back({std::string(name), std::string(bytes)});
+    }
+    void pick(std::function<void(std::string)> picked) override { pending_ = std::move(picked); }
+    bool picking() const { return static_cast<bool>(pending_); }
+    void choose(std::string bytes) {
+        auto p = std::move(pending_);
+        pending_ = nullptr;
+        p(std::move(bytes));
+    }
+
+  private:
+    std::function<void(std::string)> pending_;
+};
+
 struct TestServices {
     ScriptedRandom random;
     platform::Scheduler clock;
@@ -127,6 +149,9 @@ struct TestServices {
     FakeAudio audio;
     FakeLogin login;
     platform::BuildConfig config;
+    FakeSaveFiles saveFiles;
 
-    platform::Services services() { return {random, clock, app, storage, ads, audio, login, config}; }
+    platform::Services services() {
+        return {random, clock, app, storage, ads, audio, login, config, saveFiles};
+    }
 };

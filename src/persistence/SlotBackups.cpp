@@ -1,0 +1,198 @@
+#include "persistence/SlotBackups.h"
+
+#include "core/Text.h"
+#include "core/TimeData.h"
+#include "persistence/Nrbf.h"
+
+namespace {
+constexpr std::string_view 存档目录 = "Config";
+constexpr std::string_view 存档前缀 = "save_";
+
+// A save must hold exactly one record in each single list the game reads element 0 of; anything
+// else is not a game this build can continue.
+bool 单条列表齐全(const SaveManager& s) {
+    return s.玩家数据.size() == 1 && s.游戏序号基数数据.size() == 1 && s.玩家生平数据.size() == 1 &&
+           s.日期数据.size() == 1 && s.家族数据.size() == 1 && s.钱庄数据.size() == 1 &&
+           s.官府数据.size() == 1 && s.粮铺数据.size() == 1 && s.国家数据.size() == 1 &&
+           s.官职数据.size() == 1 && s.商业数据.size() == 1 && s.就业数据.size() == 1;
+}
+}  // namespace
+
+std::string SlotBackups::存档路径(int32_t 序号) { return text::连接(存档目录, "/", 存档前缀, 序号); }
+
+std::string SlotBackups::附属路径(const 槽位附属& 附属, int32_t 序号) {
+    return text::连接(存档目录, "/", 附属.文件前缀(), 序号);
+}
+
+std::string SlotBackups::备份路径(std::string_view 文件, int 位) { return text::连接(文件, ".bak", 位); }
+
+std::optional<SaveManager> SlotBackups::读取完整存档(std::string_view bytes) {
+    persistence::读档结果 r = persistence::读入存档(bytes);
+    if (!r || !单条列表齐全(*r.存档)) return std::nullopt;
+    return std::move(r.存档);
+}
+
+std::optional<存档摘要> SlotBackups::读取摘要(std::string_view bytes) {
+    auto s = 读取完整存档(bytes);
+    if (!s) return std::nullopt;
+    return 生成摘要(s->玩家数据[0], s->日期数据[0], s->家族世系列表);
+}
+
+存档摘要 SlotBackups::生成摘要(const 玩家属性& 玩家, const 日期属性& 日期,
+                               const std::vector<家族世系属性>& 世系) {
+    存档摘要 m;
+    m.姓名 = 玩家.姓氏 + 玩家.名称;
+    m.日期 = text::连接(日期.年号, TimeData::返回大写年份(日期.纪年), "年", 日期.月, "月");
+    m.年 = 日期.年;
+    m.铜钱 = 玩家.铜钱;
+    m.白银 = 玩家.白银;
+    if (世系.empty()) {
+        m.人生 = text::连接(m.姓名, "/", 玩家.出生年份, "/", 玩家.出生月份);
+    } else {
+        const auto& 始祖 = 世系.front();
+        m.人生 = text::连接(始祖.姓名, "/", 始祖.出生年份, "/", 始祖.出生月份);
+    }
+    return m;
+}
+
+std::optional<存档文件> SlotBackups::读取文件(int32_t 序号, std::string_view 后缀) const {
+    auto bytes = storage_.read(text::连接(存档路径(序号), 后缀));
+    if (!bytes) return std::nullopt;
+    存档文件 f{std::move(*bytes), {}};
+    for (auto* a : 附属_) f.附属.push_back(storage_.read(text::连接(附属路径(*a, 序号), 后缀)));
+    return f;
+}
+
+bool SlotBackups::写入文件(int32_t 序号, std::string_view 后缀, const 存档文件& 文件) {
+    const auto record = text::连接(存档路径(序号), 后缀);
+    auto 写入 = [&] {
+        for (size_t i = 0; i < 附属_.size(); ++i) {
+            const auto path = text::连接(附属路径(*附属_[i], 序号), 后缀);
+            const auto& side = i < 文件.附属.size() ? 文件.附属[i] : std::nullopt;
+            if (side) {
+                if (!storage_.writeAtomically(path, *side)) return false;
+            } else if (storage_.exists(path)) {
+                storage_.remove(path);
+            }
+        }
+        return storage_.writeAtomically(record, 文件.存档);
+    };
+    if (写入()) return true;
+    // A set cut short would pair a record with side files of another save: none is better.
+    if (storage_.exists(record)) storage_.remove(record);
+    for (auto* a : 附属_) {
+        const auto path = text::连接(附属路径(*a, 序号), 后缀);
+        if (storage_.exists(path)) storage_.remove(path);
+    }
+    return false;
+}
+
+bool SlotBackups::写入存档文件(int32_t 序号, const 存档文件& 文件) {
+    // The record first: if it cannot be written, the slot stays exactly as it was.
+    if (!storage_.writeAtomically(存档路径(序号), 文件.存档)) return false;
+    bool ok = true;
+    for (size_t i = 0; i < 附属_.size(); ++i) {
+        const auto path = 附属路径(*附属_[i], 序号);
+        const auto& side = i < 文件.附属.size() ? 文件.附属[i] : std::nullopt;
+        if (side && storage_.writeAtomically(path, *side)) continue;
+        // No side file, or one that could not be written: the record must not be read with the old
+        // one, so it starts afresh when the slot loads.
+        if (storage_.exists(path)) storage_.remove(path);
+        ok = ok && !side;
+    }
+    return ok;
+}
+
+SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
+    auto& c = 缓存_.at(序号);
+    if (c.已载入) return c;
+    c = {};
+    c.已载入 = true;
+    c.当前 = 读取文件(序号, "");
+    if (c.当前) c.摘要 = 读取摘要(c.当前->存档);
+    for (int 位 = 1; 位 <= 备份数; ++位) {
+        if (auto b = storage_.read(备份路径(存档路径(序号), 位))) c.备份[位] = 读取摘要(*b);
+    }
+    return c;
+}
+
+bool SlotBackups::替换(int32_t 序号, 存档文件 新, const 存档摘要& 新摘要) {
+    auto& c = 载入(序号);
+    if (c.当前 && !c.摘要) {
+        // A file that no longer reads is no backup; it is put aside instead, never deleted.
+        if (!写入文件(序号, ".aside", *c.当前)) return false;
+    } else if (c.当前) {
+        const 存档摘要& 旧 = *c.摘要;
+        auto 写备份 = [&](int 位, const 存档文件& f, const 存档摘要& m) {
+            if (!写入文件(序号, text::连接(".bak", 位), f)) {
+                c.备份[位].reset();
+                return false;
+            }
+            c.备份[位] = m;
+            return true;
+        };
+        if (旧.人生 != 新摘要.人生) {
+            // Another life takes the slot: its last save stays, the years of the life that left go.
+            if (!写备份(前世, *c.当前, 旧)) return false;
+            for (int 位 : {去年, 前年}) {
+                if (c.备份[位] && c.备份[位]->人生 != 新摘要.人生) {
+                    storage_.remove(备份路径(存档路径(序号), 位));
+                    c.备份[位].reset();
+                }
+            }
+        } else if (旧.年 < 新摘要.年) {
+            // The old file is the last save of its year. The year before moves down a place.
+            if (c.备份[去年] && c.备份[去年]->年 < 旧.年) {
+                auto 去年文件 = 读取文件(序号, ".bak2");
+                if (去年文件 && !写备份(前年, *去年文件, *c.备份[去年])) return false;
+            }
+            if (!写备份(去年, *c.当前, 旧)) return false;
+        }
+        if (!写备份(上次, *c.当前, 旧)) return false;
+    }
+    const bool ok = 写入存档文件(序号, 新);
+    if (!ok && storage_.read(存档路径(序号)) != 新.存档) return false;
+    新.附属.resize(附属_.size());
+    c.当前 = std::move(新);
+    c.摘要 = 新摘要;
+    return ok;
+}
+
+std::optional<存档摘要> SlotBackups::当前摘要(int32_t 序号) { return 载入(序号).摘要; }
+
+bool SlotBackups::有存档(int32_t 序号) { return 载入(序号).当前.has_value(); }
+
+std::optional<存档摘要> SlotBackups::备份摘要(int32_t 序号, int 位) { return 载入(序号).备份.at(位); }
+
+std::optional<存档文件> SlotBackups::读取备份(int32_t 序号, int 位) const {
+    return 读取文件(序号, text::连接(".bak", 位));
+}
+
+int SlotBackups::最新可读备份(int32_t 序号) {
+    auto& c = 载入(序号);
+    for (int 位 = 1; 位 <= 备份数; ++位) {
+        if (c.备份[位]) return 位;
+    }
+    return 0;
+}
+
+bool SlotBackups::恢复(int32_t 序号, int 位) {
+    auto 备份 = 读取备份(序号, 位);
+    if (!备份 || !读取摘要(备份->存档)) return false;
+    auto& c = 载入(序号);
+    if (c.当前 && !写入文件(序号, ".aside", *c.当前)) return false;
+    c.已载入 = false;
+    return 写入存档文件(序号, *备份);
+}
+
+void SlotBackups::删除存档(int32_t 序号) {
+    auto& c = 载入(序号);
+    const auto slot = 存档路径(序号);
+    if (storage_.exists(slot)) storage_.remove(slot);
+    for (auto* f : 附属_) {
+        const auto side = 附属路径(*f, 序号);
+        if (storage_.exists(side)) storage_.remove(side);
+    }
+    c.当前.reset();
+    c.摘要.reset();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The backups kept beside each slot, so that no save can replace the last good one for good. Before a
+// slot file is replaced, its previous version (the slot file together with the slot's side files as
+// they were) becomes a backup, written atomically like the slot:
+//   save_N.bak1  the file replaced last;
+//   save_N.bak2  the last save of the latest earlier in-game year of this life;
+//   save_N.bak3  the last save of the earlier year before that;
+//   save_N.bak4  the last save of the previous life, kept when another life was written into the slot.
+// A side file of a backup sits beside it under the side file's own name ("chronicle_N.bak1"). A run of
+// bad automatic saves only ever pushes out bak1; the year backups change once a year and the life
+// backup only when another life takes the slot. A file put aside by a restore keeps ".aside".
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/SaveManager.h"
+#include "persistence/SlotSideFile.h"
+#include "platform/Services.h"
+
+// What a save holds, as the slot screens, prompts and exported file names say it.
+struct 存档摘要 {
+    std::string 姓名;
+    std::string 日期;  // as the header writes it, without colours: "康熙三年5月"
+    int32_t 年 = 0;
+    int64_t 铜钱 = 0;
+    int64_t 白银 = 0;
+    // Who began the family line and when they were born. Heirs continue the same life, a new game
+    // (even one with the same name) born at another time is another.
+    std::string 人生;
+
+    bool operator==(const 存档摘要&) const = default;
+};
+
+// A slot's files as bytes: the save record and, in the order of the registry, its side files (none
+// where the slot has none).
+struct 存档文件 {
+    std::string 存档;
+    std::vector<std::optional<std::string>> 附属;
+};
+
+class SlotBackups {
+  public:
+    static constexpr int 备份数 = 4;
+    enum 备份位 : int { 上次 = 1, 去年 = 2, 前年 = 3, 前世 = 4 };
+
+    SlotBackups(platform::Storage& storage, const std::vector<槽位附属*>& 附属)
+        : storage_(storage), 附属_(附属) {}
+
+    static std::string 存档路径(int32_t 序号);
+    static std::string 附属路径(const 槽位附属& 附属, int32_t 序号);
+    static std::string 备份路径(std::string_view 文件, int 位);
+    static std::string 搁置路径(std::string_view 文件) { return std::string(文件) + ".aside"; }
+
+    // The whole file read and checked as the game loads it; nothing when it is not a save this
+    // build can continue.
+    static std::optional<SaveManager> 读取完整存档(std::string_view bytes);
+    static std::optional<存档摘要> 读取摘要(std::string_view bytes);
+    static 存档摘要 生成摘要(const 玩家属性& 玩家, const 日期属性& 日期,
+                             const std::vector<家族世系属性>& 世系);
+
+    // Writes `新` as slot `序号`, whose old content goes to the backups first. False when a write
+    // failed: a failed backup leaves the slot untouched, and every file is whole either way.
+    bool 替换(int32_t 序号, 存档文件 新, const 存档摘要& 新摘要);
+    // The slot as the last write or read left it: what it holds (nothing when unreadable).
+    std::optional<存档摘要> 当前摘要(int32_t 序号);
+    bool 有存档(int32_t 序号);
+    std::optional<存档摘要> 备份摘要(int32_t 序号, int 位);
+    std::optional<存档文件> 读取备份(int32_t 序号, int 位) const;
+    // The newest backup that reads as a whole save, or 0.
+    int 最新可读备份(int32_t 序号);
+    // Copies a backup over the slot; what the slot held is put aside (".aside"), never deleted.
+    bool 恢复(int32_t 序号, int 位);
+    // The slot file and its side files are gone (a dead game was ended); the backups stay.
+    void 删除存档(int32_t 序号);
+    // The slot's files were changed behind our back (tests, another tool): read them again.
+    void 遗忘(int32_t 序号) { 缓存_.at(序号).已载入 = false; }
+
+  private:
+    struct 档位 {
+        bool 已载入 = false;
+        std::optional<存档文件> 当前;
+        std::optional<存档摘要> 摘要;                          // of 当前, when it reads
+        std::array<std::optional<存档摘要>, 备份数 + 1> 备份;  // [位]; nothing when missing or unreadable
+    };
+    档位& 载入(int32_t 序号);
+    std::optional<存档文件> 读取文件(int32_t 序号, std::string_view 后缀) const;
+    // A backup or a set put aside: side files first, the record last; a set that could not be written
+    // whole is removed, never left half old and half new.
+    bool 写入文件(int32_t 序号, std::string_view 后缀, const 存档文件& 文件);
+    // The slot itself: the record first, then its side files (one that fails is removed).
+    bool 写入存档文件(int32_t 序号, const 存档文件& 文件);
+
+    platform::Storage& storage_;
+    const std::vector<槽位附属*>& 附属_;
+    std::array<档位, 5> 缓存_;
+};

@@ -1,0 +1,69 @@
+// Save files leaving and entering the game: an exported copy is offered as a download, or through the
+// share sheet on a phone that can share files; an import opens the browser's file picker and hands the
+// bytes of the picked file to the game, which checks the whole file before it writes anything.
+mergeInto(LibraryManager.library, {
+  jn_js_offer_file: function (name, nameLength, bytes, length) {
+    var fileName = UTF8ToString(name, nameLength);
+    var data = HEAPU8.slice(bytes, bytes + length);
+    var download = function () {
+      var url = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
+      var a = document.createElement('a');
+      a.href = url;
+      a.download = fileName;
+      a.hidden = true;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () {
+        URL.revokeObjectURL(url);
+      }, 60000);
+    };
+    try {
+      var file = new File([data], fileName, { type: 'application/octet-stream' });
+      var touch = window.matchMedia && matchMedia('(pointer: coarse)').matches;
+      if (touch && navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {
+        navigator.share({ files: [file], title: fileName }).catch(function (e) {
+          if (!e || e.name !== 'AbortError') download();
+        });
+        return;
+      }
+    } catch (e) {}
+    download();
+  },
+
+  // Only the latest pick answers, and none after the game that asked has ended.
+  jn_js_pick_file: function (target) {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.sav,application/octet-stream';
+    input.hidden = true;
+    Module['jnPickTarget'] = target;
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      input.remove();
+      if (!file) return;
+      // Far larger than any save: handed over empty, so the game refuses it like any other bad file.
+      var read = file.size > 64 * 1024 * 1024 ? Promise.resolve(new ArrayBuffer(0)) : file.arrayBuffer();
+      read.then(function (buffer) {
+        if (Module['jnPickTarget'] !== target) return;
+        Module['jnPickTarget'] = 0;
+        var bytes = new Uint8Array(buffer);
+        var at = Module['_malloc'](Math.max(1, bytes.length));
+        HEAPU8.set(bytes, at);
+        try {
+          Module['_jn_file_picked'](target, at, bytes.length);
+        } finally {
+          Module['_free'](at);
+        }
+      });
+    });
+    input.addEventListener('cancel', function () {
+      input.remove();
+    });
+    document.body.appendChild(input);
+    input.click();
+  },
+  jn_js_cancel_pick: function (target) {
+    if (Module['jnPickTarget'] === target) Module['jnPickTarget'] = 0;
+  },
+});
