@@ -495,9 +495,9 @@
         }
         // New lines of a log are appended, so only they are announced (and the old ones stay drawn).
         const appended = rec.log && rec.open === 0 && !rec.text.endsWith('\r') && text.startsWith(rec.text);
-        const box = rec.textBox || rec.el;
-        rec.open = appended ? richText(box, text.slice(rec.text.length), true) : richText(box, text);
+        rec.open = appended ? richText(rec.el, text.slice(rec.text.length), true) : richText(rec.el, text);
         rec.text = text;
+        if (rec.spoken) sayLabel(rec);
         break;
       }
       case 'button':
@@ -520,6 +520,7 @@
     const el = rec.outer;
     for (const child of el.querySelectorAll('*')) if (child.__node) forget(child.__node);
     forget(rec);
+    if (rec.spoken) rec.spoken.remove();
     if (rec.role === 'dialog') layersChanged = true;
     if (rec.role === 'toast') {
       // Fades out; no longer part of the model, so no longer named after a node.
@@ -541,18 +542,14 @@
     const el = rec.el;
     if (el === app) return;
     if (rec.kind === 'label') {
-      // Plain text has no name of its own: the drawn text is hidden from screen readers and the
-      // name is there, unseen, in its place.
+      // Plain text has no name of its own. What the name adds to the drawn text (a cell's heading)
+      // is said, unseen, just before it; a name that is not the drawn text at all is said in its place.
+      // Either way the label's own text stays what the game wrote.
       if (!rec.spoken) {
-        const shown = element('span', 'shown');
-        shown.append(...el.childNodes);
         rec.spoken = element('span', 'spoken');
-        el.append(shown, rec.spoken);
-        rec.textBox = shown;
+        el.before(rec.spoken);
       }
-      rec.spoken.textContent = text;
-      if (text) rec.textBox.setAttribute('aria-hidden', 'true');
-      else rec.textBox.removeAttribute('aria-hidden');
+      sayLabel(rec);
       return;
     }
     if (!text) {
@@ -563,6 +560,15 @@
     el.setAttribute('aria-label', text);
     if (rec.kind !== 'screen') el.removeAttribute('aria-labelledby');
     if (rec.kind === 'panel' && !el.hasAttribute('role')) el.setAttribute('role', 'group');
+  }
+
+  function sayLabel(rec) {
+    const name = rec.aria || '';
+    const drawn = rec.el.textContent;
+    const adds = name && drawn && name.endsWith(drawn);
+    rec.spoken.textContent = adds ? name.slice(0, name.length - drawn.length) : name;
+    if (name && !adds) rec.el.setAttribute('aria-hidden', 'true');
+    else rec.el.removeAttribute('aria-hidden');
   }
 
   // Every control says what it is for: the model's name for it, the field's placeholder, the label

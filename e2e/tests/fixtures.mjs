@@ -241,7 +241,14 @@ export async function finishTurn(page, how = 'click') {
   const gift = node(page, '礼包兑换界面');
   if (await gift.isVisible()) await node(gift, '控制礼包兑换界面显示').click();
   if (await node(page, '广告推送界面').isVisible()) await declineBonusOffer(page);
-  // Each first month brings the report of the year past.
+  // Each first month brings the report of the year past; a prompt opened in the same month comes
+  // first, and the report is put away once it is answered.
+  if (!(await systemPrompt(page).count())) await putAwayReport(page);
+}
+
+const systemPrompt = (page) => page.locator('.dialog[data-node="系统提示框"]');
+
+export async function putAwayReport(page) {
   const report = node(page, '快进报告界面');
   if (await report.isVisible()) await node(report, '控制快进报告界面显示').click();
 }

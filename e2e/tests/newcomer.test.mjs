@@ -4,6 +4,7 @@ import {
   finishTurn,
   node,
   prompt,
+  putAwayReport,
   screenshot,
   startLife,
   startLifeWithMoney,
@@ -68,6 +69,7 @@ test('a dismissal says why in a system prompt and the office screen says this li
   await screenshot(page, 'dismissal-notice');
   await node(notice, '关闭').click();
   await expect(notice).toHaveCount(0);
+  await putAwayReport(page);
 
   await node(node(page, '游戏界面_功能区'), '控制官职界面显示').click();
   await expect(node(office, '无官职_永不录用说明')).toBeVisible();
