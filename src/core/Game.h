@@ -3,6 +3,9 @@
 // each other and to the platform services. Nothing here is global, so a test builds a fresh game in a
 // line and two games never share state.
 
+#include "chronicle/JiaShiData.h"
+#include "chronicle/NianPuManager.h"
+#include "chronicle/ZuPuManager.h"
 #include "core/GameEvents.h"
 #include "core/GameUIManager.h"
 #include "core/MinganciManager.h"
@@ -74,6 +77,8 @@ class Game {
     JiaZuData jiaZuData;
     YiGuanData yiGuanData;
     FangChanData fangChanData;
+    // The chronicle's people, monthly samples and marks, kept in a file beside each slot.
+    JiaShiData jiaShiData;
 
     // Managers.
     MinganciManager minganciManager;
@@ -97,4 +102,6 @@ class Game {
     CunDangManager cunDangManager;
     SheZhiManager sheZhiManager;
     AccountLoginManager accountLoginManager;
+    ZuPuManager zuPuManager;
+    NianPuManager nianPuManager;
 };
