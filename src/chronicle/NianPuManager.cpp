@@ -126,6 +126,16 @@ std::string NianPuManager::事记名称(const 事记属性& e) const {
     }
 }
 
+std::string NianPuManager::家主姓名(int32_t 代) const {
+    // The tree knows every head it has seen; the lineage the ones before it began.
+    for (const auto& r : g.jiaShiData.族人列表) {
+        if (r.家主 && r.世系 == 代) return text::连接(r.姓氏, r.名称);
+    }
+    const int32_t 世数 = static_cast<int32_t>(g.jiaZuData.家族世系列表.size());
+    if (代 >= 1 && 代 <= 世数) return g.jiaZuData.获取家族世系姓名(代);
+    return 代 == 世数 + 1 ? g.playerData.获取玩家姓名() : std::string();
+}
+
 std::string NianPuManager::年谱数据(bool 导出) {
     const auto& d = g.jiaShiData;
     const auto& 样 = d.月样列表;
@@ -178,12 +188,8 @@ std::string NianPuManager::年谱数据(bool 导出) {
         size_t j = i;
         while (j + 1 < 样.size() && 样[j + 1].代 == 样[i].代) ++j;
         const int32_t 代 = 样[i].代;
-        const int32_t 世数 = static_cast<int32_t>(g.jiaZuData.家族世系列表.size());
-        const std::string 名 = 代 <= 世数       ? g.jiaZuData.获取家族世系姓名(代)
-                               : 代 == 世数 + 1 ? g.playerData.获取玩家姓名()
-                                                : std::string();
         w.开对象().键("起").实(年数(样[i].月序)).键("止").实(年数(样[j].月序 + 1));
-        w.键("名").串(text::连接("第", 代, "代 ", 名)).闭对象();
+        w.键("名").串(text::连接("第", 代, "代 ", 家主姓名(代))).闭对象();
         i = j + 1;
     }
     w.闭数组();

@@ -34,6 +34,8 @@ class NianPuManager {
     std::string 事记名称(const 事记属性& e) const;
 
   private:
+    // The name of the head whose time the samples of generation `代` are.
+    std::string 家主姓名(int32_t 代) const;
     int32_t 导出号 = 0;
     Game& g;
 };
