@@ -193,18 +193,22 @@ function chartOptions(uPlot, data, chosen, width, height, forFile) {
   const steps = data.阶名;
   const first = chosen[0];
   const names = steps[first.刻];
+  // uPlot sizes in CSS pixels and scales them by the screen's density; a file is drawn at its own
+  // pixel size, so its sizes are given in file pixels. The hooks below draw in canvas pixels.
+  const css = forFile ? 1 / (devicePixelRatio || 1) : 1;
+  const dev = forFile ? 1 : devicePixelRatio || 1;
+  const font = `${forFile ? 18 * css : 11}px ${FONT}`;
   const series = [{}];
   chosen.forEach((c, i) => {
     series.push({
       label: c.名,
       stroke: COLOURS[i % COLOURS.length],
-      width: forFile ? 3 : 2,
+      width: forFile ? 3 * css : 2,
       points: { show: false },
       paths: c.阶 ? uPlot.paths.stepped({ align: 1 }) : undefined,
     });
   });
   const y = first.刻 === '百' ? { range: [0, 100] } : names ? { range: [0, names.length - 1] } : {};
-  const font = `${forFile ? 16 : 11}px ${FONT}`;
   return {
     width,
     height,
@@ -216,7 +220,7 @@ function chartOptions(uPlot, data, chosen, width, height, forFile) {
       { font, values: (u, splits) => splits.map((v) => String(Math.floor(v))), incrs: [1, 2, 5, 10, 20, 25, 50, 100] },
       {
         font,
-        size: names ? (forFile ? 130 : 84) : forFile ? 80 : 52,
+        size: (names ? (forFile ? 110 : 84) : forFile ? 80 : 52) * css,
         incrs: names ? [1, 2, 3, 5, 10] : undefined,
         values: (u, splits) => splits.map((v) => (names ? names[v] ?? '' : compact(v))),
       },
@@ -234,7 +238,7 @@ function chartOptions(uPlot, data, chosen, width, height, forFile) {
             ctx.fillStyle = BANDS[i % 2];
             ctx.fillRect(x0, top, x1 - x0, bh);
             ctx.fillStyle = '#7d6b5b';
-            ctx.font = `${(forFile ? 15 : 11) * (forFile ? 1 : devicePixelRatio)}px ${FONT}`;
+            ctx.font = `${(forFile ? 16 : 11) * dev}px ${FONT}`;
             ctx.textBaseline = 'top';
             if (x1 - x0 > 40) ctx.fillText(g.名, x0 + 4, top + 4);
           });
@@ -246,7 +250,7 @@ function chartOptions(uPlot, data, chosen, width, height, forFile) {
         (u) => {
           const { ctx } = u;
           const base = u.bbox.top + u.bbox.height;
-          const r = (forFile ? 6 : 5) * (forFile ? 1 : devicePixelRatio);
+          const r = (forFile ? 7 : 5) * dev;
           ctx.save();
           ctx.fillStyle = '#8e2323';
           for (const e of data.事) {
@@ -348,7 +352,11 @@ async function exportChart(s, ask) {
   box.style.cssText = 'position:fixed;left:-10000px;top:0;';
   document.body.append(box);
   const ratio = devicePixelRatio || 1;
-  const u = new s.uPlot(chartOptions(s.uPlot, data, chosen, ask.宽 / ratio, (ask.高 - head) / ratio, true), [data.时, ...chosen.map((c) => c.值)], box);
+  const opts = chartOptions(s.uPlot, data, chosen, ask.宽 / ratio, (ask.高 - head) / ratio, true);
+  // uPlot paints after it is made; the file is taken once it has.
+  const painted = new Promise((ok) => opts.hooks.draw.push(() => ok()));
+  const u = new s.uPlot(opts, [data.时, ...chosen.map((c) => c.值)], box);
+  await painted;
   const canvas = document.createElement('canvas');
   canvas.width = ask.宽;
   canvas.height = ask.高;
@@ -359,8 +367,8 @@ async function exportChart(s, ask) {
   ctx.font = `700 30px ${FONT}`;
   ctx.textBaseline = 'middle';
   ctx.fillText(data.标题, 24, head / 2);
+  let x = 24 + ctx.measureText(data.标题).width + 40;
   ctx.font = `18px ${FONT}`;
-  let x = 24 + ctx.measureText(data.标题).width * 1.1 + 40;
   chosen.forEach((c, i) => {
     ctx.fillStyle = COLOURS[i % COLOURS.length];
     ctx.fillRect(x, head / 2 - 3, 24, 6);

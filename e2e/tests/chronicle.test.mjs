@@ -5,8 +5,12 @@
 // Raising three generations takes decades of turns, so the test writes the chronicle's own file
 // beside a fresh save the way the game would have kept it, and plays on from there; the game's
 // native tests raise such a family through the real matchmaking, births and succession.
-import { readFileSync } from 'node:fs';
-import { expect, fillCreation, liveUntilDeath, loadSlot, node, openGame, prompt, saved, screenshot, test } from './fixtures.mjs';
+import { mkdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { expect, fillCreation, liveUntilDeath, loadSlot, node, openGame, prompt, saved, screenshot, test, toasts } from './fixtures.mjs';
+
+const shots = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/screenshots');
 
 // The chronicle file's compact binary: a magic and a version, then zigzag varints and strings.
 class Bytes {
@@ -126,6 +130,7 @@ async function startChronicledLife(page) {
   );
   await openGame(page);
   await loadSlot(page, 1);
+  await expect(toasts(page)).toHaveCount(0); // the load's notice, gone before the pictures are looked at
 }
 
 // Width and height from a PNG's header, after checking its signature.
@@ -136,9 +141,13 @@ function pngSize(file) {
   return [b.readUInt32BE(16), b.readUInt32BE(20)];
 }
 
-async function download(page, click) {
+// The file the page offers, kept beside the screenshots so people can look at it too.
+async function download(page, click, keepAs) {
   const [d] = await Promise.all([page.waitForEvent('download'), click()]);
-  return { name: d.suggestedFilename(), file: await d.path() };
+  const file = path.join(shots, keepAs);
+  mkdirSync(shots, { recursive: true });
+  await d.saveAs(file);
+  return { name: d.suggestedFilename(), file };
 }
 
 test('the family tree opens from the family screen, shows three generations and exports PNG and SVG', async ({ page }) => {
@@ -177,10 +186,10 @@ test('the family tree opens from the family screen, shows three generations and 
 
   const [w, h] = (await pic.getAttribute('viewBox')).split(' ').slice(2).map(Number);
   const scale = Math.min(2, 8192 / Math.max(w, h));
-  const png = await download(page, () => node(sheet, '族谱_导出').click());
+  const png = await download(page, () => node(sheet, '族谱_导出').click(), 'chronicle-tree-export.png');
   expect(png.name).toBe('赵氏族谱.png');
   expect(pngSize(png.file)).toEqual([Math.round(w * scale), Math.round(h * scale)]);
-  const svg = await download(page, () => node(sheet, '族谱_导出_SVG').click());
+  const svg = await download(page, () => node(sheet, '族谱_导出_SVG').click(), 'chronicle-tree-export.svg');
   expect(svg.name).toBe('赵氏族谱.svg');
   const text = readFileSync(svg.file, 'utf8');
   expect(text.startsWith('<?xml')).toBe(true);
@@ -225,7 +234,7 @@ test('the chart of a life opens from the character sheet, draws a hundred years 
   await expect(sheet.locator('.chron-readout')).toContainText('官职 ');
   await screenshot(page, 'chronicle-chart-posts');
 
-  const png = await download(page, () => node(sheet, '年谱_导出').click());
+  const png = await download(page, () => node(sheet, '年谱_导出').click(), 'chronicle-chart-export.png');
   expect(png.name).toBe('赵氏年谱.png');
   expect(pngSize(png.file)).toEqual([1200, 800]);
 });

@@ -106,6 +106,7 @@ std::string JiaShiData::写出() const {
     // byte or two.
     w.无符号(月样列表.size());
     月样属性 前{};
+    前.代 = 0;  // every difference is from zero at the start
     for (const auto& s : 月样列表) {
         w.整数(int64_t{s.月序} - 前.月序);
         w.整数(s.铜钱 - 前.铜钱);
@@ -182,6 +183,7 @@ bool JiaShiData::读入(std::string_view bytes) {
     const uint32_t 样数 = r.条数(月样最多, 12);
     新.月样列表.reserve(样数);
     月样属性 前{};
+    前.代 = 0;  // every difference is from zero at the start
     for (uint32_t i = 0; i < 样数 && r.ok(); ++i) {
         月样属性 s;
         // Months only ever move forward.

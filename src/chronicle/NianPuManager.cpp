@@ -35,7 +35,10 @@ void NianPuManager::控制年谱界面显示() {
     年谱界面->show();
 }
 
-void NianPuManager::刷新年谱界面UI显示() { 年谱界面_图->setText(年谱数据()); }
+void NianPuManager::刷新年谱界面UI显示() {
+    g.zuPuManager.同步族谱();  // the bands and marks name people as the tree knows them now
+    年谱界面_图->setText(年谱数据());
+}
 
 void NianPuManager::年谱_导出() { 年谱界面_图->setText(年谱数据(true)); }
 
