@@ -11,7 +11,6 @@ constexpr uint32_t 族人最多 = 100000;
 constexpr uint32_t 月样最多 = 200000;
 constexpr uint32_t 待产最多 = 10000;
 constexpr size_t 名字最长 = 256;
-constexpr int64_t 月序最大 = int64_t{100000} * 12;
 }  // namespace
 
 族人属性* JiaShiData::查找族人(int32_t 序号) {

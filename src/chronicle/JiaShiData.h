@@ -59,6 +59,8 @@ class JiaShiData final : public 槽位附属 {
     static constexpr int32_t 逐月月数 = 1200;
     // The oldest marks give way first once there are this many.
     static constexpr size_t 事记上限 = 4000;
+    // The last month a sample or a mark may fall in (year 100000).
+    static constexpr int32_t 月序最大 = 100000 * 12;
 
     std::vector<族人属性> 族人列表;
     int32_t 当前家主 = 0;  // the living player, by the chronicle's id; 0 before the tree is begun

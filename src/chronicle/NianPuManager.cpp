@@ -1,5 +1,6 @@
 #include "chronicle/NianPuManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/Game.h"
@@ -8,7 +9,10 @@
 
 namespace {
 
-int32_t 月序(int32_t 年, int32_t 月) { return 年 * 12 + 月 - 1; }
+// Months counted from year 0; a calendar pushed past what the chronicle keeps stops at its end.
+int32_t 月序(int32_t 年, int32_t 月) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{年} * 12 + 月 - 1, 0, JiaShiData::月序最大));
+}
 double 年数(int32_t 月序) { return 月序 / 12.0; }
 
 constexpr std::array<std::string_view, 6> 考试名 = {"", "县试", "科试", "乡试", "会试", "殿试"};
