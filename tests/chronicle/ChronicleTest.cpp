@@ -202,6 +202,48 @@ TEST_F(ChronicleTest, ThreeGenerationsShowWhoIsWhoseChildAndTheLineOfHeirs) {
     EXPECT_EQ(c().月样列表.back().代, 2);
 }
 
+TEST_F(ChronicleTest, ABrotherWhoInheritsLeavesTheDeadPlayersWifeAndChildrenInTheTree) {
+    // A younger brother as a succession leaves him (the game knows brothers from an earlier one).
+    d().新增家族成员("赵", "弟", 30, 500, 0, 0, 0, 0, 0, 100, 7, 1645, 2);
+    const int32_t 弟 = newest(7);
+    marry(0);
+    const int32_t 妻 = newest(3);
+    d().新增家族成员("赵", "儿", 5, 500, 0, 0, 0, 0, 0, 100, 4, 1657, 1);
+    liveMonths(1);
+    const int32_t 远 = c().当前家主;
+    const int32_t 祖父 = c().查找族人(远)->父;
+
+    p().设置玩家健康值(0);
+    turn();
+    press("控制继承界面显示");
+    pressRow(*g.playerManager.继承列表父物体, "继承界面_继承", 弟);
+    confirm();
+    ASSERT_EQ(p().获取玩家名称(), "弟");
+
+    const 族人属性& 新主 = *c().查找族人(c().当前家主);
+    EXPECT_EQ(新主.名称, "弟");
+    EXPECT_EQ(新主.前任, 远);
+    EXPECT_EQ(新主.父, 祖父);  // brothers share their parents
+    EXPECT_FALSE(c().查找族人(远)->在世);
+    EXPECT_EQ(c().查找族人(远)->世系, 1);
+    // The game let the dead player's wife and son go; the tree keeps them where they were.
+    EXPECT_EQ(d().查找成员(妻), nullptr);
+    for (const auto& r : c().族人列表) {
+        if (r.名称 == "儿") {
+            EXPECT_EQ(r.父, 远);
+            EXPECT_EQ(r.成员序号, 0);
+            EXPECT_EQ(r.离家年份, g.timeData.获取年());
+        }
+        if (r.夫 == 远) {
+            EXPECT_EQ(r.成员序号, 0);
+            EXPECT_TRUE(r.在世);
+        }
+    }
+    EXPECT_TRUE(person("赵儿"));
+    // The grandfather is still bound to his record: a brother's succession keeps the parents.
+    EXPECT_EQ(c().查找族人(祖父)->成员序号, 1);
+}
+
 TEST_F(ChronicleTest, TheChronicleSurvivesSaveAndLoadAndOlderSavesDrawWhatTheyHold) {
     const 三代 n = raiseThreeGenerations();
     ASSERT_TRUE(s.storage.exists(家史));
