@@ -177,7 +177,9 @@ TEST_F(ChronicleTest, ThreeGenerationsShowWhoIsWhoseChildAndTheLineOfHeirs) {
     EXPECT_GT(图.x[static_cast<size_t>(妻 - 1)], 图.x[static_cast<size_t>(远 - 1)]);
     for (size_t i = 0; i < 图.x.size(); ++i) {
         for (size_t j = i + 1; j < 图.x.size(); ++j) {
-            if (图.世[i] == 图.世[j]) EXPECT_GE(std::abs(图.x[i] - 图.x[j]), 谱图::卡宽) << i << " " << j;
+            if (图.世[i] == 图.世[j]) {
+                EXPECT_GE(std::abs(图.x[i] - 图.x[j]), 谱图::卡宽) << i << " " << j;
+            }
         }
     }
 
