@@ -13,6 +13,44 @@ constexpr uint32_t 待产最多 = 10000;
 constexpr size_t 名字最长 = 256;
 }  // namespace
 
+namespace {
+// One sample as its differences from the one before.
+void 写差(persistence::附属写出& w, const 月样属性& s, const 月样属性& 前) {
+    w.整数(int64_t{s.月序} - 前.月序);
+    w.整数(s.铜钱 - 前.铜钱);
+    w.整数(s.白银 - 前.白银);
+    w.整数(s.粮食 - 前.粮食);
+    w.整数(s.土地 - 前.土地);
+    for (auto [a, b] : {std::pair{s.房产, 前.房产},
+                        {s.人口, 前.人口},
+                        {s.健康, 前.健康},
+                        {s.心情, 前.心情},
+                        {s.官职, 前.官职},
+                        {s.爵位, 前.爵位},
+                        {s.民心, 前.民心},
+                        {s.代, 前.代}}) {
+        w.整数(int64_t{a} - b);
+    }
+}
+
+// The start every difference is taken from: zero.
+月样属性 零样() {
+    月样属性 s{};
+    s.代 = 0;
+    return s;
+}
+
+// Appends one sample's differences to `码`, its length to `长`.
+template <class Lengths>
+void 编入(std::string& 码, Lengths& 长, const 月样属性& s, const 月样属性& 前) {
+    persistence::附属写出 w("", 0);
+    写差(w, s, 前);
+    const std::string_view 差 = std::string_view(w.字节()).substr(2);  // past the version
+    码.append(差);
+    长.push_back(static_cast<uint32_t>(差.size()));
+}
+}  // namespace
+
 族人属性* JiaShiData::查找族人(int32_t 序号) {
     // Ids are handed out in order and never removed, so a person's place in the list is his id.
     if (序号 <= 0 || static_cast<size_t>(序号) > 族人列表.size()) return nullptr;
@@ -38,22 +76,42 @@ const 族人属性* JiaShiData::查找族人(int32_t 序号) const {
 }
 
 void JiaShiData::记录月样(const 月样属性& 样) {
+    const auto 去尾 = [this] {
+        if (逐月列表.size() >= 2) {
+            逐月码.resize(逐月码.size() - 逐月码长.back());
+            逐月码长.pop_back();
+        }
+        逐月列表.pop_back();
+    };
     // A month sampled again (a slot loaded and played on from an earlier month) drops what followed it.
-    while (!月样列表.empty() && 月样列表.back().月序 >= 样.月序) 月样列表.pop_back();
-    月样列表.push_back(样);
-    const int32_t 界 = 样.月序 - 逐月月数 + 1;
-    // Before the last hundred years each year keeps only its latest month.
-    size_t 旧 = 0;
-    while (旧 < 月样列表.size() && 月样列表[旧].月序 < 界) ++旧;
-    if (旧 < 2) return;
-    size_t 写 = 0;
-    for (size_t i = 0; i < 旧; ++i) {
-        const bool 年末 = i + 1 == 旧 || 月样列表[i + 1].月序 / 12 != 月样列表[i].月序 / 12;
-        if (年末) 月样列表[写++] = 月样列表[i];
+    while (!逐月列表.empty() && 逐月列表.back().月序 >= 样.月序) 去尾();
+    const auto 年去尾 = [this] {
+        年样码.resize(年样码.size() - 年样码长.back());
+        年样码长.pop_back();
+        年样列表.pop_back();
+    };
+    if (逐月列表.empty()) {
+        while (!年样列表.empty() && 年样列表.back().月序 >= 样.月序) 年去尾();
     }
-    if (写 == 旧) return;
-    月样列表.erase(月样列表.begin() + static_cast<std::ptrdiff_t>(写),
-                   月样列表.begin() + static_cast<std::ptrdiff_t>(旧));
+    if (!逐月列表.empty()) 编入(逐月码, 逐月码长, 样, 逐月列表.back());
+    逐月列表.push_back(样);
+    // A month older than a hundred years joins the yearly samples, where each year keeps its latest.
+    const int32_t 界 = 样.月序 - 逐月月数 + 1;
+    while (逐月列表.front().月序 < 界) {
+        const 月样属性 旧 = 逐月列表.front();
+        逐月列表.pop_front();
+        逐月码.erase(0, 逐月码长.front());
+        逐月码长.pop_front();
+        if (!年样列表.empty() && 年样列表.back().月序 / 12 == 旧.月序 / 12) 年去尾();
+        编入(年样码, 年样码长, 旧, 年样列表.empty() ? 零样() : 年样列表.back());
+        年样列表.push_back(旧);
+    }
+}
+
+std::vector<月样属性> JiaShiData::月样() const {
+    std::vector<月样属性> 全(年样列表.begin(), 年样列表.end());
+    全.insert(全.end(), 逐月列表.begin(), 逐月列表.end());
+    return 全;
 }
 
 void JiaShiData::记录事件(const 事记属性& 事) {
@@ -67,7 +125,12 @@ void JiaShiData::记录事件(const 事记属性& 事) {
 void JiaShiData::重置() {
     族人列表.clear();
     当前家主 = 0;
-    月样列表.clear();
+    年样列表.clear();
+    逐月列表.clear();
+    逐月码.clear();
+    逐月码长.clear();
+    年样码.clear();
+    年样码长.clear();
     事记列表.clear();
     待产列表.clear();
 }
@@ -103,26 +166,11 @@ std::string JiaShiData::写出() const {
     }
     // Samples as differences from the month before: a family's fortune moves slowly, so most are a
     // byte or two.
-    w.无符号(月样列表.size());
-    月样属性 前{};
-    前.代 = 0;  // every difference is from zero at the start
-    for (const auto& s : 月样列表) {
-        w.整数(int64_t{s.月序} - 前.月序);
-        w.整数(s.铜钱 - 前.铜钱);
-        w.整数(s.白银 - 前.白银);
-        w.整数(s.粮食 - 前.粮食);
-        w.整数(s.土地 - 前.土地);
-        for (auto [a, b] : {std::pair{s.房产, 前.房产},
-                            {s.人口, 前.人口},
-                            {s.健康, 前.健康},
-                            {s.心情, 前.心情},
-                            {s.官职, 前.官职},
-                            {s.爵位, 前.爵位},
-                            {s.民心, 前.民心},
-                            {s.代, 前.代}}) {
-            w.整数(int64_t{a} - b);
-        }
-        前 = s;
+    w.无符号(月样数());
+    w.原样(年样码);
+    if (!逐月列表.empty()) {
+        写差(w, 逐月列表.front(), 年样列表.empty() ? 零样() : 年样列表.back());
+        w.原样(逐月码);
     }
     w.无符号(事记列表.size());
     int32_t 前月 = 0;
@@ -180,9 +228,7 @@ bool JiaShiData::读入(std::string_view bytes) {
     if (新.当前家主 < 0 || 新.当前家主 > 最大序号) r.失败();
 
     const uint32_t 样数 = r.条数(月样最多, 12);
-    新.月样列表.reserve(样数);
-    月样属性 前{};
-    前.代 = 0;  // every difference is from zero at the start
+    月样属性 前 = 零样();
     for (uint32_t i = 0; i < 样数 && r.ok(); ++i) {
         月样属性 s;
         // Months only ever move forward.
@@ -200,7 +246,7 @@ bool JiaShiData::读入(std::string_view bytes) {
             if (v < INT32_MIN || v > INT32_MAX) r.失败();
             *项[k] = static_cast<int32_t>(v);
         }
-        新.月样列表.push_back(s);
+        if (r.ok()) 新.记录月样(s);
         前 = s;
     }
 

@@ -5,6 +5,7 @@
 // its own file beside the slot ("Config/chronicle_N"), never in the save record.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,7 +65,16 @@ class JiaShiData final : public 槽位附属 {
 
     std::vector<族人属性> 族人列表;
     int32_t 当前家主 = 0;  // the living player, by the chronicle's id; 0 before the tree is begun
-    std::vector<月样属性> 月样列表;
+    // The samples: one a year (the year's latest) before the last hundred years, then every month.
+    std::vector<月样属性> 年样列表;
+    std::deque<月样属性> 逐月列表;
+    // The monthly samples after the first, each as its difference from the one before, kept encoded:
+    // the file is written every month, and these hardly change from one month to the next.
+    std::string 逐月码;
+    std::deque<uint32_t> 逐月码长;
+    // The yearly samples kept encoded the same way (the first from zero): only the last one changes.
+    std::string 年样码;
+    std::vector<uint32_t> 年样码长;
     std::vector<事记属性> 事记列表;
     // Pregnancies as last seen (pregnancy id, mother's member id), so a birth can name its mother
     // after the game has already let go of the pregnancy.
@@ -77,6 +87,9 @@ class JiaShiData final : public 槽位附属 {
 
     // Adds the month's sample (a month already sampled is replaced) and thins what has grown old.
     void 记录月样(const 月样属性& 样);
+    // Every sample kept, oldest first.
+    std::vector<月样属性> 月样() const;
+    size_t 月样数() const { return 年样列表.size() + 逐月列表.size(); }
     void 记录事件(const 事记属性& 事);
 
     std::string_view 文件前缀() const override { return "chronicle_"; }

@@ -145,7 +145,7 @@ std::string NianPuManager::家主姓名(int32_t 代) const {
 
 std::string NianPuManager::年谱数据(bool 导出) {
     const auto& d = g.jiaShiData;
-    const auto& 样 = d.月样列表;
+    const auto 样 = d.月样();
     std::string out;
     out.reserve(1024 + 样.size() * 80);
     json::写出 w(out);

@@ -199,9 +199,9 @@ TEST_F(ChronicleTest, ThreeGenerationsShowWhoIsWhoseChildAndTheLineOfHeirs) {
          {n.远 + "成婚", n.子 + "诞生", n.女 + "出嫁", n.远 + "逝世", n.子 + "继承家业", n.孙 + "诞生"}) {
         EXPECT_NE(std::find(名.begin(), 名.end(), want), 名.end()) << want;
     }
-    ASSERT_FALSE(c().月样列表.empty());
-    EXPECT_EQ(c().月样列表.front().代, 1);
-    EXPECT_EQ(c().月样列表.back().代, 2);
+    ASSERT_FALSE((c().月样数() == 0));
+    EXPECT_EQ(c().月样().front().代, 1);
+    EXPECT_EQ(c().月样().back().代, 2);
 }
 
 TEST_F(ChronicleTest, ABrotherWhoInheritsLeavesTheDeadPlayersWifeAndChildrenInTheTree) {
@@ -282,7 +282,7 @@ TEST_F(ChronicleTest, TheChronicleSurvivesSaveAndLoadAndOlderSavesDrawWhatTheyHo
     EXPECT_EQ(find(n.孙)->父, 子->序号);
     EXPECT_EQ(find(n.子妻)->夫, 子->序号);
     EXPECT_EQ(find(n.祖父), nullptr);  // gone from the records before the chronicle began
-    EXPECT_TRUE(旧.月样列表.empty());
+    EXPECT_TRUE((旧.月样数() == 0));
 }
 
 TEST_F(ChronicleTest, ADamagedChronicleGivesANoticeAndStartsAfresh) {
@@ -294,7 +294,7 @@ TEST_F(ChronicleTest, ADamagedChronicleGivesANoticeAndStartsAfresh) {
     g.cunDangManager.读取存档(1);
     const auto all = notices();
     EXPECT_NE(std::find(all.begin(), all.end(), "家史文件已损坏，已重新记录。"), all.end());
-    EXPECT_TRUE(c().月样列表.empty());
+    EXPECT_TRUE((c().月样数() == 0));
     // The tree begins again from the save: the player and his parents.
     g.zuPuManager.同步族谱();
     EXPECT_EQ(c().族人列表.size(), 3u);

@@ -55,7 +55,7 @@ JiaShiData 三百年() {
 
 TEST(JiaShiDataTest, ThreeHundredYearsStayMonthlyForACenturyYearlyBeforeAndUnder200KB) {
     const JiaShiData d = 三百年();
-    const auto& 样 = d.月样列表;
+    const auto 样 = d.月样();
     ASSERT_EQ(样.size(), 200u + 1200u);
     // The last hundred years month by month, up to the latest month.
     for (size_t i = 200; i < 样.size(); ++i)
@@ -72,7 +72,7 @@ TEST(JiaShiDataTest, ThreeHundredYearsStayMonthlyForACenturyYearlyBeforeAndUnder
     JiaShiData back;
     ASSERT_TRUE(back.读入(bytes));
     EXPECT_EQ(back.写出(), bytes);
-    EXPECT_EQ(back.月样列表.back().铜钱, 样.back().铜钱);
+    EXPECT_EQ(back.月样().back().铜钱, 样.back().铜钱);
     EXPECT_EQ(back.族人列表[599].父, d.族人列表[599].父);
 }
 
@@ -80,11 +80,17 @@ TEST(JiaShiDataTest, ASampledMonthIsReplacedAndAnEarlierOneDropsWhatFollowed) {
     JiaShiData d;
     for (int32_t m = 1; m <= 5; ++m) d.记录月样({.月序 = 月序(1662, m), .铜钱 = m});
     d.记录月样({.月序 = 月序(1662, 5), .铜钱 = 50});
-    ASSERT_EQ(d.月样列表.size(), 5u);
-    EXPECT_EQ(d.月样列表.back().铜钱, 50);
+    ASSERT_EQ(d.月样数(), 5u);
+    EXPECT_EQ(d.月样().back().铜钱, 50);
     d.记录月样({.月序 = 月序(1662, 3), .铜钱 = 30});
-    ASSERT_EQ(d.月样列表.size(), 3u);
-    EXPECT_EQ(d.月样列表.back().铜钱, 30);
+    ASSERT_EQ(d.月样数(), 3u);
+    EXPECT_EQ(d.月样().back().铜钱, 30);
+    // What is kept encoded between writes follows the samples through all of that.
+    JiaShiData back;
+    ASSERT_TRUE(back.读入(d.写出()));
+    ASSERT_EQ(back.月样数(), 3u);
+    EXPECT_EQ(back.月样()[1].铜钱, 2);
+    EXPECT_EQ(back.月样().back().铜钱, 30);
 }
 
 TEST(JiaShiDataTest, DamagedFilesAreRefusedAndLeaveTheChronicleAsItWas) {
