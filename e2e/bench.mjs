@@ -118,7 +118,8 @@ async function mainScreen(browser, url) {
 
 function gzipSizes() {
   const rows = [];
-  for (const f of readdirSync(site).sort()) {
+  const files = readdirSync(site, { recursive: true }).sort();
+  for (const f of files) {
     const file = path.join(site, f);
     if (!statSync(file).isFile()) continue;
     const raw = readFileSync(file);
@@ -141,6 +142,12 @@ try {
   console.log(`\nfirst load, bytes sent by the server (gzip): ${kb(load.total)} over ${load.byFile.size} paths` +
     `  [budget < ${budget.firstLoadKB} KB]`);
   for (const [p, n] of page.sort((a, b) => b[1] - a[1])) console.log(`  ${p.padEnd(22)} ${kb(n).padStart(9)}`);
+  // The family chronicle's module and its chart library are fetched on a first visit only by the
+  // service worker, for the offline copy; the page itself loads them when a chronicle sheet opens.
+  const later = [...load.byFile].filter(([p]) => p === '/chronicle.js' || p.startsWith('/lib/'));
+  const laterBytes = later.reduce((a, [, n]) => a + n, 0);
+  console.log(`first load without the chronicle's module and chart library (${later.map(([p]) => p).join(', ')}):` +
+    ` ${kb(load.total - laterBytes)}  [budget < 300 KB]`);
 
   const tti = [];
   for (let i = 0; i < runs; ++i) tti.push(await interactive(browser, server.url));

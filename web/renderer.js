@@ -188,6 +188,36 @@
       else update(c);
     }
     settle();
+    handDrawings(batch);
+  }
+
+  // ---------------------------------------------------------------- drawings
+
+  // A drawing panel's text is the data of a picture (the family tree, the chart of a life). When one
+  // is on screen with data it has not drawn yet, the page module that draws such pictures is loaded
+  // (the first time only) and given the element and the data.
+  const drawings = new Set();
+  function handDrawings(batch) {
+    for (const c of batch.c) {
+      const rec = nodes.get(c.i);
+      if (!rec || rec.role !== 'drawing') continue;
+      if (!drawings.has(rec)) {
+        rec.el.className = 'drawing';
+        drawings.add(rec);
+      }
+      if (c.t !== undefined) rec.data = c.t;
+    }
+    for (const rec of drawings) {
+      if (!rec.el.isConnected) {
+        drawings.delete(rec);
+        continue;
+      }
+      if (!rec.data) rec.drawn = '';
+      if (!rec.data || rec.data === rec.drawn || rec.el.getClientRects().length === 0) continue;
+      rec.drawn = rec.data;
+      const data = JSON.parse(rec.data);
+      import('./chronicle.js').then((m) => m.draw(rec.el, data));
+    }
   }
 
   function element(tag, className) {

@@ -34,7 +34,7 @@ target_link_options(jinnian_web PRIVATE
   "SHELL:--js-library ${JN_WEB}/savefiles.js")
 
 # The page, its stylesheet, renderer and manifest are copied as they are.
-set(JN_SITE_FILES index.html style.css renderer.js manifest.webmanifest icon.svg)
+set(JN_SITE_FILES index.html style.css renderer.js chronicle.js manifest.webmanifest icon.svg)
 set(JN_SITE_OUTPUTS)
 foreach(f ${JN_SITE_FILES})
   add_custom_command(OUTPUT ${JN_SITE}/${f}
@@ -42,6 +42,27 @@ foreach(f ${JN_SITE_FILES})
     DEPENDS ${JN_WEB}/${f}
     VERBATIM)
   list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/${f})
+endforeach()
+
+# The page's libraries come from npm, pinned in web/package-lock.json, installed into the build tree and
+# copied into the site, so the game stays whole offline. uPlot draws the chart of a life; the page
+# loads it only when the chart sheet opens.
+find_program(JN_NPM npm REQUIRED)
+set(JN_NPM_DIR ${CMAKE_BINARY_DIR}/npm)
+set(JN_UPLOT ${JN_NPM_DIR}/node_modules/uplot/dist)
+add_custom_command(OUTPUT ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${JN_NPM_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JN_WEB}/package.json ${JN_WEB}/package-lock.json ${JN_NPM_DIR}
+  COMMAND ${JN_NPM} ci --prefix ${JN_NPM_DIR} --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css
+  DEPENDS ${JN_WEB}/package.json ${JN_WEB}/package-lock.json
+  VERBATIM)
+foreach(f uPlot.iife.min.js uPlot.min.css)
+  add_custom_command(OUTPUT ${JN_SITE}/lib/${f}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JN_UPLOT}/${f} ${JN_SITE}/lib/${f}
+    DEPENDS ${JN_UPLOT}/${f}
+    VERBATIM)
+  list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/lib/${f})
 endforeach()
 
 # Home-screen icons, drawn from the same shapes as icon.svg.
@@ -55,7 +76,7 @@ list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png)
 # The service worker names every file of the site and a version made from their contents, so a new
 # build replaces the cached copy as a whole and an old page never mixes with a new game.
 set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg icon-192.png
-  icon-512.png)
+  icon-512.png chronicle.js lib/uPlot.iife.min.js lib/uPlot.min.css)
 add_custom_command(OUTPUT ${JN_SITE}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${JN_SITE} -DTEMPLATE=${JN_WEB}/sw.js.in "-DFILES=${JN_CACHED}"
     -P ${JN_WEB}/service-worker.cmake

@@ -262,6 +262,23 @@ export async function declineBonusOffer(page) {
   await expect(offer).toBeHidden();
 }
 
+// Plays month after month until the character dies of wear and illness; the seed makes it the same
+// life every run.
+export async function liveUntilDeath(page) {
+  const death = node(page, '逝世界面');
+  for (let i = 0; i < 400; ++i) {
+    if (await death.isVisible()) {
+      // Death brings an advertisement over the death screen.
+      const card = page.locator('.dialog[data-node="赞助界面"]');
+      await node(card, '关闭').click();
+      await expect(card).toHaveCount(0);
+      return death;
+    }
+    await finishTurn(page);
+  }
+  throw new Error('the character outlived 400 months');
+}
+
 export async function screenshot(page, name) {
   mkdirSync(shots, { recursive: true });
   await page.screenshot({ path: path.join(shots, `${name}.png`), animations: 'disabled' });

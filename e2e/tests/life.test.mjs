@@ -2,6 +2,7 @@ import {
   expect,
   expectText,
   finishTurn,
+  liveUntilDeath,
   node,
   pressFinishTurn,
   prompt,
@@ -10,23 +11,6 @@ import {
   test,
   toasts,
 } from './fixtures.mjs';
-
-// Plays month after month until the character dies of wear and illness; the seed makes it the same
-// life every run.
-async function liveUntilDeath(page) {
-  const death = node(page, '逝世界面');
-  for (let i = 0; i < 400; ++i) {
-    if (await death.isVisible()) {
-      // Death brings an advertisement over the death screen.
-      const card = page.locator('.dialog[data-node="赞助界面"]');
-      await node(card, '关闭').click();
-      await expect(card).toHaveCount(0);
-      return death;
-    }
-    await finishTurn(page);
-  }
-  throw new Error('the character outlived 400 months');
-}
 
 test('the bonus offer plays a sponsor video that pays only when watched to the end', async ({ page }) => {
   await page.clock.install();

@@ -21,6 +21,7 @@ Game::Game(platform::Services s)
       chengJiuData(),
       zhenBaoData(),
       zhangBenData(*this),
+      jiaShiData(),
       minganciManager(),
       rewardManager(*this),
       tiShiManager(*this),
@@ -45,7 +46,9 @@ Game::Game(platform::Services s)
       zhenBaoManager(*this, zhenBaoData),
       accountLoginManager(*this),
       tiXingManager(*this),
-      kuaiJinManager(*this) {
+      kuaiJinManager(*this),
+      zuPuManager(*this),
+      nianPuManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
@@ -73,6 +76,9 @@ Game::Game(platform::Services s)
     playerManager.构建逝世界面(root);
     cunDangManager.构建删档说明(*playerManager.逝世界面);
     playerManager.构建继承界面(root);
+    // The family tree opens from the death screen too, so it is drawn over it.
+    zuPuManager.构建界面(root);
+    nianPuManager.构建界面(root);
     // Over every screen: until the account check passes nothing under it may be played.
     accountLoginManager.构建界面(root);
     gameUIManager.构建系统画布(root);
@@ -84,6 +90,12 @@ Game::Game(platform::Services s)
     events.订阅([this](const 游戏事件& e) {
         if (e.类型 == 事件类型::罢免官职) guanZhiManager.罢免通知(e.值);
     });
+
+    // The chronicle: its file goes with each slot, and it hears the family's moments, the tree first
+    // so the chart's marks can name the people they concern.
+    cunDangManager.登记附属(jiaShiData);
+    events.订阅([this](const 游戏事件& e) { zuPuManager.处理事件(e); });
+    events.订阅([this](const 游戏事件& e) { nianPuManager.处理事件(e); });
 
     // Built-in data the game needs before any game is started or loaded.
     guanZhiManager.游戏初始化题库();

@@ -7,6 +7,9 @@
 #include "achievements/ChengJiuManager.h"
 #include "achievements/ZhenBaoData.h"
 #include "achievements/ZhenBaoManager.h"
+#include "chronicle/JiaShiData.h"
+#include "chronicle/NianPuManager.h"
+#include "chronicle/ZuPuManager.h"
 #include "core/GameEvents.h"
 #include "core/GameUIManager.h"
 #include "core/MinganciManager.h"
@@ -85,6 +88,8 @@ class Game {
     ZhenBaoData zhenBaoData;
     // The account book, told of every change of copper, silver and grain.
     ZhangBenData zhangBenData;
+    // The chronicle's people, monthly samples and marks, kept in a file beside each slot.
+    JiaShiData jiaShiData;
 
     // Managers.
     MinganciManager minganciManager;
@@ -112,4 +117,6 @@ class Game {
     AccountLoginManager accountLoginManager;
     TiXingManager tiXingManager;
     KuaiJinManager kuaiJinManager;
+    ZuPuManager zuPuManager;
+    NianPuManager nianPuManager;
 };

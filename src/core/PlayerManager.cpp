@@ -72,6 +72,7 @@ void PlayerManager::构建角色界面(ui::Node& root) {
     角色界面内容显示 = &角色界面->label("角色界面内容显示");
     角色界面->button("控制身份界面显示", "切换身份", [this] { 控制身份界面显示(); });
     角色界面->button("控制荣誉界面显示", "我的荣誉", [this] { g.rongYuManager.控制荣誉界面显示(); });
+    角色界面->button("控制年谱界面显示", "年谱", [this] { g.nianPuManager.控制年谱界面显示(); });
     角色界面->button("控制学业界面显示", "学业", [this] {
         控制角色界面显示();  // the studies show the skills afresh; the sheet is rebuilt when opened again
         g.xueYeManager.控制学业界面显示();
@@ -137,6 +138,7 @@ void PlayerManager::构建逝世界面(ui::Node& root) {
     逝世界面->button("逝世界面_查看生平", "查看生平", [this] { 逝世界面_查看生平(); });
     逝世界面->button("逝世界面_复活", "复活", [this] { 逝世界面_复活(); });
     逝世界面->button("控制继承界面显示", "选择继承人", [this] { 控制继承界面显示(); });
+    逝世界面->button("控制族谱界面显示", "族谱", [this] { g.zuPuManager.控制族谱界面显示(); });
     逝世界面->button("逝世界面_结束", "删档并返回", [this] { 逝世界面_结束(); });
 }
 

@@ -199,6 +199,7 @@ void JiaZuManager::构建界面(ui::Node& root) {
     }
     家族界面->button("控制家族详情界面显示", "家族详情", [this] { 控制家族详情界面显示(); });
     家族界面->button("控制家族世系界面显示", "家族世系", [this] { 控制家族世系界面显示(); });
+    家族界面->button("控制族谱界面显示", "族谱", [this] { g.zuPuManager.控制族谱界面显示(); });
     家族界面->button("控制家族界面显示", "关闭", [this] { 控制家族界面显示(); });
 
     // One details screen per kind of relative; a wife's carries the pass-on.

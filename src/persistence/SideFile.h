@@ -22,6 +22,8 @@ class 附属写出 {
     void 整数(int64_t v);
     void 真假(bool v) { 无符号(v ? 1 : 0); }
     void 文本(std::string_view s);
+    // Bytes already in this encoding (a part a holder keeps encoded between writes).
+    void 原样(std::string_view bytes) { out_.append(bytes); }
     const std::string& 字节() const { return out_; }
     std::string 取出() && { return std::move(out_); }
 

@@ -39,6 +39,9 @@ enum class Role : uint8_t {
     Header,  // the block of values at the top of the main screen
     Bar,     // a row of function buttons
     Banner,  // a strip along the bottom of the page, beside the screens rather than over them
+    // A panel the page draws a picture into (the family tree, the chart of a life); its text carries
+    // the picture's data as JSON written by the game, and the page only draws what it is given.
+    Drawing,
 };
 
 enum InputMode : uint8_t { Text, Digits };

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/Json.h"
+
 const std::string& ChangeWriter::write(ui::Tree& tree) {
     out_.clear();
     if (!tree.hasChanges()) return out_;
@@ -141,39 +143,7 @@ void ChangeWriter::options(const ui::Node& n) {
     out_ += ']';
 }
 
-void ChangeWriter::appendString(std::string& out, std::string_view s) {
-    static constexpr char hex[] = "0123456789abcdef";
-    out += '"';
-    for (char ch : s) {
-        auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
-}
+void ChangeWriter::appendString(std::string& out, std::string_view s) { json::追加字符串(out, s); }
 
 std::string_view ChangeWriter::kindName(ui::Kind kind) {
     switch (kind) {
@@ -225,6 +195,8 @@ std::string_view ChangeWriter::roleName(ui::Role role) {
             return "bar";
         case ui::Role::Banner:
             return "banner";
+        case ui::Role::Drawing:
+            return "drawing";
     }
     return "";
 }

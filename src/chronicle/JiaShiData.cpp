@@ -1,0 +1,277 @@
+#include "chronicle/JiaShiData.h"
+
+#include <algorithm>
+
+#include "persistence/SideFile.h"
+
+namespace {
+// Hard limits for reading: far beyond any family a player could raise, small enough that a damaged
+// count cannot make the reader allocate much.
+constexpr uint32_t 族人最多 = 100000;
+constexpr uint32_t 月样最多 = 200000;
+constexpr uint32_t 待产最多 = 10000;
+constexpr size_t 名字最长 = 256;
+}  // namespace
+
+namespace {
+// One sample as its differences from the one before.
+void 写差(persistence::附属写出& w, const 月样属性& s, const 月样属性& 前) {
+    w.整数(int64_t{s.月序} - 前.月序);
+    w.整数(s.铜钱 - 前.铜钱);
+    w.整数(s.白银 - 前.白银);
+    w.整数(s.粮食 - 前.粮食);
+    w.整数(s.土地 - 前.土地);
+    for (auto [a, b] : {std::pair{s.房产, 前.房产},
+                        {s.人口, 前.人口},
+                        {s.健康, 前.健康},
+                        {s.心情, 前.心情},
+                        {s.官职, 前.官职},
+                        {s.爵位, 前.爵位},
+                        {s.民心, 前.民心},
+                        {s.代, 前.代}}) {
+        w.整数(int64_t{a} - b);
+    }
+}
+
+// The start every difference is taken from: zero.
+月样属性 零样() {
+    月样属性 s{};
+    s.代 = 0;
+    return s;
+}
+
+// Appends one sample's differences to `码`, its length to `长`.
+template <class Lengths>
+void 编入(std::string& 码, Lengths& 长, const 月样属性& s, const 月样属性& 前) {
+    persistence::附属写出 w("", 0);
+    写差(w, s, 前);
+    const std::string_view 差 = std::string_view(w.字节()).substr(2);  // past the version
+    码.append(差);
+    长.push_back(static_cast<uint32_t>(差.size()));
+}
+}  // namespace
+
+族人属性* JiaShiData::查找族人(int32_t 序号) {
+    // Ids are handed out in order and never removed, so a person's place in the list is his id.
+    if (序号 <= 0 || static_cast<size_t>(序号) > 族人列表.size()) return nullptr;
+    return &族人列表[static_cast<size_t>(序号) - 1];
+}
+
+const 族人属性* JiaShiData::查找族人(int32_t 序号) const {
+    return const_cast<JiaShiData*>(this)->查找族人(序号);
+}
+
+族人属性* JiaShiData::按成员查找(int32_t 成员序号) {
+    if (成员序号 <= 0) return nullptr;
+    for (auto& r : 族人列表) {
+        if (r.成员序号 == 成员序号) return &r;
+    }
+    return nullptr;
+}
+
+族人属性& JiaShiData::新增族人() {
+    族人属性& r = 族人列表.emplace_back();
+    r.序号 = static_cast<int32_t>(族人列表.size());
+    return r;
+}
+
+void JiaShiData::记录月样(const 月样属性& 样) {
+    const auto 去尾 = [this] {
+        if (逐月列表.size() >= 2) {
+            逐月码.resize(逐月码.size() - 逐月码长.back());
+            逐月码长.pop_back();
+        }
+        逐月列表.pop_back();
+    };
+    // A month sampled again (a slot loaded and played on from an earlier month) drops what followed it.
+    while (!逐月列表.empty() && 逐月列表.back().月序 >= 样.月序) 去尾();
+    const auto 年去尾 = [this] {
+        年样码.resize(年样码.size() - 年样码长.back());
+        年样码长.pop_back();
+        年样列表.pop_back();
+    };
+    if (逐月列表.empty()) {
+        while (!年样列表.empty() && 年样列表.back().月序 >= 样.月序) 年去尾();
+    }
+    if (!逐月列表.empty()) 编入(逐月码, 逐月码长, 样, 逐月列表.back());
+    逐月列表.push_back(样);
+    // A month older than a hundred years joins the yearly samples, where each year keeps its latest.
+    const int32_t 界 = 样.月序 - 逐月月数 + 1;
+    while (逐月列表.front().月序 < 界) {
+        const 月样属性 旧 = 逐月列表.front();
+        逐月列表.pop_front();
+        逐月码.erase(0, 逐月码长.front());
+        逐月码长.pop_front();
+        if (!年样列表.empty() && 年样列表.back().月序 / 12 == 旧.月序 / 12) 年去尾();
+        编入(年样码, 年样码长, 旧, 年样列表.empty() ? 零样() : 年样列表.back());
+        年样列表.push_back(旧);
+    }
+}
+
+std::vector<月样属性> JiaShiData::月样() const {
+    std::vector<月样属性> 全(年样列表.begin(), 年样列表.end());
+    全.insert(全.end(), 逐月列表.begin(), 逐月列表.end());
+    return 全;
+}
+
+void JiaShiData::记录事件(const 事记属性& 事) {
+    事记列表.push_back(事);
+    if (事记列表.size() > 事记上限) {
+        事记列表.erase(事记列表.begin(),
+                       事记列表.begin() + static_cast<std::ptrdiff_t>(事记列表.size() - 事记上限));
+    }
+}
+
+void JiaShiData::重置() {
+    族人列表.clear();
+    当前家主 = 0;
+    年样列表.clear();
+    逐月列表.clear();
+    逐月码.clear();
+    逐月码长.clear();
+    年样码.clear();
+    年样码长.clear();
+    事记列表.clear();
+    待产列表.clear();
+}
+
+std::string JiaShiData::写出() const {
+    persistence::附属写出 w(魔数, 版本);
+    w.整数(当前家主);
+    w.无符号(族人列表.size());
+    for (const auto& r : 族人列表) {
+        w.整数(r.成员序号);
+        w.整数(r.关系序号);
+        w.文本(r.姓氏);
+        w.文本(r.名称);
+        w.整数(r.性别);
+        w.整数(r.出生年份);
+        w.整数(r.出生月份);
+        w.整数(r.逝世年份);
+        w.整数(r.逝世月份);
+        w.整数(r.年龄);
+        w.真假(r.在世);
+        w.真假(r.成婚);
+        w.整数(r.离家年份);
+        w.整数(r.父);
+        w.整数(r.母);
+        w.整数(r.夫);
+        w.整数(r.前任);
+        w.真假(r.家主);
+        w.整数(r.世系);
+        w.整数(r.处世能力);
+        w.整数(r.政治能力);
+        w.整数(r.农业能力);
+        w.整数(r.商业能力);
+    }
+    // Samples as differences from the month before: a family's fortune moves slowly, so most are a
+    // byte or two.
+    w.无符号(月样数());
+    w.原样(年样码);
+    if (!逐月列表.empty()) {
+        写差(w, 逐月列表.front(), 年样列表.empty() ? 零样() : 年样列表.back());
+        w.原样(逐月码);
+    }
+    w.无符号(事记列表.size());
+    int32_t 前月 = 0;
+    for (const auto& e : 事记列表) {
+        w.整数(int64_t{e.月序} - 前月);
+        w.整数(e.类);
+        w.整数(e.值);
+        w.整数(e.人);
+        w.整数(e.代);
+        前月 = e.月序;
+    }
+    w.无符号(待产列表.size());
+    for (const auto& [孕, 母] : 待产列表) {
+        w.整数(孕);
+        w.整数(母);
+    }
+    return std::move(w).取出();
+}
+
+bool JiaShiData::读入(std::string_view bytes) {
+    persistence::附属读入 r(bytes, 魔数);
+    if (!r.ok() || r.version() != 版本) return false;
+    JiaShiData 新;
+    新.当前家主 = r.整数32();
+    const uint32_t 人数 = r.条数(族人最多, 26);
+    新.族人列表.reserve(人数);
+    const int64_t 最大序号 = 人数;
+    for (uint32_t i = 0; i < 人数 && r.ok(); ++i) {
+        族人属性& p = 新.新增族人();
+        p.成员序号 = r.整数32();
+        p.关系序号 = r.整数32();
+        p.姓氏 = r.文本(名字最长);
+        p.名称 = r.文本(名字最长);
+        p.性别 = static_cast<int32_t>(r.整数(1, 2));
+        p.出生年份 = r.整数32();
+        p.出生月份 = r.整数32();
+        p.逝世年份 = r.整数32();
+        p.逝世月份 = r.整数32();
+        p.年龄 = r.整数32();
+        p.在世 = r.真假();
+        p.成婚 = r.真假();
+        p.离家年份 = r.整数32();
+        // Links name people of this very file, or nobody.
+        p.父 = static_cast<int32_t>(r.整数(0, 最大序号));
+        p.母 = static_cast<int32_t>(r.整数(0, 最大序号));
+        p.夫 = static_cast<int32_t>(r.整数(0, 最大序号));
+        p.前任 = static_cast<int32_t>(r.整数(0, 最大序号));
+        p.家主 = r.真假();
+        p.世系 = r.整数32();
+        p.处世能力 = r.整数32();
+        p.政治能力 = r.整数32();
+        p.农业能力 = r.整数32();
+        p.商业能力 = r.整数32();
+    }
+    if (新.当前家主 < 0 || 新.当前家主 > 最大序号) r.失败();
+
+    const uint32_t 样数 = r.条数(月样最多, 12);
+    月样属性 前 = 零样();
+    for (uint32_t i = 0; i < 样数 && r.ok(); ++i) {
+        月样属性 s;
+        // Months only ever move forward.
+        const int64_t 月序 = int64_t{前.月序} + r.整数(i == 0 ? 0 : 1, 月序最大);
+        if (月序 > 月序最大) r.失败();
+        s.月序 = static_cast<int32_t>(月序);
+        s.铜钱 = 前.铜钱 + r.整数(INT32_MIN * int64_t{65536}, INT32_MAX * int64_t{65536});
+        s.白银 = 前.白银 + r.整数(INT32_MIN * int64_t{65536}, INT32_MAX * int64_t{65536});
+        s.粮食 = 前.粮食 + r.整数(INT32_MIN * int64_t{65536}, INT32_MAX * int64_t{65536});
+        s.土地 = 前.土地 + r.整数(INT32_MIN * int64_t{65536}, INT32_MAX * int64_t{65536});
+        int32_t* 项[] = {&s.房产, &s.人口, &s.健康, &s.心情, &s.官职, &s.爵位, &s.民心, &s.代};
+        const int32_t 前项[] = {前.房产, 前.人口, 前.健康, 前.心情, 前.官职, 前.爵位, 前.民心, 前.代};
+        for (size_t k = 0; k < std::size(项); ++k) {
+            const int64_t v = int64_t{前项[k]} + r.整数(int64_t{INT32_MIN} * 2, int64_t{INT32_MAX} * 2);
+            if (v < INT32_MIN || v > INT32_MAX) r.失败();
+            *项[k] = static_cast<int32_t>(v);
+        }
+        if (r.ok()) 新.记录月样(s);
+        前 = s;
+    }
+
+    const uint32_t 事数 = r.条数(static_cast<uint32_t>(事记上限), 5);
+    新.事记列表.reserve(事数);
+    int64_t 前月 = 0;
+    for (uint32_t i = 0; i < 事数 && r.ok(); ++i) {
+        事记属性 e;
+        前月 += r.整数(i == 0 ? 0 : -月序最大, 月序最大);
+        if (前月 < 0 || 前月 > 月序最大) r.失败();
+        e.月序 = static_cast<int32_t>(前月);
+        e.类 = static_cast<int32_t>(r.整数(0, 255));
+        e.值 = r.整数32();
+        e.人 = static_cast<int32_t>(r.整数(0, 最大序号));
+        e.代 = r.整数32();
+        新.事记列表.push_back(e);
+    }
+
+    const uint32_t 孕数 = r.条数(待产最多, 2);
+    for (uint32_t i = 0; i < 孕数 && r.ok(); ++i) {
+        const int32_t 孕 = r.整数32();
+        const int32_t 母 = r.整数32();
+        新.待产列表.emplace_back(孕, 母);
+    }
+    if (!r.完整()) return false;
+    *this = std::move(新);
+    return true;
+}

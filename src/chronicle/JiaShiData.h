@@ -1,0 +1,100 @@
+#pragma once
+// The family's chronicle: everyone the family tree has ever shown (the save keeps only the household
+// and the heads of the lineage, so the members who leave it live on here), a small sample of the
+// family's fortune every month, and the moments of its life to mark on the chart. Kept per slot in
+// its own file beside the slot ("Config/chronicle_N"), never in the save record.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "persistence/SlotSideFile.h"
+
+// One person of the tree.
+struct 族人属性 {
+    int32_t 序号 = 0;      // the chronicle's own id: 1, 2, 3 … in the order people were first seen
+    int32_t 成员序号 = 0;  // the family member who stands for this person now; 0 once gone from the list
+    int32_t 关系序号 = 0;  // relation to the player when last seen in the family list
+    std::string 姓氏;
+    std::string 名称;
+    int32_t 性别 = 1;  // 1 man, 2 woman
+    int32_t 出生年份 = 0, 出生月份 = 0;
+    int32_t 逝世年份 = 0, 逝世月份 = 0;
+    int32_t 年龄 = 0;  // last known age; the age at death for the dead
+    bool 在世 = true;
+    bool 成婚 = false;
+    int32_t 离家年份 = 0;    // left the household alive (the list no longer held them) in that year
+    int32_t 父 = 0, 母 = 0;  // parents, by the chronicle's id; 0 unknown
+    int32_t 夫 = 0;          // a wife's husband
+    int32_t 前任 = 0;        // a head of the family: the head before him
+    bool 家主 = false;       // has been head of the family
+    int32_t 世系 = 0;        // a dead head: his generation in the lineage
+    int32_t 处世能力 = 0, 政治能力 = 0, 农业能力 = 0, 商业能力 = 0;
+};
+
+// The family's state at the end of one month.
+struct 月样属性 {
+    int32_t 月序 = 0;  // year × 12 + month − 1
+    int64_t 铜钱 = 0, 白银 = 0, 粮食 = 0, 土地 = 0;
+    int32_t 房产 = 0, 人口 = 0, 健康 = 0, 心情 = 0, 官职 = 0, 爵位 = 0, 民心 = 0;
+    int32_t 代 = 1;  // which head's time it was: 1 for the first player, 2 after the first succession …
+};
+
+// A moment of the family's life, marked on the chart's time axis.
+struct 事记属性 {
+    int32_t 月序 = 0;
+    int32_t 类 = 0;  // the 事件类型 it came from
+    int32_t 值 = 0;  // as the event carried it (the stage passed, the post, the rank, the cause …)
+    int32_t 人 = 0;  // the person it concerns, by the chronicle's id; 0 for none
+    int32_t 代 = 1;
+};
+
+class JiaShiData final : public 槽位附属 {
+  public:
+    static constexpr std::string_view 魔数 = "JNJS";
+    static constexpr uint16_t 版本 = 1;
+    // Every month for the last hundred years, one a year before that.
+    static constexpr int32_t 逐月月数 = 1200;
+    // The oldest marks give way first once there are this many.
+    static constexpr size_t 事记上限 = 4000;
+    // The last month a sample or a mark may fall in (year 100000).
+    static constexpr int32_t 月序最大 = 100000 * 12;
+
+    std::vector<族人属性> 族人列表;
+    int32_t 当前家主 = 0;  // the living player, by the chronicle's id; 0 before the tree is begun
+    // The samples: one a year (the year's latest) before the last hundred years, then every month.
+    std::vector<月样属性> 年样列表;
+    std::deque<月样属性> 逐月列表;
+    // The monthly samples after the first, each as its difference from the one before, kept encoded:
+    // the file is written every month, and these hardly change from one month to the next.
+    std::string 逐月码;
+    std::deque<uint32_t> 逐月码长;
+    // The yearly samples kept encoded the same way (the first from zero): only the last one changes.
+    std::string 年样码;
+    std::vector<uint32_t> 年样码长;
+    std::vector<事记属性> 事记列表;
+    // Pregnancies as last seen (pregnancy id, mother's member id), so a birth can name its mother
+    // after the game has already let go of the pregnancy.
+    std::vector<std::pair<int32_t, int32_t>> 待产列表;
+
+    族人属性* 查找族人(int32_t 序号);
+    const 族人属性* 查找族人(int32_t 序号) const;
+    族人属性* 按成员查找(int32_t 成员序号);
+    族人属性& 新增族人();
+
+    // Adds the month's sample (a month already sampled is replaced) and thins what has grown old.
+    void 记录月样(const 月样属性& 样);
+    // Every sample kept, oldest first.
+    std::vector<月样属性> 月样() const;
+    size_t 月样数() const { return 年样列表.size() + 逐月列表.size(); }
+    void 记录事件(const 事记属性& 事);
+
+    std::string_view 文件前缀() const override { return "chronicle_"; }
+    std::string_view 显示名称() const override { return "家史"; }
+    std::string 写出() const override;
+    bool 读入(std::string_view bytes) override;
+    void 重置() override;
+};

@@ -1,0 +1,155 @@
+// The chronicle's file: bounded over centuries, read back whole, and refused when damaged.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chronicle/JiaShiData.h"
+#include "chronicle/ZuPuLayout.h"
+#include "platform/Random.h"
+
+namespace {
+
+int32_t 月序(int32_t 年, int32_t 月) { return 年 * 12 + 月 - 1; }
+
+// Three hundred years of a restless family: every value jumps about each month, ten heads in turn,
+// a large clan and a full list of marks.
+JiaShiData 三百年() {
+    JiaShiData d;
+    platform::PortableRandom r(7);
+    for (int i = 0; i < 600; ++i) {
+        族人属性& p = d.新增族人();
+        p.姓氏 = "欧阳";
+        p.名称 = "承";
+        p.出生年份 = 1662 + i / 2;
+        p.出生月份 = 1 + i % 12;
+        p.父 = i > 2 ? static_cast<int32_t>(r.range(1, i)) : 0;
+        p.年龄 = static_cast<int32_t>(r.range(0, 90));
+    }
+    d.当前家主 = 600;
+    for (int32_t 年 = 1662; 年 < 1962; ++年) {
+        for (int32_t 月 = 1; 月 <= 12; ++月) {
+            月样属性 s;
+            s.月序 = 月序(年, 月);
+            s.铜钱 = r.range(0, 1'000'000'000'000);
+            s.白银 = r.range(0, 10'000'000);
+            s.粮食 = r.range(0, 100'000'000);
+            s.土地 = r.range(0, 100'000);
+            s.房产 = static_cast<int32_t>(r.range(1, 60));
+            s.人口 = static_cast<int32_t>(r.range(1, 40));
+            s.健康 = static_cast<int32_t>(r.range(0, 101));
+            s.心情 = static_cast<int32_t>(r.range(0, 101));
+            s.官职 = static_cast<int32_t>(r.range(0, 19));
+            s.爵位 = static_cast<int32_t>(r.range(0, 28));
+            s.民心 = static_cast<int32_t>(r.range(0, 101));
+            s.代 = 1 + (年 - 1662) / 30;
+            d.记录月样(s);
+            for (int k = 0; k < 2; ++k) {
+                d.记录事件({s.月序, 6, static_cast<int32_t>(r.range(0, 20)),
+                            static_cast<int32_t>(r.range(0, 601)), s.代});
+            }
+        }
+    }
+    return d;
+}
+
+TEST(JiaShiDataTest, ThreeHundredYearsStayMonthlyForACenturyYearlyBeforeAndUnder200KB) {
+    const JiaShiData d = 三百年();
+    const auto 样 = d.月样();
+    ASSERT_EQ(样.size(), 200u + 1200u);
+    // The last hundred years month by month, up to the latest month.
+    for (size_t i = 200; i < 样.size(); ++i)
+        EXPECT_EQ(样[i].月序, 月序(1862, 1) + static_cast<int32_t>(i - 200));
+    // Before them one sample a year, the year's last month.
+    for (size_t i = 0; i < 200; ++i) EXPECT_EQ(样[i].月序, 月序(1662 + static_cast<int32_t>(i), 12));
+    EXPECT_EQ(d.事记列表.size(), JiaShiData::事记上限);
+    EXPECT_EQ(d.事记列表.back().月序, 月序(1961, 12));
+
+    const std::string bytes = d.写出();
+    EXPECT_LT(bytes.size(), 200u * 1024u);
+    ::testing::Test::RecordProperty("bytes", static_cast<int>(bytes.size()));
+
+    JiaShiData back;
+    ASSERT_TRUE(back.读入(bytes));
+    EXPECT_EQ(back.写出(), bytes);
+    EXPECT_EQ(back.月样().back().铜钱, 样.back().铜钱);
+    EXPECT_EQ(back.族人列表[599].父, d.族人列表[599].父);
+}
+
+TEST(JiaShiDataTest, ASampledMonthIsReplacedAndAnEarlierOneDropsWhatFollowed) {
+    JiaShiData d;
+    for (int32_t m = 1; m <= 5; ++m) d.记录月样({.月序 = 月序(1662, m), .铜钱 = m});
+    d.记录月样({.月序 = 月序(1662, 5), .铜钱 = 50});
+    ASSERT_EQ(d.月样数(), 5u);
+    EXPECT_EQ(d.月样().back().铜钱, 50);
+    d.记录月样({.月序 = 月序(1662, 3), .铜钱 = 30});
+    ASSERT_EQ(d.月样数(), 3u);
+    EXPECT_EQ(d.月样().back().铜钱, 30);
+    // What is kept encoded between writes follows the samples through all of that.
+    JiaShiData back;
+    ASSERT_TRUE(back.读入(d.写出()));
+    ASSERT_EQ(back.月样数(), 3u);
+    EXPECT_EQ(back.月样()[1].铜钱, 2);
+    EXPECT_EQ(back.月样().back().铜钱, 30);
+}
+
+TEST(JiaShiDataTest, DamagedFilesAreRefusedAndLeaveTheChronicleAsItWas) {
+    JiaShiData small;
+    族人属性& p = small.新增族人();
+    p.名称 = "远";
+    small.当前家主 = 1;
+    small.记录月样({.月序 = 月序(1662, 2), .铜钱 = 2000});
+    small.记录月样({.月序 = 月序(1662, 3), .铜钱 = 1500});
+    small.记录事件({月序(1662, 3), 1, 0, 1, 1});
+    small.待产列表.emplace_back(1, 3);
+    const std::string good = small.写出();
+
+    // Byte offsets in `good`: magic 0–3, version 4–5, current head 6, person count 7, then the person.
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string 未来版本 = good;
+    未来版本[4] = 2;
+    std::string 家主越界 = good;
+    家主越界[6] = 4;  // zigzag 2: the second person, of one
+    std::string 人数虚报 = good;
+    人数虚报[7] = 0x7f;
+    std::string 父越界 = good;
+    // The first person's 父 comes after member id, relation, two names, sex, four dates, age, two
+    // flags and the year left home: offsets 8, 9, 10–11, 12–15 ("远" is 3 bytes), …
+    父越界[8 + 1 + 1 + 1 + 1 + 3 + 1 + 4 + 1 + 2 + 1] = 4;
+    const Case cases[] = {
+        {"empty", ""},
+        {"another kind of file", "JNFF" + good.substr(4)},
+        {"a later version", 未来版本},
+        {"cut short", good.substr(0, good.size() - 3)},
+        {"cut in the header", good.substr(0, 5)},
+        {"bytes left over", good + "x"},
+        {"current head out of range", 家主越界},
+        {"a count larger than the file", 人数虚报},
+        {"a parent out of range", 父越界},
+    };
+    for (const auto& c : cases) {
+        JiaShiData d = small;
+        EXPECT_FALSE(d.读入(c.bytes)) << c.what;
+        EXPECT_EQ(d.写出(), good) << c.what;
+    }
+    JiaShiData d;
+    EXPECT_TRUE(d.读入(good));
+    EXPECT_EQ(d.写出(), good);
+}
+
+TEST(ZuPuLayoutTest, ALoopOfParentsFromADamagedFileIsCutNotFollowed) {
+    std::vector<族人属性> 人(3);
+    for (int32_t i = 0; i < 3; ++i) 人[static_cast<size_t>(i)].序号 = i + 1;
+    人[0].父 = 2;
+    人[1].父 = 1;
+    人[2].父 = 3;  // his own father
+    const 谱图 图 = 排布族谱(人);
+    ASSERT_EQ(图.x.size(), 3u);
+    EXPECT_GT(图.宽, 0);
+    EXPECT_LE(图.世数, 3);
+}
+
+}  // namespace
