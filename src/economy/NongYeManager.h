@@ -33,9 +33,10 @@ class NongYeManager {
     int32_t 预操作土地号 = 0;
     int32_t 预操作买地号 = 0;
 
+    // The implementation is one file per concern, each named in its group below.
     void 构建界面(ui::Node& root);
 
-    // --- farming screen and plot details --------------------------------------------------------
+    // --- farming screen and plot details, in NongYeManager.cpp ---------------------------------------
     void 控制农业界面显示();
     void 刷新农业界面总亩数显示();
     void 生成农业列表();
@@ -48,7 +49,7 @@ class NongYeManager {
     void 农业详情_种植水稻逻辑();
     void 农业详情_轮作种植();
 
-    // --- one-click planting ---------------------------------------------------------------------
+    // --- one-click planting, in NongYeManager_YiJian.cpp ---------------------------------------------
     void 控制一键种植界面显示();
     void 一键种植_种植小麦();
     void 一键种植_种植小麦逻辑();
@@ -57,14 +58,14 @@ class NongYeManager {
     void 一键种植_轮作种植();
     void 一键种植_轮作种植逻辑();
 
-    // --- automatic planting ---------------------------------------------------------------------
+    // --- automatic planting, in NongYeManager_ZiDong.cpp ---------------------------------------------
     void 控制自动种植界面显示();
     void 刷新自动种植界面UI显示();
     void 开启关闭自动种植();
     void 获取自动种植权限逻辑();
     void 自动种植界面_设置类型();
 
-    // --- land market ----------------------------------------------------------------------------
+    // --- land market, in NongYeManager_TuDi.cpp ------------------------------------------------------
     void 控制买地界面显示();
     void 生成买地列表();
     void 销毁买地列表();
@@ -77,12 +78,14 @@ class NongYeManager {
     void 卖地界面_卖地();
     void 卖地界面_卖地逻辑();
 
-    // Turn rules.
+    // Turn rules: automatic planting (NongYeManager_ZiDong.cpp), the land offers (NongYeManager_TuDi.cpp)
+    // and the harvest (NongYeManager_ShouHuo.cpp).
     void 自动种植判断逻辑();
     void 土地买地刷新逻辑();
     void 农业土地收获逻辑();
 
   private:
+    // Each screen is built, and each helper defined, in the file of its concern.
     void 构建农业界面(ui::Node& root);
     void 构建农业详情界面(ui::Node& root);
     void 构建卖地界面(ui::Node& root);

@@ -47,9 +47,10 @@ class ShangYeManager {
     int32_t 预操作商号关系序号 = 0;
     int32_t 预操作商号出货序号 = 0;
 
+    // The implementation is one file per concern, each named in its group below.
     void 构建界面(ui::Node& root);
 
-    // --- the trading screen and the house -------------------------------------------------------
+    // --- the trading screen and the house, in ShangYeManager.cpp -------------------------------------
     void 控制商业界面显示();
     void 刷新商号界面UI显示();
     void 无商业界面_开办商号();
@@ -66,7 +67,7 @@ class ShangYeManager {
     void 商号界面_补充原料();
     void 商号界面_补充原料逻辑();
 
-    // --- affairs ----------------------------------------------------------------------------------
+    // --- affairs, in ShangYeManager_ShiWuHuoCang.cpp -------------------------------------------------
     void 控制商号事务界面显示();
     void 刷新商号事务界面UI显示();
     void 商号事务界面_商号升级();
@@ -78,13 +79,13 @@ class ShangYeManager {
     void 商号事务界面_开启关闭自动补充原材料();
     void 商号事务界面_获取自动补充原材料权限();
 
-    // --- warehouse --------------------------------------------------------------------------------
+    // --- warehouse, in ShangYeManager_ShiWuHuoCang.cpp -----------------------------------------------
     void 控制商号货仓界面显示();
     void 刷新商号货仓界面UI显示();
     void 商号货仓界面_扩容();
     void 商号货仓界面_扩容逻辑();
 
-    // --- counting house ---------------------------------------------------------------------------
+    // --- counting house, in ShangYeManager_ZhangFang.cpp ---------------------------------------------
     void 控制商号账房界面显示();
     void 刷新商号账房界面UI显示();
     void 商号账房界面_账房存入();
@@ -94,7 +95,7 @@ class ShangYeManager {
     void 商号账房界面_设置提取比例();
     void 商号账房界面_设置提取比例逻辑();
 
-    // --- relations --------------------------------------------------------------------------------
+    // --- relations, in ShangYeManager_GuanXiChuHuo.cpp -----------------------------------------------
     void 控制商号关系界面显示();
     void 生成商号关系列表();
     void 销毁商号关系列表();
@@ -104,7 +105,7 @@ class ShangYeManager {
     void 商号关系详情界面_捐献(int32_t 两);
     void 商号关系详情界面_捐献逻辑(int32_t 两);
 
-    // --- shipping ---------------------------------------------------------------------------------
+    // --- shipping, in ShangYeManager_GuanXiChuHuo.cpp ------------------------------------------------
     void 控制商号出货界面显示();
     void 生成商号出货列表();
     void 商号出货界面_按报价排序();
@@ -114,13 +115,14 @@ class ShangYeManager {
     void 商号出货详情_出货();
     void 商号出货详情_出货逻辑();
 
-    // Turn rules, in this order.
+    // Turn rules, in this order; in ShangYeManager_MeiYue.cpp.
     void 商号账房支出逻辑();
     void 商号自动补料逻辑();
     void 商号生产判断逻辑();
     void 商号报价重置逻辑();
 
   private:
+    // Each screen is built in the file of its concern.
     void 构建商业界面(ui::Node& root);
     void 构建商号事务界面(ui::Node& root);
     void 构建商号货仓界面(ui::Node& root);

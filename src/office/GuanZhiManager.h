@@ -67,8 +67,11 @@ class GuanZhiManager {
     int32_t 临时变量_巡视合格率 = 0;
     int32_t 临时变量_巡视点数 = 0;
 
+    // The implementation is one file per concern: GuanZhiManager.cpp holds the office screen itself,
+    // and each group below names the GuanZhiManager_*.cpp file that holds it.
     void 构建界面(ui::Node& root);
 
+    // The examinations, in GuanZhiManager_KeJu.cpp.
     // --- question bank ----------------------------------------------------------------------------
     void 游戏初始化题库();
     void 新增考题(int32_t 序号, std::string_view 题目, std::string_view 答案A, std::string_view 答案B,
@@ -88,11 +91,13 @@ class GuanZhiManager {
     // Whether the player's next stage is held in the current month.
     bool 获取当前月份可否科举() const;
 
+    // The office screen, in GuanZhiManager.cpp.
     // --- screens ------------------------------------------------------------------------------------
     void 控制官职界面显示();
     void 刷新无官职界面UI显示();
     void 刷新有官职界面UI显示();
 
+    // The examinations again, in GuanZhiManager_KeJu.cpp.
     // --- one attempt --------------------------------------------------------------------------------
     void 科举界面_参加考试();
     void 初始化考试();
@@ -108,6 +113,7 @@ class GuanZhiManager {
     // Turn rule: a new month, a new chance to sit.
     void 判断科举考试状态重置逻辑();
 
+    // The county's turn rules, in GuanZhiManager_MeiYue.cpp.
     // --- the county, month by month (turn rules; "month 1" is the month after the advance) ---------
     void 官职地方人口增长逻辑();
     void 官职俸禄发放逻辑();
@@ -125,6 +131,7 @@ class GuanZhiManager {
     void 官职贪腐值增长逻辑();
     void 官职贪腐值判断逻辑();
 
+    // The county's sheets and actions, in GuanZhiManager_DiFang.cpp.
     // --- what the official does with the county -------------------------------------------------
     void 官职界面_处理事务();
     void 官职界面_打击贪腐();
@@ -164,6 +171,7 @@ class GuanZhiManager {
     void 开启关闭自动处理();
     void 获取自动处理权限逻辑();
 
+    // In GuanZhiManager_XunShi.cpp.
     // --- the yearly inspection of the county ----------------------------------------------------
     void 官职界面_地方巡视();
     void 官职界面_地方巡视逻辑();
@@ -178,15 +186,16 @@ class GuanZhiManager {
     void 地方巡视_结束();
     void 地方巡视_结束逻辑();
 
+    // Promotion, resignation, dismissal and ranks, in GuanZhiManager_ShiTu.cpp.
     // --- promotion, resignation and dismissal -------------------------------------------------
     void 官职界面_晋升();
     void 官职界面_晋升逻辑();
     void 官职界面_辞官();
     void 官职界面_辞官逻辑();
-    // Turn rule: a failing official loses his post for good.
     // A dismissal, heard from the game's events: a prompt that says why and that office is over
     // for this life (the log line keeps its one wording for every cause).
     void 罢免通知(int32_t 原因);
+    // Turn rule: a failing official loses his post for good.
     void 官职撤职判断逻辑();
 
     // --- noble ranks ----------------------------------------------------------------------------
@@ -200,13 +209,18 @@ class GuanZhiManager {
     void 爵位俸禄发放逻辑();
 
   private:
+    // GuanZhiManager.cpp
     void 构建官职界面(ui::Node& root);
-    void 构建地方界面(ui::Node& root);
-    void 构建爵位界面(ui::Node& root);
     bool 在任() const;
+    // GuanZhiManager_DiFang.cpp
+    void 构建地方界面(ui::Node& root);
     // Shows a hidden county sheet after refreshing it; hides a shown one and refreshes the overview.
     void 切换地方界面(ui::Node& 界面, void (GuanZhiManager::*刷新)());
+    // GuanZhiManager_ShiTu.cpp
+    void 构建爵位界面(ui::Node& root);
+    // GuanZhiManager_KeJu.cpp
     void 构建科举考试界面(ui::Node& root);
+    // GuanZhiManager_XunShi.cpp
     void 构建地方巡视界面(ui::Node& root);
     // One look at a place: a point spent, and now and then a find that opens the place's event.
     void 巡视(void (SuiJiShiJianManager::*事件)());

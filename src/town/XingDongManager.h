@@ -43,11 +43,13 @@ class XingDongManager {
     // Who is to be married: 0 for the player, otherwise a family member's id.
     int32_t 预操作相亲号 = 0;
 
+    // The implementation is one file per service, each named in its group below; XingDongManager.cpp
+    // holds the town-actions screen.
     void 构建界面(ui::Node& root);
 
     void 控制行动界面显示();
 
-    // --- bank ------------------------------------------------------------------------------------
+    // --- bank, in XingDongManager_QianZhuang.cpp -----------------------------------------------------
     void 控制钱庄界面显示();
     void 刷新钱庄界面UI显示();
     void 钱庄界面_存款();
@@ -58,17 +60,27 @@ class XingDongManager {
     void 钱庄银钱兑换_兑换白银逻辑();
     void 钱庄银钱兑换_兑换铜钱();
     void 钱庄银钱兑换_兑换铜钱逻辑();
+    // Turn rules.
+    void 钱庄利息结算逻辑();
+    void 钱庄银钱比例波动逻辑();
 
-    // --- grain shop and tax office --------------------------------------------------------------
+    // --- grain shop, in XingDongManager_LiangPu.cpp --------------------------------------------------
     void 控制粮铺界面显示();
     void 刷新粮铺界面UI显示();
     void 粮铺界面_购买粮食();
     void 粮铺界面_购买粮食逻辑();
+    // Turn rule.
+    void 粮价跌涨逻辑();
+
+    // --- tax office, in XingDongManager_GuanFu.cpp ---------------------------------------------------
     void 控制官府界面显示();
     void 刷新官府界面UI显示();
     void 官府界面_缴纳赋税();
+    // Turn rules.
+    void 赋税发放逻辑();
+    void 赋税检测逻辑();
 
-    // --- clinic, theatre and fortune teller ---------------------------------------------------
+    // --- clinic and theatre, in XingDongManager_YiGuanXiYuan.cpp -------------------------------------
     void 控制医馆界面显示();
     void 控制医馆医治疾病界面显示();
     void 生成医馆医治疾病列表();
@@ -84,6 +96,8 @@ class XingDongManager {
     void 戏院界面_恢复心情逻辑();
     void 戏院界面_免费恢复();
     void 戏院界面_免费恢复逻辑();
+
+    // --- fortune teller, in XingDongManager_YuCe.cpp -------------------------------------------------
     void 控制预测界面显示();
     void 预测界面_预测命数();
     void 预测界面_预测命数逻辑();
@@ -97,21 +111,15 @@ class XingDongManager {
     void 预测剩余寿命();
     void 预测待产子女();
 
-    // --- matchmaker ------------------------------------------------------------------------------
+    // --- matchmaker, in XingDongManager_XiangQin.cpp -------------------------------------------------
     void 控制相亲界面显示();
     void 生成相亲列表();
     void 销毁相亲列表();
     void 相亲界面_相亲();
     void 相亲界面_相亲逻辑();
 
-    // Turn rules.
-    void 赋税发放逻辑();
-    void 赋税检测逻辑();
-    void 粮价跌涨逻辑();
-    void 钱庄利息结算逻辑();
-    void 钱庄银钱比例波动逻辑();
-
   private:
+    // Each screen is built in its service's file.
     void 构建行动界面(ui::Node& root);
     void 构建钱庄界面(ui::Node& root);
     void 构建钱庄银钱兑换界面(ui::Node& root);
@@ -121,6 +129,7 @@ class XingDongManager {
     void 构建戏院界面(ui::Node& root);
     void 构建预测界面(ui::Node& root);
     void 构建相亲界面(ui::Node& root);
+    // XingDongManager_XiangQin.cpp
     void 为子成婚(int32_t 序号);
     void 为女成婚(int32_t 序号);
     void 玩家成婚();
