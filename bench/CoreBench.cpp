@@ -70,6 +70,19 @@ void BM_完成回合_不自动存档(benchmark::State& state) {
 }
 BENCHMARK(BM_完成回合_不自动存档);
 
+// The automatic save on its own, of a fresh game: the slot file written from the holders into the
+// storage (in memory here, so what is measured is the game's part of the work).
+void BM_自动存档(benchmark::State& state) {
+    TestServices s;
+    Game g(s.services());
+    新游戏(g);
+    g.cunDangManager.设置档号(1);
+    for (auto _ : state) g.cunDangManager.游戏中自动存档();
+    state.counters["save_bytes"] =
+        static_cast<double>(s.storage.files.at(g.cunDangManager.存档路径(1)).size());
+}
+BENCHMARK(BM_自动存档);
+
 void BM_主界面刷新(benchmark::State& state) {
     TestServices s;
     Game g(s.services());

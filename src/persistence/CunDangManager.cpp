@@ -89,8 +89,10 @@ bool CunDangManager::存档文件是否存在(int32_t 序号) const {
     return g.services.storage.exists(存档路径(序号));
 }
 
-SaveManager CunDangManager::创建存档() const {
-    SaveManager s;
+SaveManager CunDangManager::创建存档() const { return persistence::复制存档(引用存档()); }
+
+存档引用 CunDangManager::引用存档() const {
+    存档引用 s;
     s.玩家数据 = g.playerData.玩家数据;
     s.日期数据 = g.timeData.日期数据;
     s.土地列表 = g.nongYeData.土地列表;
@@ -150,7 +152,7 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
 bool CunDangManager::写入存档(int32_t 序号) {
     auto& storage = g.services.storage;
     if (!storage.exists(存档目录)) storage.createDirectory(存档目录);
-    if (!storage.writeAtomically(存档路径(序号), persistence::写出存档(创建存档()))) return false;
+    if (!storage.writeAtomically(存档路径(序号), 存档写出.写出(引用存档()))) return false;
     // The side files follow the slot; each is whole on its own, so a failure here leaves the slot
     // and the other files as they are.
     bool ok = true;

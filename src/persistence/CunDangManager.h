@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/Nrbf.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SlotSideFile.h"
 #include "ui/Node.h"
@@ -40,6 +41,8 @@ class CunDangManager {
     void 游戏中自动存档();
     void 删除存档();
     SaveManager 创建存档() const;
+    // The same record borrowing the holders' lists instead of copying them: what every save writes.
+    存档引用 引用存档() const;
     void 设置游戏数据(SaveManager&& save);
     void 自动存档检测逻辑();
 
@@ -59,5 +62,7 @@ class CunDangManager {
     // one starts fresh with a notice; neither touches the loaded game.
     void 读入附属(int32_t 序号);
     std::vector<槽位附属*> 附属文件;
+    // Kept from save to save, so the every-turn save reuses its room and its unchanged opening part.
+    persistence::存档写出器 存档写出;
     Game& g;
 };

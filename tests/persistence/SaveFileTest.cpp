@@ -178,6 +178,25 @@ TEST(SaveFile, EmptyListsAndDefaultRecordsSurvive) {
     期望存档相同(原, *读.存档);
 }
 
+// One writer serves a whole game and keeps what it wrote before; each of its files must still be the
+// bytes a fresh writer gives for that state, whether the lists grew, shrank, emptied or only the
+// bonus-video counter moved.
+TEST(SaveFile, AKeptWriterWritesWhatAFreshOneWrites) {
+    SaveManager 长 = 存档样本::完整存档();
+    SaveManager 短 = 长;
+    短.家族成员列表.pop_back();
+    短.推送次数 = 7;
+    SaveManager 空计数 = 短;
+    空计数.推送次数 = -1;
+    SaveManager 无荣誉 = 长;
+    无荣誉.荣誉列表.clear();
+    const SaveManager 小 = 存档样本::小存档();
+    存档写出器 写出器;
+    for (const SaveManager* s : {&长, &短, &空计数, &小, &无荣誉, &长}) {
+        EXPECT_EQ(写出器.写出(引用存档(*s)), 写出存档(*s));
+    }
+}
+
 // The golden file's bytes were checked by hand, record by record, against the format document. After a
 // deliberate change of the format, JN_UPDATE_GOLDEN=1 rewrites it; review the new bytes the same way.
 TEST(SaveFile, SmallStateMatchesReviewedGoldenFile) {
