@@ -192,7 +192,8 @@ TEST(SaveFile, AKeptWriterWritesWhatAFreshOneWrites) {
     无荣誉.荣誉列表.clear();
     const SaveManager 小 = 存档样本::小存档();
     存档写出器 写出器;
-    for (const SaveManager* s : {&长, &短, &空计数, &小, &无荣誉, &长}) {
+    for (const SaveManager* s :
+         std::initializer_list<const SaveManager*>{&长, &短, &空计数, &小, &无荣誉, &长}) {
         EXPECT_EQ(写出器.写出(引用存档(*s)), 写出存档(*s));
     }
 }
