@@ -26,7 +26,12 @@ target_link_options(jinnian_web PRIVATE
   # Saves live in a folder mounted on IndexedDB (see storage-pre.js).
   -lidbfs.js
   --pre-js ${JN_WEB}/storage-pre.js
+  # A small start that grows when a long game needs it: 4 MiB, of which 512 KiB of stack (the game
+  # never recurses deeply), and emmalloc, the small allocator, in place of dlmalloc.
+  -sINITIAL_MEMORY=4MB
+  -sTOTAL_STACK=512KB
   -sALLOW_MEMORY_GROWTH=1
+  -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=${JN_EXPORTS}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   --js-library ${JN_WEB}/platform.js)
@@ -59,4 +64,16 @@ add_custom_command(OUTPUT ${JN_SITE}/sw.js
     -P ${JN_WEB}/service-worker.cmake
   DEPENDS ${JN_SITE_OUTPUTS} jinnian_web ${JN_WEB}/sw.js.in ${JN_WEB}/service-worker.cmake
   VERBATIM)
-add_custom_target(jinnian_site ALL DEPENDS ${JN_SITE}/sw.js)
+
+# A gzip copy beside every file that compresses, for servers that send them as they are (./play does):
+# a phone on the network then loads about a third of the bytes.
+set(JN_COMPRESSED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js)
+set(JN_COMPRESSED_OUTPUTS)
+foreach(f ${JN_COMPRESSED})
+  list(APPEND JN_COMPRESSED_OUTPUTS ${JN_SITE}/${f}.gz)
+endforeach()
+add_custom_command(OUTPUT ${JN_COMPRESSED_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${JN_WEB}/precompress.py ${JN_SITE} ${JN_COMPRESSED}
+  DEPENDS ${JN_SITE}/sw.js ${JN_WEB}/precompress.py
+  VERBATIM)
+add_custom_target(jinnian_site ALL DEPENDS ${JN_SITE}/sw.js ${JN_COMPRESSED_OUTPUTS})

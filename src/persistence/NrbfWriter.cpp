@@ -16,6 +16,30 @@ namespace {
 
 using namespace nrbf;
 
+// The two writes that are more than a store or two stay out of line, so each of the many places that
+// write a text does not carry its own copy; they take and give back the cursor's position, which the
+// callers keep in a register.
+[[gnu::noinline]] char* 放片段(char* p, std::string_view s) {
+    // Most texts of a save are a few characters, which cost less to copy here than a call does.
+    if (s.size() <= 16) {
+        for (char c : s) *p++ = c;
+        return p;
+    }
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+// LengthPrefixedString: the UTF-8 byte count in 7-bit groups, low group first, then the bytes.
+[[gnu::noinline]] char* 放文本(char* p, std::string_view s) {
+    size_t n = s.size();
+    while (n >= 0x80) {
+        *p++ = static_cast<char>(n | 0x80);
+        n >>= 7;
+    }
+    *p++ = static_cast<char>(n);
+    return 放片段(p, s);
+}
+
 // Writes through a bare cursor. Room for the whole file is made before the first byte, so no single
 // write checks for space: the every-turn save is a run of stores and copies. The loops below work on
 // a copy of the cursor of their own, since a byte stored through a char pointer could otherwise be
@@ -34,25 +58,8 @@ struct 游标 {
         for (int i = 0; i < 8; ++i) p[i] = static_cast<char>(u >> (8 * i));
         p += 8;
     }
-    [[gnu::always_inline]] void 片段(std::string_view s) {
-        // Most texts of a save are a few characters, which cost less to copy here than a call does.
-        if (s.size() <= 16) {
-            for (char c : s) *p++ = c;
-            return;
-        }
-        std::memcpy(p, s.data(), s.size());
-        p += s.size();
-    }
-    // LengthPrefixedString: the UTF-8 byte count in 7-bit groups, low group first, then the bytes.
-    [[gnu::always_inline]] void 文本(std::string_view s) {
-        size_t n = s.size();
-        while (n >= 0x80) {
-            字节(static_cast<uint8_t>(n | 0x80));
-            n >>= 7;
-        }
-        字节(static_cast<uint8_t>(n));
-        片段(s);
-    }
+    void 片段(std::string_view s) { p = 放片段(p, s); }
+    void 文本(std::string_view s) { p = 放文本(p, s); }
     [[gnu::always_inline]] void 引用(int32_t 号) {
         字节(MemberReference);
         整数32(号);
@@ -173,7 +180,7 @@ const std::string& 根类信息() {
 // A record's members, unrolled from its table at compile time: no switch on a member's type at run
 // time, just its store.
 template <class 记录, size_t I>
-[[gnu::always_inline]] inline void 写字段(游标& w, const 记录& r, int32_t& 下一号) {
+inline void 写字段(游标& w, const 记录& r, int32_t& 下一号) {
     constexpr const auto& f = 记录模式<记录>::字段表[I];
     if constexpr (f.类型 == 成员类型::Int32) {
         w.整数32(r.*f.整数);
