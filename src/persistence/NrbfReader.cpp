@@ -252,7 +252,7 @@ class 编号表 {
     void 预留(size_t n) {
         位数 = std::max(位数, 6);
         while ((size_t{1} << 位数) < 2 * n) ++位数;
-        格们.assign(size_t{1} << 位数, 格{});
+        格们 = std::vector<格>(size_t{1} << 位数);
     }
 
     // False when the id is there already.
@@ -298,7 +298,7 @@ class 编号表 {
     void 扩大() {
         std::vector<格> 旧 = std::move(格们);
         位数 = 位数 == 0 ? 6 : 位数 + 1;
-        格们.assign(size_t{1} << 位数, 格{});
+        格们 = std::vector<格>(size_t{1} << 位数);
         for (const 格& g : 旧) {
             if (g.号 != 0) 找格(g.号) = g;
         }
@@ -309,8 +309,12 @@ class 读档器 {
   public:
     explicit 读档器(std::string_view 字节) : 数据(字节) {
         // A save spends a few dozen bytes on an object; a claimed size reserves nothing here.
-        对象表.预留(std::min(字节.size() / 24, 预留对象个数));
+        const size_t 估计个数 = std::min(字节.size() / 32, 预留对象个数);
+        对象表.预留(估计个数);
         元数据表.预留(存档列表数 + 1);
+        记录们.reserve(估计个数 / 2);
+        文本们.reserve(估计个数 / 2);
+        值池.reserve(估计个数 * 4);
     }
 
     读档结果 读() {
@@ -340,6 +344,8 @@ class 读档器 {
                                 // text the string's id (0 for null)
     std::vector<std::string_view> 文本们;  // into the file, copied once into the record that uses it
     size_t 已建文本字节 = 0;
+    size_t 须用个数 = 0;  // objects other than strings, each of which the graph must use once
+    size_t 已用个数 = 0;
     bool 链接中 = false;
 
     bool 失败(std::string_view 原因) {
@@ -415,6 +421,7 @@ class 读档器 {
 
     bool 登记(int32_t 号, 对象种类 种类, size_t 下标) {
         if (对象表.size() >= 对象最大个数) return 失败("对象过多");
+        if (种类 != 对象种类::文本) ++须用个数;
         if (!对象表.加入(号, 对象位置{种类, false, static_cast<uint32_t>(下标)})) return 失败("对象编号重复");
         return true;
     }
@@ -725,6 +732,7 @@ class 读档器 {
             return nullptr;
         }
         对象->已用 = true;
+        ++已用个数;
         return 对象;
     }
 
@@ -752,7 +760,12 @@ class 读档器 {
             if (成功) 成功 = 链接列表(项, i, r.列表号[i], 存档.*(项.列表));
         });
         if (!成功) return false;
-        // The lowest such id is named, whatever order the table keeps them in.
+        if (已用个数 == 须用个数) {
+            存档.推送次数 = r.推送次数;
+            return true;
+        }
+        // Some object is not part of the save: the lowest such id is named, whatever order the table
+        // keeps them in.
         int32_t 多余 = 0;
         对象表.逐个([&](int32_t 号, const 对象位置& 对象) {
             if (!对象.已用 && 对象.种类 != 对象种类::文本 && (多余 == 0 || 号 < 多余)) 多余 = 号;
