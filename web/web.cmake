@@ -57,11 +57,13 @@ list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png)
 
 # The service worker names every file of the site and a version made from their contents, so a new
 # build replaces the cached copy as a whole and an old page never mixes with a new game.
-set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg icon-192.png
-  icon-512.png)
+# The home-screen icons are only asked for when the game is installed, so they are not part of the first
+# load: they are kept in the cache the first time the browser fetches them.
+set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg)
+set(JN_CACHED_LATER icon-192.png icon-512.png)
 add_custom_command(OUTPUT ${JN_SITE}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${JN_SITE} -DTEMPLATE=${JN_WEB}/sw.js.in "-DFILES=${JN_CACHED}"
-    -P ${JN_WEB}/service-worker.cmake
+    "-DLATER=${JN_CACHED_LATER}" -P ${JN_WEB}/service-worker.cmake
   DEPENDS ${JN_SITE_OUTPUTS} jinnian_web ${JN_WEB}/sw.js.in ${JN_WEB}/service-worker.cmake
   VERBATIM)
 
