@@ -7,6 +7,19 @@
 
 namespace {
 
+// The test doubles, but with the game's own random engine in place of the scripted one: unscripted,
+// the scripted one draws from the same engine and seed, and also keeps a log of every draw, whose
+// growth over a long run would be measured along with the turn.
+struct 基准服务 {
+    TestServices s;
+    platform::PortableRandom random{12345};
+
+    platform::Services services() {
+        const platform::Services v = s.services();
+        return {random, v.scheduler, v.app, v.storage, v.ads, v.audio, v.login, v.config};
+    }
+};
+
 void 新游戏(Game& g) {
     auto& ui = g.gameUIManager;
     ui.角色创建_姓氏输入框->type("赵");
@@ -34,7 +47,7 @@ void 六月一歇(Game& g) {
 }
 
 void BM_完成回合(benchmark::State& state) {
-    TestServices s;
+    基准服务 s;
     Game g(s.services());
     新游戏(g);
     int turns = 0;
@@ -47,14 +60,14 @@ void BM_完成回合(benchmark::State& state) {
         }
     }
     if (!g.playerData.获取玩家状态()) state.SkipWithError("the player died during the run");
-    if (auto 存档 = s.storage.read(g.cunDangManager.存档路径(g.cunDangManager.操作档号)))
+    if (auto 存档 = s.s.storage.read(g.cunDangManager.存档路径(g.cunDangManager.操作档号)))
         state.counters["save_bytes"] = static_cast<double>(存档->size());
 }
 BENCHMARK(BM_完成回合);
 
 // The same turn without its last rule's automatic save, to show what the rules themselves cost.
 void BM_完成回合_不自动存档(benchmark::State& state) {
-    TestServices s;
+    基准服务 s;
     Game g(s.services());
     新游戏(g);
     g.cunDangManager.自动存档选择框->choose(0);
@@ -70,8 +83,21 @@ void BM_完成回合_不自动存档(benchmark::State& state) {
 }
 BENCHMARK(BM_完成回合_不自动存档);
 
+// The automatic save on its own, of a fresh game: the slot file written from the holders into the
+// storage (in memory here, so what is measured is the game's part of the work).
+void BM_自动存档(benchmark::State& state) {
+    基准服务 s;
+    Game g(s.services());
+    新游戏(g);
+    g.cunDangManager.设置档号(1);
+    for (auto _ : state) g.cunDangManager.游戏中自动存档();
+    state.counters["save_bytes"] =
+        static_cast<double>(s.s.storage.files.at(g.cunDangManager.存档路径(1)).size());
+}
+BENCHMARK(BM_自动存档);
+
 void BM_主界面刷新(benchmark::State& state) {
-    TestServices s;
+    基准服务 s;
     Game g(s.services());
     新游戏(g);
     g.每帧更新();
@@ -87,7 +113,7 @@ void BM_主界面刷新(benchmark::State& state) {
 BENCHMARK(BM_主界面刷新);
 
 void BM_主界面刷新_数值变化(benchmark::State& state) {
-    TestServices s;
+    基准服务 s;
     Game g(s.services());
     新游戏(g);
     int64_t copper = 0;

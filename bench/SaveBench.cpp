@@ -10,13 +10,16 @@
 
 namespace {
 
+// As the game writes it: borrowing the lists, into a buffer kept from the previous save.
 void BM_写出存档(benchmark::State& state) {
     const SaveManager 存档 = 存档样本::大存档();
+    const 存档引用 引用 = persistence::引用存档(存档);
+    persistence::存档写出器 写出器;
     size_t 字节数 = 0;
     for (auto _ : state) {
-        std::string 字节 = persistence::写出存档(存档);
+        const std::string_view 字节 = 写出器.写出(引用);
         字节数 = 字节.size();
-        benchmark::DoNotOptimize(字节);
+        benchmark::DoNotOptimize(字节.data());
     }
     state.counters["file_bytes"] = static_cast<double>(字节数);
 }

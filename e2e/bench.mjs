@@ -2,11 +2,12 @@
 //   - bytes sent for a first load, gzip-compressed as a real server would send them;
 //   - time from navigation until the start screen is drawn and takes a click (loopback);
 //   - time from pressing 完成回合 until the new date is in the page and painted;
-//   - DOM mutations on the main screen during two idle seconds.
-// A measurement, not a test: it never fails on a figure. Run after a web build:
-//   cmake --build --preset web && node e2e/bench.mjs   (RUNS=n for more repetitions)
-import { chromium } from 'playwright-core';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+//   - DOM mutations on the main screen during two idle seconds;
+//   - the WebAssembly memory at the start screen and after 400 played months.
+// A measurement, not a test: it never fails on a figure. Run after a web build (./play or ./test):
+//   node e2e/bench.mjs   (RUNS=n for more repetitions)
+import { execFileSync } from 'node:child_process';
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
@@ -14,9 +15,37 @@ import { chromiumArgs, chromiumOnPath, phone } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+// The browser driver comes from npm, pinned in e2e/package-lock.json; a fresh clone gets it here, as
+// e2e/run does for the tests (no browser is downloaded: the system Chromium is used).
+if (!existsSync(path.join(here, 'node_modules/playwright-core'))) {
+  console.log('installing the pinned browser driver (npm ci in e2e/)…');
+  execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--loglevel=error'], {
+    cwd: here,
+    stdio: 'inherit',
+    env: { ...process.env, PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD: '1' },
+  });
+}
+const { chromium } = await import('playwright-core');
 const site = path.resolve(here, '../build/web/site');
 const runs = Number(process.env.RUNS || 5);
-const budget = { firstLoadKB: 600, interactiveMs: 1000, frameMs: 1000 / 60 };
+const budget = { firstLoadKB: 160, wasmKB: 130, interactiveMs: 120, frameMs: 1000 / 60, startMiB: 4, playedMiB: 8 };
+const mib = (bytes) => (bytes / 1048576).toFixed(2) + ' MiB';
+
+// Keeps hold of the module's memory as it is instantiated, so its size can be read from outside the
+// page's own code.
+function watchMemory() {
+  const keep = (result) => {
+    const instance = result.instance || result;
+    for (const value of Object.values(instance.exports || {})) {
+      if (value instanceof WebAssembly.Memory) window.__jnMemory = value;
+    }
+    return result;
+  };
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    if (original) WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(keep);
+  }
+}
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
@@ -65,8 +94,11 @@ async function interactive(browser, url) {
 
 async function mainScreen(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  await context.addInitScript(watchMemory);
   const page = await context.newPage();
   await page.goto(url + '?seed=1');
+  await page.locator('[data-node="开始界面"]').waitFor();
+  const memoryAtStart = await page.evaluate(() => window.__jnMemory?.buffer.byteLength ?? NaN);
   const node = (name) => page.locator(`[data-node="${name}"]`);
   await node('开始界面').locator('[data-node="控制角色创建界面显示"]').click();
   await node('角色创建_姓氏输入框').fill('赵');
@@ -112,8 +144,22 @@ async function mainScreen(browser, url) {
         }, 2000);
       }),
   );
+  // Four hundred months in all (the twelve above included), pressed as fast as the page takes them;
+  // a life may end on the way, and a dead player's months are still played months of the module.
+  const played = await page.evaluate(async (months) => {
+    const button = () => document.querySelector('[data-node="完成回合"]');
+    let done = 0;
+    for (let i = 0; i < months && button(); ++i) {
+      button().click();
+      ++done;
+      // Every dialog a month raises is closed with its first button, so the next month can be asked for.
+      for (const b of document.querySelectorAll('.dialog button')) b.click();
+      if (i % 20 === 0) await new Promise((r) => requestAnimationFrame(r));
+    }
+    return { done, bytes: window.__jnMemory?.buffer.byteLength ?? NaN };
+  }, 400 - turns.length);
   await context.close();
-  return { turns, idle };
+  return { turns, idle, memoryAtStart, played: { months: turns.length + played.done, bytes: played.bytes } };
 }
 
 function gzipSizes() {
@@ -121,7 +167,8 @@ function gzipSizes() {
   const files = readdirSync(site, { recursive: true }).sort();
   for (const f of files) {
     const file = path.join(site, f);
-    if (!statSync(file).isFile()) continue;
+    // Precompressed copies are the same files over the wire.
+    if (!statSync(file).isFile() || /\.(gz|br)$/.test(f)) continue;
     const raw = readFileSync(file);
     rows.push({ f, raw: raw.length, gz: zlib.gzipSync(raw, { level: 9 }).length });
   }
@@ -135,12 +182,15 @@ try {
 
   const sizes = gzipSizes();
   console.log('site files (raw → gzip -9):');
-  for (const r of sizes) console.log(`  ${r.f.padEnd(22)} ${kb(r.raw).padStart(10)} → ${kb(r.gz).padStart(9)}`);
+  for (const r of sizes) {
+    const note = r.f === 'game.wasm' ? `  [budget ≤ ${budget.wasmKB} KB]` : '';
+    console.log(`  ${r.f.padEnd(22)} ${kb(r.raw).padStart(10)} → ${kb(r.gz).padStart(9)}${note}`);
+  }
 
   const load = await firstLoad(browser);
   const page = [...load.byFile].filter(([p]) => p !== '/sw.js');
   console.log(`\nfirst load, bytes sent by the server (gzip): ${kb(load.total)} over ${load.byFile.size} paths` +
-    `  [budget < ${budget.firstLoadKB} KB]`);
+    `  [budget ≤ ${budget.firstLoadKB} KB]`);
   for (const [p, n] of page.sort((a, b) => b[1] - a[1])) console.log(`  ${p.padEnd(22)} ${kb(n).padStart(9)}`);
   // The family chronicle's module and its chart library are fetched on a first visit only by the
   // service worker, for the offline copy; the page itself loads them when a chronicle sheet opens.
@@ -154,7 +204,7 @@ try {
   console.log(`\nnavigation → start screen drawn: median ${ms(median(tti.map((t) => t.shown)))}` +
     `, runs ${tti.map((t) => t.shown.toFixed(0)).join(' ')}`);
   console.log(`navigation → start screen takes a click: median ${ms(median(tti.map((t) => t.click)))}` +
-    `, runs ${tti.map((t) => t.click.toFixed(0)).join(' ')}  [budget < ${budget.interactiveMs} ms]`);
+    `, runs ${tti.map((t) => t.click.toFixed(0)).join(' ')}  [budget ≤ ${budget.interactiveMs} ms]`);
 
   const main = await mainScreen(browser, server.url);
   const inPage = main.turns.map((t) => t.inPage);
@@ -164,6 +214,9 @@ try {
   console.log(`完成回合 → next frame painted: median ${ms(median(painted))}, max ${ms(Math.max(...painted))}` +
     `  [budget: within one frame, ${ms(budget.frameMs)}]`);
   console.log(`\nDOM mutations on the idle main screen in 2 s: ${main.idle}  [budget 0]`);
+  console.log(`\nWebAssembly memory at the start screen: ${mib(main.memoryAtStart)}  [budget ≤ ${budget.startMiB} MiB]`);
+  console.log(`WebAssembly memory after ${main.played.months} played months: ${mib(main.played.bytes)}` +
+    `  [budget ≤ ${budget.playedMiB} MiB]`);
 } finally {
   await server.close();
   await browser.close();

@@ -1,6 +1,7 @@
-// A small static server for the built site, used by the browser tests and the benchmark. It listens
-// on the loopback address only, picks a free port when given 0, and can gzip what it sends so the
-// benchmark measures what a real server would transfer.
+// A small static server for the built site, used by ./play, the browser tests and the benchmark. It
+// listens on the loopback address unless told otherwise, picks a free port when given 0, and with gzip
+// on sends what compresses gzip-encoded: the build's precompressed copy (name.gz) when there is one,
+// compressed on the fly otherwise, so the benchmark measures what a real server would transfer.
 import { createReadStream, promises as fs } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -59,13 +60,19 @@ export function startServer({ root, port = 0, host = '127.0.0.1', gzip = false }
         'Cache-Control': 'no-cache',
         'Last-Modified': modified.toUTCString(),
       };
-      const zip = gzip && COMPRESSIBLE.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+      const compressible = gzip && COMPRESSIBLE.has(ext);
+      if (compressible) headers['Vary'] = 'Accept-Encoding';
+      const zip = compressible && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+      // A copy older than its file is stale (the file was changed after the build) and is not used.
+      let packed = zip ? await fs.stat(file + '.gz').catch(() => null) : null;
+      if (packed && packed.mtimeMs < stat.mtimeMs) packed = null;
       if (zip) headers['Content-Encoding'] = 'gzip';
-      else headers['Content-Length'] = stat.size;
+      if (packed) headers['Content-Length'] = packed.size;
+      else if (!zip) headers['Content-Length'] = stat.size;
       res.writeHead(200, headers);
       if (req.method === 'HEAD') return res.end();
-      const stream = createReadStream(file);
-      (zip ? stream.pipe(zlib.createGzip({ level: 9 })) : stream).pipe(counter(url.pathname)).pipe(res);
+      const stream = createReadStream(packed ? file + '.gz' : file);
+      (zip && !packed ? stream.pipe(zlib.createGzip({ level: 9 })) : stream).pipe(counter(url.pathname)).pipe(res);
     } catch {
       res.writeHead(400).end();
     }
@@ -83,9 +90,11 @@ export function startServer({ root, port = 0, host = '127.0.0.1', gzip = false }
   });
 }
 
-// Run directly: node serve.mjs ROOT [PORT] — prints the address and serves until stopped.
+// Run directly: node serve.mjs ROOT [PORT] — prints the address and serves until stopped. HOST picks
+// the address to listen on (127.0.0.1 by default); GZIP=1 sends compressed files.
 if (import.meta.url === `file://${process.argv[1]}`) {
   const [root = '../build/web/site', port = '0'] = process.argv.slice(2);
-  const { url } = await startServer({ root, port: Number(port), gzip: process.env.GZIP === '1' });
+  const host = process.env.HOST || '127.0.0.1';
+  const { url } = await startServer({ root, port: Number(port), host, gzip: process.env.GZIP === '1' });
   console.log(url);
 }

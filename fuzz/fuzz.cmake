@@ -4,7 +4,7 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 # The codec is compiled into the target itself so that libFuzzer's coverage instrumentation sees it.
-set(JN_SAVE_CODEC_SOURCES src/persistence/Nrbf.cpp src/persistence/SaveSchema.cpp)
+set(JN_SAVE_CODEC_SOURCES src/persistence/NrbfWriter.cpp src/persistence/NrbfReader.cpp src/persistence/SaveSchema.cpp)
 set(JN_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 add_executable(jinnian_fuzz_save fuzz/SaveFuzz.cpp ${JN_SAVE_CODEC_SOURCES})

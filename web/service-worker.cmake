@@ -1,7 +1,14 @@
-# Writes the site's service worker from its template: the list of files to cache and a version that
-# changes whenever any of them does. Run as: cmake -DSITE=dir -DTEMPLATE=sw.js.in -DFILES=a;b -P this
+# Writes the site's service worker from its template: the files to cache when it is installed, those to
+# cache when they are first fetched, and a version that changes whenever any of them does.
+# Run as: cmake -DSITE=dir -DTEMPLATE=sw.js.in -DFILES=a;b -DLATER=c;d -P this
 set(digests "")
 set(list "")
+set(later "")
+foreach(f ${LATER})
+  file(SHA256 ${SITE}/${f} d)
+  string(APPEND digests "${f}:${d}\n")
+  string(APPEND later "  './${f}',\n")
+endforeach()
 foreach(f ${FILES})
   file(SHA256 ${SITE}/${f} d)
   string(APPEND digests "${f}:${d}\n")
@@ -13,4 +20,5 @@ endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 JN_CACHE_VERSION)
 set(JN_CACHE_FILES "  './',\n${list}")
+set(JN_CACHE_LATER "${later}")
 configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -26,7 +26,12 @@ target_link_options(jinnian_web PRIVATE
   -sENVIRONMENT=web
   # Saves are loaded from and written to IndexedDB file by file (see storage-pre.js).
   --pre-js ${JN_WEB}/storage-pre.js
+  # A small start that grows when a long game needs it: 4 MiB, of which 512 KiB of stack (the game
+  # never recurses deeply), and emmalloc, the small allocator, in place of dlmalloc.
+  -sINITIAL_MEMORY=4MB
+  -sTOTAL_STACK=512KB
   -sALLOW_MEMORY_GROWTH=1
+  -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=${JN_EXPORTS}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   # SHELL: keeps the two --js-library flags apart (CMake folds repeated options otherwise).
@@ -75,11 +80,26 @@ list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png)
 
 # The service worker names every file of the site and a version made from their contents, so a new
 # build replaces the cached copy as a whole and an old page never mixes with a new game.
-set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg icon-192.png
-  icon-512.png chronicle.js lib/uPlot.iife.min.js lib/uPlot.min.css)
+# The home-screen icons are only asked for when the game is installed, so they are not part of the first
+# load: they are kept in the cache the first time the browser fetches them.
+set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg chronicle.js lib/uPlot.iife.min.js lib/uPlot.min.css)
+set(JN_CACHED_LATER icon-192.png icon-512.png)
 add_custom_command(OUTPUT ${JN_SITE}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${JN_SITE} -DTEMPLATE=${JN_WEB}/sw.js.in "-DFILES=${JN_CACHED}"
-    -P ${JN_WEB}/service-worker.cmake
+    "-DLATER=${JN_CACHED_LATER}" -P ${JN_WEB}/service-worker.cmake
   DEPENDS ${JN_SITE_OUTPUTS} jinnian_web ${JN_WEB}/sw.js.in ${JN_WEB}/service-worker.cmake
   VERBATIM)
-add_custom_target(jinnian_site ALL DEPENDS ${JN_SITE}/sw.js)
+
+# A gzip copy beside every file that compresses, for servers that send them as they are (./play does):
+# a phone on the network then loads about a third of the bytes.
+set(JN_COMPRESSED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js
+  chronicle.js lib/uPlot.iife.min.js lib/uPlot.min.css)
+set(JN_COMPRESSED_OUTPUTS)
+foreach(f ${JN_COMPRESSED})
+  list(APPEND JN_COMPRESSED_OUTPUTS ${JN_SITE}/${f}.gz)
+endforeach()
+add_custom_command(OUTPUT ${JN_COMPRESSED_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${JN_WEB}/precompress.py ${JN_SITE} ${JN_COMPRESSED}
+  DEPENDS ${JN_SITE}/sw.js ${JN_WEB}/precompress.py
+  VERBATIM)
+add_custom_target(jinnian_site ALL DEPENDS ${JN_SITE}/sw.js ${JN_COMPRESSED_OUTPUTS})

@@ -174,8 +174,10 @@ std::string CunDangManager::另一段人生提示(int32_t 序号, const 存档�
     return text::连接("存档", 序号, "中是另一段人生（", m.姓名, "，", m.日期, "），确定覆盖吗？");
 }
 
-SaveManager CunDangManager::创建存档() const {
-    SaveManager s;
+SaveManager CunDangManager::创建存档() const { return persistence::复制存档(引用存档()); }
+
+存档引用 CunDangManager::引用存档() const {
+    存档引用 s;
     s.玩家数据 = g.playerData.玩家数据;
     s.日期数据 = g.timeData.日期数据;
     s.土地列表 = g.nongYeData.土地列表;
@@ -235,7 +237,7 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
 bool CunDangManager::写入存档(int32_t 序号) {
     auto& storage = g.services.storage;
     if (!storage.exists(存档目录)) storage.createDirectory(存档目录);
-    存档文件 f{persistence::写出存档(创建存档()), {}};
+    存档文件 f{std::string(存档写出.写出(引用存档())), {}};
     f.附属.reserve(附属文件.size());
     for (auto* a : 附属文件) f.附属.emplace_back(a->写出());
     const bool ok = 备份_.替换(序号, std::move(f), 获取当前摘要());

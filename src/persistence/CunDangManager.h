@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/Nrbf.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SlotBackups.h"
 #include "persistence/SlotSideFile.h"
@@ -62,6 +63,8 @@ class CunDangManager {
     void 游戏中自动存档();
     void 删除存档();
     SaveManager 创建存档() const;
+    // The same record borrowing the holders' lists instead of copying them: what every save writes.
+    存档引用 引用存档() const;
     void 设置游戏数据(SaveManager&& save);
     void 自动存档检测逻辑();
 
@@ -123,5 +126,7 @@ class CunDangManager {
     uint32_t 已提示失败 = 0;
     bool 已提示接管 = false;
     bool 已说明存储 = false;
+    // Kept from save to save, so the every-turn save reuses its room and its unchanged opening part.
+    persistence::存档写出器 存档写出;
     Game& g;
 };

@@ -6,7 +6,9 @@
 // length and reference is checked against the bytes actually present, and nothing is built until
 // the whole file has been read and checked. A refused file changes nothing.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,31 @@ struct 读档结果 {
     explicit operator bool() const { return 存档.has_value(); }
 };
 
+// Writes saves, one after another, into a buffer of its own that it keeps: one writer lives as long
+// as the game, so the save at the end of every turn allocates nothing and rewrites only what can have
+// changed since the last one.
+class 存档写出器 {
+  public:
+    // The file's bytes for this state, valid until the next call.
+    std::string_view 写出(const 存档引用& 存档);
+
+    using 列表大小 = std::array<int32_t, 24>;
+
+  private:
+    void 写前段(const 列表大小& 大小);
+
+    std::string 缓冲;
+    列表大小 前段大小{};    // the list lengths the buffer's opening part was written for
+    size_t 前段长度 = 0;    // where the records begin; 0 before the first save
+    size_t 推送次数处 = 0;  // where the bonus-video counter sits in the root
+};
+
+// The same bytes for a whole save record, in a string of their own.
 std::string 写出存档(const SaveManager& 存档);
+
+// A whole record borrowed as the writer takes it, and a borrowed one copied into a record of its own.
+存档引用 引用存档(const SaveManager& 存档);
+SaveManager 复制存档(const 存档引用& 引用);
 读档结果 读入存档(std::string_view 字节);
 
 }  // namespace persistence

@@ -5,6 +5,7 @@
 // and the reader both walk these tables, so what is written is exactly what is read back.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -388,40 +389,43 @@ struct 记录模式<官职属性> {
     };
 };
 
-// One list member of the save record: its member name and where it lives.
+// One list member of the save record: its member name and where it lives, in the record and in its
+// borrowed form.
 template <class 记录>
 struct 列表成员 {
     using 记录类型 = 记录;
     std::string_view 名称;
     std::vector<记录> SaveManager::*列表;
+    std::span<const 记录> 存档引用::*引用;
 };
 
 // The save record's lists in file order; `推送次数` follows them as the last member.
 inline constexpr auto 存档列表表 = std::make_tuple(  //
-    列表成员<玩家属性>{"玩家数据", &SaveManager::玩家数据},
-    列表成员<日期属性>{"日期数据", &SaveManager::日期数据},
-    列表成员<土地属性>{"土地列表", &SaveManager::土地列表},
-    列表成员<买地属性>{"买地列表", &SaveManager::买地列表},
-    列表成员<卖地属性>{"卖地列表", &SaveManager::卖地列表},
-    列表成员<游戏序号基数属性>{"游戏序号基数数据", &SaveManager::游戏序号基数数据},
-    列表成员<地方属性>{"地方列表", &SaveManager::地方列表},
-    列表成员<家族成员属性>{"家族成员列表", &SaveManager::家族成员列表},
-    列表成员<钱庄属性>{"钱庄数据", &SaveManager::钱庄数据},
-    列表成员<官府属性>{"官府数据", &SaveManager::官府数据},
-    列表成员<粮铺属性>{"粮铺数据", &SaveManager::粮铺数据},
-    列表成员<家族数据属性>{"家族数据", &SaveManager::家族数据},
-    列表成员<疾病属性>{"疾病列表", &SaveManager::疾病列表},
-    列表成员<就业属性>{"就业数据", &SaveManager::就业数据},
-    列表成员<就业工作属性>{"就业工作列表", &SaveManager::就业工作列表},
-    列表成员<怀孕数据属性>{"怀孕列表", &SaveManager::怀孕列表},
-    列表成员<房产属性>{"房产列表", &SaveManager::房产列表},
-    列表成员<商业数据属性>{"商业数据", &SaveManager::商业数据},
-    列表成员<商业地方属性>{"商业地方列表", &SaveManager::商业地方列表},
-    列表成员<荣誉属性>{"荣誉列表", &SaveManager::荣誉列表},
-    列表成员<家族世系属性>{"家族世系列表", &SaveManager::家族世系列表},
-    列表成员<玩家生平属性>{"玩家生平数据", &SaveManager::玩家生平数据},
-    列表成员<国家属性>{"国家数据", &SaveManager::国家数据},
-    列表成员<官职属性>{"官职数据", &SaveManager::官职数据});
+    列表成员<玩家属性>{"玩家数据", &SaveManager::玩家数据, &存档引用::玩家数据},
+    列表成员<日期属性>{"日期数据", &SaveManager::日期数据, &存档引用::日期数据},
+    列表成员<土地属性>{"土地列表", &SaveManager::土地列表, &存档引用::土地列表},
+    列表成员<买地属性>{"买地列表", &SaveManager::买地列表, &存档引用::买地列表},
+    列表成员<卖地属性>{"卖地列表", &SaveManager::卖地列表, &存档引用::卖地列表},
+    列表成员<游戏序号基数属性>{"游戏序号基数数据", &SaveManager::游戏序号基数数据,
+                               &存档引用::游戏序号基数数据},
+    列表成员<地方属性>{"地方列表", &SaveManager::地方列表, &存档引用::地方列表},
+    列表成员<家族成员属性>{"家族成员列表", &SaveManager::家族成员列表, &存档引用::家族成员列表},
+    列表成员<钱庄属性>{"钱庄数据", &SaveManager::钱庄数据, &存档引用::钱庄数据},
+    列表成员<官府属性>{"官府数据", &SaveManager::官府数据, &存档引用::官府数据},
+    列表成员<粮铺属性>{"粮铺数据", &SaveManager::粮铺数据, &存档引用::粮铺数据},
+    列表成员<家族数据属性>{"家族数据", &SaveManager::家族数据, &存档引用::家族数据},
+    列表成员<疾病属性>{"疾病列表", &SaveManager::疾病列表, &存档引用::疾病列表},
+    列表成员<就业属性>{"就业数据", &SaveManager::就业数据, &存档引用::就业数据},
+    列表成员<就业工作属性>{"就业工作列表", &SaveManager::就业工作列表, &存档引用::就业工作列表},
+    列表成员<怀孕数据属性>{"怀孕列表", &SaveManager::怀孕列表, &存档引用::怀孕列表},
+    列表成员<房产属性>{"房产列表", &SaveManager::房产列表, &存档引用::房产列表},
+    列表成员<商业数据属性>{"商业数据", &SaveManager::商业数据, &存档引用::商业数据},
+    列表成员<商业地方属性>{"商业地方列表", &SaveManager::商业地方列表, &存档引用::商业地方列表},
+    列表成员<荣誉属性>{"荣誉列表", &SaveManager::荣誉列表, &存档引用::荣誉列表},
+    列表成员<家族世系属性>{"家族世系列表", &SaveManager::家族世系列表, &存档引用::家族世系列表},
+    列表成员<玩家生平属性>{"玩家生平数据", &SaveManager::玩家生平数据, &存档引用::玩家生平数据},
+    列表成员<国家属性>{"国家数据", &SaveManager::国家数据, &存档引用::国家数据},
+    列表成员<官职属性>{"官职数据", &SaveManager::官职数据, &存档引用::官职数据});
 
 inline constexpr size_t 存档列表数 = std::tuple_size_v<decltype(存档列表表)>;
 static_assert(存档列表数 == 24);

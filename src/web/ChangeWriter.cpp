@@ -1,7 +1,7 @@
 #include "web/ChangeWriter.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "core/Json.h"
 
@@ -126,10 +126,20 @@ void ChangeWriter::number(int64_t v) {
 }
 
 void ChangeWriter::real(double v) {
-    // Values are within [0, 1]; nine significant digits give the renderer the value it was set to.
-    char buf[32];
-    int len = std::snprintf(buf, sizeof buf, "%.9g", v);
-    out_.append(buf, static_cast<size_t>(len));
+    // Values are within [0, 1]; nine decimals give the renderer the value it was set to. Written by
+    // hand, since printf's floating-point code would be a good part of the module.
+    if (!(v > 0)) v = 0;
+    const auto n = static_cast<int64_t>(std::min(v, 1.0) * 1e9 + 0.5);
+    if (n >= 1'000'000'000) {
+        out_ += '1';
+        return;
+    }
+    char buf[12] = {'0', '.'};
+    int64_t rest = n;
+    for (int i = 10; i >= 2; --i, rest /= 10) buf[i] = static_cast<char>('0' + rest % 10);
+    size_t len = 11;
+    while (len > 3 && buf[len - 1] == '0') --len;
+    out_.append(buf, n == 0 ? 1 : len);
 }
 
 void ChangeWriter::options(const ui::Node& n) {

@@ -25,5 +25,7 @@ void WebAppInfo::quit() { jn_js_quit(); }
 
 // Standard error reaches the browser console.
 void WebAppInfo::debugLog(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    // Written without a format, which keeps printf out of the module.
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
 }

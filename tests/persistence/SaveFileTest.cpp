@@ -178,6 +178,26 @@ TEST(SaveFile, EmptyListsAndDefaultRecordsSurvive) {
     期望存档相同(原, *读.存档);
 }
 
+// One writer serves a whole game and keeps what it wrote before; each of its files must still be the
+// bytes a fresh writer gives for that state, whether the lists grew, shrank, emptied or only the
+// bonus-video counter moved.
+TEST(SaveFile, AKeptWriterWritesWhatAFreshOneWrites) {
+    SaveManager 长 = 存档样本::完整存档();
+    SaveManager 短 = 长;
+    短.家族成员列表.pop_back();
+    短.推送次数 = 7;
+    SaveManager 空计数 = 短;
+    空计数.推送次数 = -1;
+    SaveManager 无荣誉 = 长;
+    无荣誉.荣誉列表.clear();
+    const SaveManager 小 = 存档样本::小存档();
+    存档写出器 写出器;
+    for (const SaveManager* s :
+         std::initializer_list<const SaveManager*>{&长, &短, &空计数, &小, &无荣誉, &长}) {
+        EXPECT_EQ(写出器.写出(引用存档(*s)), 写出存档(*s));
+    }
+}
+
 // The golden file's bytes were checked by hand, record by record, against the format document. After a
 // deliberate change of the format, JN_UPDATE_GOLDEN=1 rewrites it; review the new bytes the same way.
 TEST(SaveFile, SmallStateMatchesReviewedGoldenFile) {
@@ -321,6 +341,44 @@ TEST(SaveFileRefusal, BrokenFilesAreRefused) {
         const 读档结果 读 = 读入存档(c.字节);
         EXPECT_FALSE(读.存档.has_value());
         EXPECT_FALSE(读.错误.empty());
+    }
+}
+
+// Texts must be strict UTF-8 wherever the bad bytes sit: among runs of Chinese (read several
+// characters at a time), next to ASCII, or at the very end of the text.
+TEST(SaveFileRefusal, TextsMustBeStrictUtf8) {
+    struct 情形 {
+        const char* 字节;
+        bool 接受;
+    };
+    const 情形 情形表[] = {
+        {"\xE0\xA0\x80", true},       // U+0800, the lowest three-byte character
+        {"\xED\x9F\xBF", true},       // U+D7FF, just below the surrogates
+        {"\xEF\xBF\xBF", true},       // U+FFFF
+        {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+        {"\xC2\x80", true},           // U+0080
+        {"\xE0\x9F\xBF", false},      // overlong
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xE4\x38\xAD", false},      // second byte not a continuation
+        {"\xE4\xB8\x38", false},      // third byte not a continuation
+        {"\xC0\x80", false},          // overlong two-byte
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+        {"\xFF", false},
+        {"\xE4\xB8", false},  // cut short
+    };
+    for (const 情形& c : 情形表) {
+        for (const std::string& 文本 : {"中文中文中" + std::string(c.字节) + "中文中",
+                                        "a" + std::string(c.字节), "中文中文中文" + std::string(c.字节)}) {
+            SCOPED_TRACE(文本);
+            SaveManager s = 存档样本::小存档();
+            s.玩家生平数据[0].生平内容 = std::string(文本.size(), 'x');
+            const std::string 字节 = 替换(写出存档(s), std::string(文本.size(), 'x'), 文本);
+            const 读档结果 读 = 读入存档(字节);
+            EXPECT_EQ(读.存档.has_value(), c.接受) << 读.错误;
+            if (读) {
+                EXPECT_EQ(读.存档->玩家生平数据[0].生平内容, 文本);
+            }
+        }
     }
 }
 

@@ -35,7 +35,8 @@ class MemoryStorage final : public platform::Storage {
     }
     bool writeAtomically(std::string_view path, std::string_view bytes) override {
         if (failWrites) return false;
-        files[std::string(path)] = std::string(bytes);
+        // Rewritten in place, as a file would be: the every-turn save measures the game, not malloc.
+        files[std::string(path)].assign(bytes);
         return true;
     }
     State state() const override { return shownState; }

@@ -1,263 +1,32 @@
-#include "persistence/Nrbf.h"
+// Reads a save file back into the save record: the safe reader, which accepts only what the game
+// writes and checks every count, length and reference against the bytes present.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <iterator>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
-#include <type_traits>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "persistence/Nrbf.h"
+#include "persistence/NrbfFormat.h"
 #include "persistence/SaveSchema.h"
 
 namespace persistence {
 namespace {
 
-// Record types, binary types and primitive types, with the format's own names and values.
-enum 记录类型 : uint8_t {
-    SerializedStreamHeader = 0,
-    ClassWithId = 1,
-    SystemClassWithMembersAndTypes = 4,
-    ClassWithMembersAndTypes = 5,
-    BinaryObjectString = 6,
-    BinaryArray = 7,
-    MemberReference = 9,
-    ObjectNull = 10,
-    MessageEnd = 11,
-    BinaryLibrary = 12,
-    ObjectNullMultiple256 = 13,
-    ObjectNullMultiple = 14,
-};
-
-enum 二进制类型 : uint8_t { Primitive = 0, String = 1, SystemClass = 3, Class = 4 };
-
-enum 基本类型 : uint8_t { Boolean = 1, Int32 = 8, Int64 = 9 };
-
-constexpr uint8_t BinaryArraySingle = 0;
-
-constexpr uint8_t 基本类型码(成员类型 t) {
-    switch (t) {
-        case 成员类型::Int32:
-            return Int32;
-        case 成员类型::Int64:
-            return Int64;
-        case 成员类型::Boolean:
-            return Boolean;
-        case 成员类型::String:
-            break;
-    }
-    return 0;
-}
-
-template <class 项>
-using 记录类型之 = typename std::decay_t<项>::记录类型;
-
-constexpr std::string_view 列表成员名[] = {"_items", "_size", "_version"};
-
-// ---------------------------------------------------------------------------------------------
-// Writing
-
-class 写手 {
-  public:
-    std::string 输出;
-
-    void 字节(uint8_t b) { 输出.push_back(static_cast<char>(b)); }
-    void 整数32(int32_t v) { 小端(static_cast<uint32_t>(v), 4); }
-    void 整数64(int64_t v) { 小端(static_cast<uint64_t>(v), 8); }
-    // LengthPrefixedString: the UTF-8 byte count in 7-bit groups, low group first, then the bytes.
-    void 文本(std::string_view s) {
-        size_t n = s.size();
-        while (n >= 0x80) {
-            字节(static_cast<uint8_t>(n | 0x80));
-            n >>= 7;
-        }
-        字节(static_cast<uint8_t>(n));
-        输出.append(s);
-    }
-    void 引用(int32_t 号) {
-        字节(MemberReference);
-        整数32(号);
-    }
-
-  private:
-    void 小端(uint64_t v, int 字节数) {
-        char 缓冲[8];
-        for (int i = 0; i < 字节数; ++i) 缓冲[i] = static_cast<char>(v >> (8 * i));
-        输出.append(缓冲, static_cast<size_t>(字节数));
-    }
-};
-
-// The parts of the file that depend only on the schema — class names, member names and types — are
-// the bulk of a young game's save. They are put together once and copied in after each object's id.
-template <class F>
-std::string 预写(F 写) {
-    写手 w;
-    写(w);
-    return std::move(w.输出);
-}
-
-constexpr int32_t 库号 = 2;
-
-template <class 记录>
-const std::string& 列表类信息() {
-    static const std::string 字节 = 预写([](写手& w) {
-        constexpr std::string_view 类名 = 记录模式<记录>::类名;
-        w.文本(列表类名(类名));
-        w.整数32(3);
-        for (std::string_view 名 : 列表成员名) w.文本(名);
-        w.字节(Class);
-        w.字节(Primitive);
-        w.字节(Primitive);
-        w.文本(数组类名(类名));
-        w.整数32(库号);
-        w.字节(Int32);
-        w.字节(Int32);
-    });
-    return 字节;
-}
-
-template <class 记录>
-const std::string& 记录类信息() {
-    static const std::string 字节 = 预写([](写手& w) {
-        using 模式 = 记录模式<记录>;
-        w.文本(模式::类名);
-        w.整数32(static_cast<int32_t>(std::size(模式::字段表)));
-        for (const auto& f : 模式::字段表) w.文本(f.名称);
-        for (const auto& f : 模式::字段表) w.字节(f.类型 == 成员类型::String ? String : Primitive);
-        for (const auto& f : 模式::字段表) {
-            if (f.类型 != 成员类型::String) w.字节(基本类型码(f.类型));
-        }
-        w.整数32(库号);
-    });
-    return 字节;
-}
-
-}  // namespace
-
-// The graph is written the way a .NET formatter writes it: breadth first, every list, array and record
-// as a record of its own reached by a MemberReference, strings inline where they are used. Ids are
-// handed out in the order objects are met, the library taking id 2 after the root.
-std::string 写出存档(const SaveManager& 存档) {
-    写手 w;
-    // One allocation for the usual file: the fixed part is about 6 KB, a record rarely over 100 bytes.
-    size_t 记录数 = 0;
-    逐个列表([&](const auto& 项, size_t) { 记录数 += (存档.*(项.列表)).size(); });
-    w.输出.reserve(8192 + 记录数 * 100);
-    constexpr int32_t 根号 = 1;
-    int32_t 下一号 = 3;
-
-    w.字节(SerializedStreamHeader);
-    w.整数32(根号);
-    w.整数32(-1);  // no headers
-    w.整数32(1);   // format version 1.0
-    w.整数32(0);
-
-    w.字节(BinaryLibrary);
-    w.整数32(库号);
-    w.文本(存档库名);
-
-    // The root: 24 lists, then the bonus-video counter.
-    static const std::string 根类信息 = 预写([](写手& r) {
-        r.文本(存档类名);
-        r.整数32(static_cast<int32_t>(存档列表数 + 1));
-        逐个列表([&](const auto& 项, size_t) { r.文本(项.名称); });
-        r.文本(推送次数成员名);
-        逐个列表([&](const auto&, size_t) { r.字节(SystemClass); });
-        r.字节(Primitive);
-        逐个列表([&](const auto& 项, size_t) { r.文本(列表类名(记录模式<记录类型之<decltype(项)>>::类名)); });
-        r.字节(Int32);
-        r.整数32(库号);
-    });
-    w.字节(ClassWithMembersAndTypes);
-    w.整数32(根号);
-    w.输出.append(根类信息);
-    std::array<int32_t, 存档列表数> 列表号{};
-    逐个列表([&](const auto&, size_t i) {
-        列表号[i] = 下一号++;
-        w.引用(列表号[i]);
-    });
-    w.整数32(存档.推送次数);
-
-    // Each list as System.Collections.Generic.List`1 of its record class.
-    std::array<int32_t, 存档列表数> 数组号{};
-    逐个列表([&](const auto& 项, size_t i) {
-        w.字节(SystemClassWithMembersAndTypes);
-        w.整数32(列表号[i]);
-        w.输出.append(列表类信息<记录类型之<decltype(项)>>());
-        数组号[i] = 下一号++;
-        w.引用(数组号[i]);
-        w.整数32(static_cast<int32_t>((存档.*(项.列表)).size()));
-        w.整数32(0);  // _version, the list's modification count; nothing reads it
-    });
-
-    // The lists' backing arrays, exactly as long as the lists.
-    std::array<int32_t, 存档列表数> 首记录号{};
-    逐个列表([&](const auto& 项, size_t i) {
-        const auto& 列表 = 存档.*(项.列表);
-        w.字节(BinaryArray);
-        w.整数32(数组号[i]);
-        w.字节(BinaryArraySingle);
-        w.整数32(1);  // rank
-        w.整数32(static_cast<int32_t>(列表.size()));
-        w.字节(Class);
-        w.文本(记录模式<记录类型之<decltype(项)>>::类名);
-        w.整数32(库号);
-        首记录号[i] = 下一号;
-        for (size_t k = 0; k < 列表.size(); ++k) w.引用(下一号++);
-    });
-
-    // The records: the first of each class carries the member names and types, the others refer to it.
-    逐个列表([&](const auto& 项, size_t i) {
-        using 记录 = 记录类型之<decltype(项)>;
-        using 模式 = 记录模式<记录>;
-        const auto& 列表 = 存档.*(项.列表);
-        for (size_t k = 0; k < 列表.size(); ++k) {
-            const int32_t 号 = 首记录号[i] + static_cast<int32_t>(k);
-            if (k == 0) {
-                w.字节(ClassWithMembersAndTypes);
-                w.整数32(号);
-                w.输出.append(记录类信息<记录>());
-            } else {
-                w.字节(ClassWithId);
-                w.整数32(号);
-                w.整数32(首记录号[i]);
-            }
-            const 记录& r = 列表[k];
-            for (const auto& f : 模式::字段表) {
-                switch (f.类型) {
-                    case 成员类型::Int32:
-                        w.整数32(r.*f.整数);
-                        break;
-                    case 成员类型::Int64:
-                        w.整数64(r.*f.长整数);
-                        break;
-                    case 成员类型::Boolean:
-                        w.字节(r.*f.布尔 ? 1 : 0);
-                        break;
-                    case 成员类型::String:
-                        w.字节(BinaryObjectString);
-                        w.整数32(下一号++);
-                        w.文本(r.*f.文本);
-                        break;
-                }
-            }
-        }
-    });
-
-    w.字节(MessageEnd);
-    return std::move(w.输出);
-}
-
-namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Reading
+using namespace nrbf;
 
 constexpr size_t 名称最大字节数 = 1024;  // class, member and library names
 constexpr size_t 库最大个数 = 16;
 constexpr int32_t 数组最大长度 = 1 << 20;
+constexpr size_t 预留对象个数 = size_t{1} << 14;       // room made up front, from the file's size
 constexpr size_t 对象最大个数 = size_t{1} << 18;       // a long game has a few thousand; this bounds memory
 constexpr int 最大嵌套 = 4;                            // classes written inline inside other classes
 constexpr size_t 文本最大总字节数 = size_t{64} << 20;  // strings may be shared; cap what sharing builds
@@ -367,12 +136,56 @@ std::optional<类身份> 找类(std::string_view 名称) {
     return std::nullopt;
 }
 
+// Eight bytes read as one number, the first byte lowest, whatever the machine's byte order.
+uint64_t 小端值(uint64_t 读入) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return 读入;
+    } else {
+        uint64_t v = 0;
+        for (int i = 0; i < 8; ++i) v |= ((读入 >> (8 * i)) & 0xFF) << (8 * (7 - i));
+        return v;
+    }
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. Runs of ASCII are passed
+// eight bytes at a time, and the three-byte form that the game's Chinese is written in has a path of
+// its own; every other byte goes through the general check.
 bool 是合法UTF8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<uint8_t>(s[i]);
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* const 末 = p + s.size();
+    while (p < 末) {
+        while (末 - p >= 8) {
+            uint64_t 八字节;
+            std::memcpy(&八字节, p, 8);
+            if (八字节 & 0x8080808080808080u) break;
+            p += 8;
+        }
+        if (p == 末) break;
+        const uint32_t c = *p;
         if (c < 0x80) {
-            ++i;
+            ++p;
+            continue;
+        }
+        if ((c & 0xF0) == 0xE0) {
+            // The three-byte form: not overlong (E0 needs A0 or more next) and no surrogates (ED
+            // needs less than A0 next). Two characters at once while eight bytes remain and neither
+            // starts with E0 or ED, the only leads whose next byte needs a closer look.
+            if (末 - p >= 8) {
+                uint64_t w;
+                std::memcpy(&w, p, 8);
+                w = 小端值(w);
+                constexpr uint64_t 形掩码 = 0x0000C0C0F0C0C0F0u, 形 = 0x00008080E08080E0u;
+                const auto 首 = static_cast<uint32_t>(w & 0x0F), 次 = static_cast<uint32_t>((w >> 24) & 0x0F);
+                if ((w & 形掩码) == 形 && 首 != 0 && 首 != 0xD && 次 != 0 && 次 != 0xD) {
+                    p += 6;
+                    continue;
+                }
+            }
+            if (末 - p < 3) return false;
+            const uint32_t c1 = p[1], c2 = p[2];
+            if (((c1 & 0xC0) ^ 0x80) | ((c2 & 0xC0) ^ 0x80)) return false;
+            if (c == 0xE0 ? c1 < 0xA0 : c == 0xED && c1 >= 0xA0) return false;
+            p += 3;
             continue;
         }
         size_t n;
@@ -380,21 +193,19 @@ bool 是合法UTF8(std::string_view s) {
         uint32_t 最小;
         if ((c & 0xE0) == 0xC0) {
             n = 1, 码 = c & 0x1F, 最小 = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2, 码 = c & 0x0F, 最小 = 0x800;
         } else if ((c & 0xF8) == 0xF0) {
             n = 3, 码 = c & 0x07, 最小 = 0x10000;
         } else {
             return false;
         }
-        if (s.size() - i <= n) return false;
+        if (static_cast<size_t>(末 - p) <= n) return false;
         for (size_t k = 1; k <= n; ++k) {
-            const auto d = static_cast<uint8_t>(s[i + k]);
+            const uint32_t d = p[k];
             if ((d & 0xC0) != 0x80) return false;
             码 = (码 << 6) | (d & 0x3F);
         }
-        if (码 < 最小 || 码 > 0x10FFFF || (码 >= 0xD800 && 码 <= 0xDFFF)) return false;
-        i += n + 1;
+        if (码 < 最小 || 码 > 0x10FFFF) return false;
+        p += n + 1;
     }
     return true;
 }
@@ -403,8 +214,8 @@ enum class 对象种类 : uint8_t { 根, 列表, 数组, 记录, 文本 };
 
 struct 对象位置 {
     对象种类 种类;
-    size_t 下标;  // into the table of its kind
     bool 已用 = false;
+    uint32_t 下标;  // into the table of its kind; there are never more than 对象最大个数
 };
 
 struct 根实例 {
@@ -426,12 +237,85 @@ struct 数组实例 {
 
 struct 记录实例 {
     size_t 种类;
-    std::vector<int64_t> 值;  // numbers and flags as they are; for a text the string's id, 0 for null
+    size_t 起;  // where its values begin in the reader's value pool
+};
+
+// Object ids to what they name, for the thousands of objects of a long game: open addressing over a
+// power-of-two table, so finding an id costs a probe or two and registering one allocates only when
+// the table doubles. Ids are positive, so 0 marks a free cell.
+template <class 值>
+class 编号表 {
+  public:
+    size_t size() const { return 个数; }
+
+    // Room for about n ids before the first doubling.
+    void 预留(size_t n) {
+        位数 = std::max(位数, 6);
+        while ((size_t{1} << 位数) < 2 * n) ++位数;
+        格们 = std::vector<格>(size_t{1} << 位数);
+    }
+
+    // False when the id is there already.
+    bool 加入(int32_t 号, const 值& v) {
+        if (2 * (个数 + 1) > 格们.size()) 扩大();
+        格& g = 找格(号);
+        if (g.号 == 号) return false;
+        g = {号, v};
+        ++个数;
+        return true;
+    }
+
+    值* 找(int32_t 号) {
+        if (格们.empty()) return nullptr;
+        格& g = 找格(号);
+        return g.号 == 号 ? &g.v : nullptr;
+    }
+
+    template <class F>
+    void 逐个(F f) const {
+        for (const 格& g : 格们) {
+            if (g.号 != 0) f(g.号, g.v);
+        }
+    }
+
+  private:
+    struct 格 {
+        int32_t 号 = 0;
+        值 v{};
+    };
+    std::vector<格> 格们;
+    size_t 个数 = 0;
+    int 位数 = 0;
+
+    格& 找格(int32_t 号) {
+        const size_t 掩码 = 格们.size() - 1;
+        size_t i = static_cast<size_t>(
+            (static_cast<uint64_t>(static_cast<uint32_t>(号)) * 0x9E3779B97F4A7C15u) >> (64 - 位数));
+        while (格们[i].号 != 0 && 格们[i].号 != 号) i = (i + 1) & 掩码;
+        return 格们[i];
+    }
+
+    void 扩大() {
+        std::vector<格> 旧 = std::move(格们);
+        位数 = 位数 == 0 ? 6 : 位数 + 1;
+        格们 = std::vector<格>(size_t{1} << 位数);
+        for (const 格& g : 旧) {
+            if (g.号 != 0) 找格(g.号) = g;
+        }
+    }
 };
 
 class 读档器 {
   public:
-    explicit 读档器(std::string_view 字节) : 数据(字节) {}
+    explicit 读档器(std::string_view 字节) : 数据(字节) {
+        // A save spends a few dozen bytes on an object; a claimed size reserves nothing here.
+        const size_t 估计个数 = std::min(字节.size() / 32, 预留对象个数);
+        对象表.预留(估计个数);
+        元数据表.预留(存档列表数 + 1);
+        记录们.reserve(估计个数 / 2);
+        文本们.reserve(估计个数 / 2);
+        值池.reserve(估计个数 * 4);
+    }
 
     读档结果 读() {
         读档结果 结果;
@@ -449,15 +333,19 @@ class 读档器 {
     std::string 错误;
 
     int32_t 根号 = 0;
-    std::map<int32_t, 对象位置> 对象表;
-    std::map<int32_t, 类身份> 元数据表;  // object id of a class record that carried metadata -> its class
-    std::map<int32_t, bool> 库表;        // library id -> whether it is the game's library
+    编号表<对象位置> 对象表;
+    编号表<类身份> 元数据表;       // object id of a class record that carried metadata -> its class
+    std::map<int32_t, bool> 库表;  // library id -> whether it is the game's library
     std::vector<根实例> 根们;
     std::vector<列表实例> 列表们;
     std::vector<数组实例> 数组们;
     std::vector<记录实例> 记录们;
-    std::vector<std::string> 文本们;
+    std::vector<int64_t> 值池;  // the records' values in order: numbers and flags as they are, for a
+                                // text the string's id (0 for null)
+    std::vector<std::string_view> 文本们;  // into the file, copied once into the record that uses it
     size_t 已建文本字节 = 0;
+    size_t 须用个数 = 0;  // objects other than strings, each of which the graph must use once
+    size_t 已用个数 = 0;
     bool 链接中 = false;
 
     bool 失败(std::string_view 原因) {
@@ -533,7 +421,8 @@ class 读档器 {
 
     bool 登记(int32_t 号, 对象种类 种类, size_t 下标) {
         if (对象表.size() >= 对象最大个数) return 失败("对象过多");
-        if (!对象表.emplace(号, 对象位置{种类, 下标}).second) return 失败("对象编号重复");
+        if (种类 != 对象种类::文本) ++须用个数;
+        if (!对象表.加入(号, 对象位置{种类, false, static_cast<uint32_t>(下标)})) return 失败("对象编号重复");
         return true;
     }
 
@@ -596,16 +485,16 @@ class 读档器 {
 
     // A class record of type 类型 (its type byte already read); its id comes back in 号.
     bool 读类(uint8_t 类型, int 深度, int32_t& 号) {
-        类身份 类;
+        类身份 类{层级::根};
         if (类型 == ClassWithId) {
             int32_t 元号;
             if (!读正号(号) || !读整数32(元号)) return false;
-            const auto it = 元数据表.find(元号);
-            if (it == 元数据表.end()) return 失败("引用了之前没有出现的类定义");
-            类 = it->second;
+            const 类身份* 定义 = 元数据表.找(元号);
+            if (!定义) return 失败("引用了之前没有出现的类定义");
+            类 = *定义;
         } else {
             if (!读正号(号) || !读类定义(类型, 类)) return false;
-            元数据表.emplace(号, 类);
+            元数据表.加入(号, 类);  // a repeated id keeps its first class, and is refused as an object below
         }
         switch (类.层) {
             case 层级::根: {
@@ -631,34 +520,37 @@ class 读档器 {
             }
             case 层级::记录: {
                 const std::span<const 期望成员> 成员 = 记录成员们[类.种类];
-                记录实例 r{类.种类, std::vector<int64_t>(成员.size())};
+                const 记录实例 r{类.种类, 值池.size()};
+                // Nothing read inside a record adds to the pool, so its values stay where they are.
+                值池.resize(r.起 + 成员.size());
+                int64_t* 值 = 值池.data() + r.起;
                 for (size_t i = 0; i < 成员.size(); ++i) {
                     if (成员[i].二进制 == String) {
-                        int32_t 文本号;
+                        int32_t 文本号 = 0;
                         if (!读文本槽(文本号)) return false;
-                        r.值[i] = 文本号;
+                        值[i] = 文本号;
                         continue;
                     }
                     switch (成员[i].基本) {
                         case Int32: {
                             int32_t v;
                             if (!读整数32(v)) return false;
-                            r.值[i] = v;
+                            值[i] = v;
                             break;
                         }
                         case Int64:
-                            if (!读整数64(r.值[i])) return false;
+                            if (!读整数64(值[i])) return false;
                             break;
                         case Boolean: {
                             uint8_t b;
                             if (!读字节(b)) return false;
                             if (b > 1) return 失败("布尔值不是 0 或 1");
-                            r.值[i] = b;
+                            值[i] = b;
                             break;
                         }
                     }
                 }
-                记录们.push_back(std::move(r));
+                记录们.push_back(r);
                 return 登记(号, 对象种类::记录, 记录们.size() - 1);
             }
         }
@@ -754,7 +646,7 @@ class 读档器 {
         int32_t 号;
         std::string_view s;
         if (!读正号(号) || !读视图(s, 数据.size())) return false;
-        文本们.emplace_back(s);
+        文本们.push_back(s);
         if (号出) *号出 = 号;
         return 登记(号, 对象种类::文本, 文本们.size() - 1);
     }
@@ -826,21 +718,22 @@ class 读档器 {
     // The object with this id, which must be of this kind and not used before: every object of the
     // graph has exactly one place, so there are no shared or looping references to follow.
     const 对象位置* 取用(int32_t 号, 对象种类 种类) {
-        const auto it = 对象表.find(号);
-        if (it == 对象表.end()) {
+        对象位置* 对象 = 对象表.找(号);
+        if (!对象) {
             失败("引用了不存在的对象 " + std::to_string(号));
             return nullptr;
         }
-        if (it->second.种类 != 种类) {
+        if (对象->种类 != 种类) {
             失败("对象 " + std::to_string(号) + " 的种类不符");
             return nullptr;
         }
-        if (it->second.已用) {
+        if (对象->已用) {
             失败("对象 " + std::to_string(号) + " 被引用了不止一次");
             return nullptr;
         }
-        it->second.已用 = true;
-        return &it->second;
+        对象->已用 = true;
+        ++已用个数;
+        return 对象;
     }
 
     bool 取文本(int32_t 号, std::string& 出) {
@@ -848,11 +741,9 @@ class 读档器 {
             出.clear();  // an absent text reads as empty text
             return true;
         }
-        const auto it = 对象表.find(号);
-        if (it == 对象表.end() || it->second.种类 != 对象种类::文本) {
-            return 失败("字符串引用无效 " + std::to_string(号));
-        }
-        const std::string& s = 文本们[it->second.下标];
+        const 对象位置* 对象 = 对象表.找(号);
+        if (!对象 || 对象->种类 != 对象种类::文本) return 失败("字符串引用无效 " + std::to_string(号));
+        const std::string_view s = 文本们[对象->下标];
         已建文本字节 += s.size();
         if (已建文本字节 > 文本最大总字节数) return 失败("字符串总量过大");
         出 = s;
@@ -869,11 +760,17 @@ class 读档器 {
             if (成功) 成功 = 链接列表(项, i, r.列表号[i], 存档.*(项.列表));
         });
         if (!成功) return false;
-        for (const auto& [号, 对象] : 对象表) {
-            if (!对象.已用 && 对象.种类 != 对象种类::文本) {
-                return 失败("对象 " + std::to_string(号) + " 不属于存档");
-            }
+        if (已用个数 == 须用个数) {
+            存档.推送次数 = r.推送次数;
+            return true;
         }
+        // Some object is not part of the save: the lowest such id is named, whatever order the table
+        // keeps them in.
+        int32_t 多余 = 0;
+        对象表.逐个([&](int32_t 号, const 对象位置& 对象) {
+            if (!对象.已用 && 对象.种类 != 对象种类::文本 && (多余 == 0 || 号 < 多余)) 多余 = 号;
+        });
+        if (多余 != 0) return 失败("对象 " + std::to_string(多余) + " 不属于存档");
         存档.推送次数 = r.推送次数;
         return true;
     }
@@ -908,7 +805,7 @@ class 读档器 {
             记录& r = 出.emplace_back();
             size_t j = 0;
             for (const auto& f : 模式::字段表) {
-                const int64_t v = 源.值[j++];
+                const int64_t v = 值池[源.起 + j++];
                 switch (f.类型) {
                     case 成员类型::Int32:
                         r.*f.整数 = static_cast<int32_t>(v);

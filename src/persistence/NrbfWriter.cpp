@@ -1,0 +1,343 @@
+// Writes the save record in the save file format, the way a .NET formatter lays out its graph.
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "persistence/Nrbf.h"
+#include "persistence/NrbfFormat.h"
+#include "persistence/SaveSchema.h"
+
+namespace persistence {
+namespace {
+
+using namespace nrbf;
+
+// The two writes that are more than a store or two stay out of line, so each of the many places that
+// write a text does not carry its own copy; they take and give back the cursor's position, which the
+// callers keep in a register.
+[[gnu::noinline]] char* 放片段(char* p, std::string_view s) {
+    // Most texts of a save are a few characters, which cost less to copy here than a call does.
+    if (s.size() <= 16) {
+        for (char c : s) *p++ = c;
+        return p;
+    }
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+// LengthPrefixedString: the UTF-8 byte count in 7-bit groups, low group first, then the bytes.
+[[gnu::noinline]] char* 放文本(char* p, std::string_view s) {
+    size_t n = s.size();
+    while (n >= 0x80) {
+        *p++ = static_cast<char>(n | 0x80);
+        n >>= 7;
+    }
+    *p++ = static_cast<char>(n);
+    return 放片段(p, s);
+}
+
+// Writes through a bare cursor. Room for the whole file is made before the first byte, so no single
+// write checks for space: the every-turn save is a run of stores and copies. The loops below work on
+// a copy of the cursor of their own, since a byte stored through a char pointer could otherwise be
+// the cursor itself and the compiler would reload it after every store.
+struct 游标 {
+    char* p;
+
+    [[gnu::always_inline]] void 字节(uint8_t b) { *p++ = static_cast<char>(b); }
+    [[gnu::always_inline]] void 整数32(int32_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<char>(u >> (8 * i));
+        p += 4;
+    }
+    [[gnu::always_inline]] void 整数64(int64_t v) {
+        const auto u = static_cast<uint64_t>(v);
+        for (int i = 0; i < 8; ++i) p[i] = static_cast<char>(u >> (8 * i));
+        p += 8;
+    }
+    void 片段(std::string_view s) { p = 放片段(p, s); }
+    void 文本(std::string_view s) { p = 放文本(p, s); }
+    [[gnu::always_inline]] void 引用(int32_t 号) {
+        字节(MemberReference);
+        整数32(号);
+    }
+};
+
+// The most a length prefix takes, and a string member written in place (type, id, prefix).
+constexpr size_t 长度前缀上限 = 5;
+constexpr size_t 文本成员定长 = 1 + 4 + 长度前缀上限;
+
+constexpr size_t 成员定长(成员类型 t) {
+    switch (t) {
+        case 成员类型::Int32:
+            return 4;
+        case 成员类型::Int64:
+            return 8;
+        case 成员类型::Boolean:
+            return 1;
+        case 成员类型::String:
+            break;
+    }
+    return 文本成员定长;
+}
+
+// What one record of a kind takes at most, its texts' own bytes aside.
+template <class 记录>
+constexpr size_t 记录定长() {
+    size_t n = 0;
+    for (const auto& f : 记录模式<记录>::字段表) n += 成员定长(f.类型);
+    return n;
+}
+
+template <class 记录>
+constexpr bool 有文本() {
+    for (const auto& f : 记录模式<记录>::字段表) {
+        if (f.类型 == 成员类型::String) return true;
+    }
+    return false;
+}
+
+// Every name the schema writes, added up: the pieces made once below are bounded by it.
+constexpr size_t 名称总长 = [] {
+    size_t n = 存档类名.size() + 推送次数成员名.size() + 存档库名.size();
+    逐个列表([&](const auto& 项, size_t) {
+        using 模式 = 记录模式<记录类型之<decltype(项)>>;
+        n += 项.名称.size() + 模式::类名.size();
+        for (const auto& f : 模式::字段表) n += f.名称.size();
+    });
+    return n;
+}();
+// Each name may appear twice (a list class names its record class, and so does its array class), with
+// a length prefix; each list class adds the generic list's own name and members.
+constexpr size_t 预写上限 = 2 * 名称总长 + 存档列表数 * (2 * 128 + 4 * 长度前缀上限) + 1024;
+
+// The parts of the file that depend only on the schema — class names, member names and types — are
+// the bulk of a young game's save. They are put together once and copied in after each object's id.
+template <class F>
+std::string 预写(F 写) {
+    std::string s(预写上限, '\0');
+    游标 w{s.data()};
+    写(w);
+    s.resize(static_cast<size_t>(w.p - s.data()));
+    return s;
+}
+
+constexpr int32_t 库号 = 2;
+
+template <class 记录>
+const std::string& 列表类信息() {
+    static const std::string 字节 = 预写([](游标& w) {
+        constexpr std::string_view 类名 = 记录模式<记录>::类名;
+        w.文本(列表类名(类名));
+        w.整数32(3);
+        for (std::string_view 名 : 列表成员名) w.文本(名);
+        w.字节(Class);
+        w.字节(Primitive);
+        w.字节(Primitive);
+        w.文本(数组类名(类名));
+        w.整数32(库号);
+        w.字节(Int32);
+        w.字节(Int32);
+    });
+    return 字节;
+}
+
+template <class 记录>
+const std::string& 记录类信息() {
+    static const std::string 字节 = 预写([](游标& w) {
+        using 模式 = 记录模式<记录>;
+        w.文本(模式::类名);
+        w.整数32(static_cast<int32_t>(std::size(模式::字段表)));
+        for (const auto& f : 模式::字段表) w.文本(f.名称);
+        for (const auto& f : 模式::字段表) w.字节(f.类型 == 成员类型::String ? String : Primitive);
+        for (const auto& f : 模式::字段表) {
+            if (f.类型 != 成员类型::String) w.字节(基本类型码(f.类型));
+        }
+        w.整数32(库号);
+    });
+    return 字节;
+}
+
+// The root: 24 lists, then the bonus-video counter.
+const std::string& 根类信息() {
+    static const std::string 字节 = 预写([](游标& w) {
+        w.文本(存档类名);
+        w.整数32(static_cast<int32_t>(存档列表数 + 1));
+        逐个列表([&](const auto& 项, size_t) { w.文本(项.名称); });
+        w.文本(推送次数成员名);
+        逐个列表([&](const auto&, size_t) { w.字节(SystemClass); });
+        w.字节(Primitive);
+        逐个列表([&](const auto& 项, size_t) { w.文本(列表类名(记录模式<记录类型之<decltype(项)>>::类名)); });
+        w.字节(Int32);
+        w.整数32(库号);
+    });
+    return 字节;
+}
+
+// A record's members, unrolled from its table at compile time: no switch on a member's type at run
+// time, just its store.
+template <class 记录, size_t I>
+inline void 写字段(游标& w, const 记录& r, int32_t& 下一号) {
+    constexpr const auto& f = 记录模式<记录>::字段表[I];
+    if constexpr (f.类型 == 成员类型::Int32) {
+        w.整数32(r.*f.整数);
+    } else if constexpr (f.类型 == 成员类型::Int64) {
+        w.整数64(r.*f.长整数);
+    } else if constexpr (f.类型 == 成员类型::Boolean) {
+        w.字节(r.*f.布尔 ? 1 : 0);
+    } else {
+        w.字节(BinaryObjectString);
+        w.整数32(下一号++);
+        w.文本(r.*f.文本);
+    }
+}
+
+// The cursor and the id counter are copies of the caller's, so they stay in registers.
+template <class 记录, size_t... I>
+游标 写成员(游标 w, const 记录& r, int32_t& 下一号出, std::index_sequence<I...>) {
+    int32_t 下一号 = 下一号出;
+    (写字段<记录, I>(w, r, 下一号), ...);
+    下一号出 = 下一号;
+    return w;
+}
+
+template <class 记录, size_t... I>
+size_t 文本长度(const 记录& r, std::index_sequence<I...>) {
+    constexpr const auto& 表 = 记录模式<记录>::字段表;
+    return ((表[I].类型 == 成员类型::String ? (r.*(表[I].文本)).size() : 0) + ... + 0);
+}
+
+template <class 记录>
+constexpr auto 字段序列 = std::make_index_sequence<std::size(记录模式<记录>::字段表)>{};
+
+// The most the file can take; the texts are the only part whose length is not known from the counts.
+size_t 字节上限(const 存档引用& 存档) {
+    size_t n = 17 + 5 + 长度前缀上限 + 存档库名.size() + 5 + 根类信息().size() + 存档列表数 * 5 + 4 + 1;
+    逐个列表([&](const auto& 项, size_t) {
+        using 记录 = 记录类型之<decltype(项)>;
+        const auto 列表 = 存档.*(项.引用);
+        n += 5 + 列表类信息<记录>().size() + 5 + 8;
+        n += 14 + 长度前缀上限 + 记录模式<记录>::类名.size() + 4 + 列表.size() * 5;
+        n += 5 + 记录类信息<记录>().size() + 列表.size() * (9 + 记录定长<记录>());
+        if constexpr (有文本<记录>()) {
+            for (const 记录& r : 列表) n += 文本长度(r, 字段序列<记录>);
+        }
+    });
+    return n;
+}
+
+constexpr int32_t 根号 = 1;
+// Ids after the root and the library: the lists, then their arrays, then the records.
+constexpr int32_t 首列表号 = 3;
+constexpr int32_t 首记录号 = 首列表号 + 2 * static_cast<int32_t>(存档列表数);
+
+}  // namespace
+
+static_assert(std::tuple_size_v<存档写出器::列表大小> == 存档列表数);
+
+// The graph is written the way a .NET formatter writes it: breadth first, every list, array and record
+// as a record of its own reached by a MemberReference, strings inline where they are used. Ids are
+// handed out in the order objects are met, the library taking id 2 after the root.
+//
+// Everything before the first record (the stream header, the root, the lists and their arrays) depends
+// only on how long each list is and on the bonus-video counter, which sits at a fixed place. While the
+// lengths stay as they were, that part is left in the buffer as the last save wrote it.
+std::string_view 存档写出器::写出(const 存档引用& 存档) {
+    列表大小 大小{};
+    逐个列表([&](const auto& 项, size_t i) { 大小[i] = static_cast<int32_t>((存档.*(项.引用)).size()); });
+    const size_t 上限 = 字节上限(存档);
+    // The buffer only ever grows (keeping what it holds), so a game's later saves allocate nothing.
+    if (缓冲.size() < 上限) 缓冲.resize(上限);
+    if (前段长度 == 0 || 大小 != 前段大小) {
+        写前段(大小);
+        前段大小 = 大小;
+    }
+    游标{缓冲.data() + 推送次数处}.整数32(存档.推送次数);
+
+    // The records: the first of each class carries the member names and types, the others refer to it.
+    游标 w{缓冲.data() + 前段长度};
+    int32_t 首号 = 首记录号;
+    int32_t 下一号 = 首记录号;
+    for (int32_t n : 大小) 下一号 += n;
+    逐个列表([&](const auto& 项, size_t) {
+        using 记录 = 记录类型之<decltype(项)>;
+        const auto 列表 = 存档.*(项.引用);
+        游标 l = w;
+        int32_t 号 = 首号;
+        for (size_t k = 0; k < 列表.size(); ++k, ++号) {
+            if (k == 0) {
+                l.字节(ClassWithMembersAndTypes);
+                l.整数32(号);
+                l.片段(记录类信息<记录>());
+            } else {
+                l.字节(ClassWithId);
+                l.整数32(号);
+                l.整数32(首号);
+            }
+            l = 写成员(l, 列表[k], 下一号, 字段序列<记录>);
+        }
+        首号 = 号;
+        w = l;
+    });
+
+    w.字节(MessageEnd);
+    return {缓冲.data(), static_cast<size_t>(w.p - 缓冲.data())};
+}
+
+void 存档写出器::写前段(const 列表大小& 大小) {
+    游标 w{缓冲.data()};
+    w.字节(SerializedStreamHeader);
+    w.整数32(根号);
+    w.整数32(-1);  // no headers
+    w.整数32(1);   // format version 1.0
+    w.整数32(0);
+
+    w.字节(BinaryLibrary);
+    w.整数32(库号);
+    w.文本(存档库名);
+
+    w.字节(ClassWithMembersAndTypes);
+    w.整数32(根号);
+    w.片段(根类信息());
+    for (size_t i = 0; i < 存档列表数; ++i) w.引用(首列表号 + static_cast<int32_t>(i));
+    推送次数处 = static_cast<size_t>(w.p - 缓冲.data());
+    w.整数32(0);  // the counter, written by every save
+
+    // Each list as System.Collections.Generic.List`1 of its record class.
+    const int32_t 首数组号 = 首列表号 + static_cast<int32_t>(存档列表数);
+    逐个列表([&](const auto& 项, size_t i) {
+        w.字节(SystemClassWithMembersAndTypes);
+        w.整数32(首列表号 + static_cast<int32_t>(i));
+        w.片段(列表类信息<记录类型之<decltype(项)>>());
+        w.引用(首数组号 + static_cast<int32_t>(i));
+        w.整数32(大小[i]);
+        w.整数32(0);  // _version, the list's modification count; nothing reads it
+    });
+
+    // The lists' backing arrays, exactly as long as the lists.
+    int32_t 号 = 首记录号;
+    逐个列表([&](const auto& 项, size_t i) {
+        w.字节(BinaryArray);
+        w.整数32(首数组号 + static_cast<int32_t>(i));
+        w.字节(BinaryArraySingle);
+        w.整数32(1);  // rank
+        w.整数32(大小[i]);
+        w.字节(Class);
+        w.文本(记录模式<记录类型之<decltype(项)>>::类名);
+        w.整数32(库号);
+        游标 l = w;
+        for (int32_t k = 0; k < 大小[i]; ++k) l.引用(号++);
+        w = l;
+    });
+    前段长度 = static_cast<size_t>(w.p - 缓冲.data());
+}
+
+std::string 写出存档(const SaveManager& 存档) {
+    存档写出器 写出器;
+    return std::string(写出器.写出(引用存档(存档)));
+}
+
+}  // namespace persistence
