@@ -49,7 +49,7 @@ class JiaZuManager {
 
     void 构建界面(ui::Node& root);
 
-    // --- screens -----------------------------------------------------------------------------
+    // --- screens (JiaZuManager_JieMian.cpp) ----------------------------------------------------
     void 控制家族界面显示();
     void 生成家族成员列表();
     void 销毁家族成员列表();
@@ -68,7 +68,7 @@ class JiaZuManager {
     void 刷新家族世系详情界面UI显示();
     void 家族世系详情_查看生平();
 
-    // --- family actions ------------------------------------------------------------------------
+    // --- family actions (JiaZuManager_XingDong.cpp) ------------------------------------------
     void 家族详情_传承();
     void 家族详情_传承逻辑();
     void 家族详情界面_提升等级();
@@ -83,7 +83,7 @@ class JiaZuManager {
     // Points a son gains from one training, by family level: [from, to); none outside levels 1-4.
     static std::optional<std::pair<int32_t, int32_t>> 培养点数范围(int32_t 家族等级);
 
-    // Early in the turn, in this order.
+    // The monthly rules (JiaZuManager.cpp). Early in the turn, in this order.
     void 家族成员孕产逻辑();
     void 家族成员成婚年份增长逻辑();
     void 家族存世年份增长逻辑();
