@@ -4,9 +4,11 @@
 //   - a long run with rendering turned down: the page clock runs twenty times faster (so the game's
 //     100 ms a month fall within every animation frame), the game's page is taken out of layout
 //     (display: none, so the renderer's DOM changes are never laid out or painted), every optional stop
-//     rule is off, and 快进_直到 is pressed again after each stop (the gift dialog and the sponsor's
-//     offers are put away). It runs until 720 months (sixty years) or the character's death, and shows
-//     the final state; the figure is the wall time and the time per month.
+//     rule is off, and 快进_直到 is pressed again after each stop (the gift dialog, the sponsor's
+//     offers and any notice are put away). The household is first given copper and grain enough for a
+//     lifetime, so the character lives on unattended and the run measures months rather than a
+//     starving family. It runs until 720 months (sixty years) or the character's death, and shows the
+//     final state; the figure is the wall time and the time per month.
 // A measurement, not a test: it never fails on a figure. Run after a web build:
 //   cmake --build --preset web && node e2e/bench-fastforward.mjs
 import { chromium } from 'playwright-core';
@@ -18,7 +20,7 @@ import { startServer } from './serve.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(here, '../build/web/site');
 
-async function newLife(page) {
+async function newLife(page, { save = false } = {}) {
   const node = (name) => page.locator(`[data-node="${name}"]`);
   await node('开始界面').locator('[data-node="控制角色创建界面显示"]').click();
   await node('角色创建_姓氏输入框').fill('赵');
@@ -27,7 +29,8 @@ async function newLife(page) {
   await node('角色创建_出生地选择框').selectOption({ index: 10 });
   await node('角色创建_完成').click();
   await page.locator('.dialog [data-node="确定"]').click();
-  await node('存档界面').locator('[data-node="控制存档界面显示"]').click();
+  if (save) await node('存档界面').locator('[data-node="保存手动存档_1"]').click();
+  else await node('存档界面').locator('[data-node="控制存档界面显示"]').click();
 }
 
 // Sets every stop rule in the panel (1 stops, 0 does not), in the page itself so it works unseen.
@@ -58,8 +61,53 @@ const putAway = () => {
   }
   const report = q('快进报告界面');
   if (shown(report)) q('控制快进报告界面显示', report).click();
+  // A notice the month brought (a 系统提示, a prompt) is closed, or the next press would be refused.
+  for (const dialog of document.querySelectorAll('.canvas > .dialog')) {
+    const close = q('关闭', dialog) || q('取消', dialog);
+    if (close) close.click();
+  }
   return true;
 };
+
+// A lifetime's copper and grain, written into the new life saved in slot 1 the way the browser tests'
+// giveMoney does it: the fresh game's 2000 copper, no silver, no gold and 1200 catties of grain are
+// found in the slot file in IndexedDB and rewritten, and the slot is loaded again.
+const lifetimeCopper = 5_000_000;
+const lifetimeGrain = 2_000_000;
+
+async function giveLifetimeStores(page, url) {
+  const node = (name) => page.locator(`[data-node="${name}"]`);
+  await page.locator('html[data-storage="saved"]').waitFor({ state: 'attached' });
+  await page.goto(url + 'manifest.webmanifest');
+  await page.evaluate(
+    async ({ key, copper, grain }) => {
+      const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
+      const db = await ask(indexedDB.open('/jn-data'));
+      const entry = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key));
+      if (!entry) throw new Error(`no save at ${key}`);
+      const bytes = new Uint8Array(entry.contents.buffer, entry.contents.byteOffset, entry.contents.byteLength);
+      const le64 = (n) => Array.from({ length: 8 }, (_, i) => Number((BigInt(n) >> BigInt(8 * i)) & 0xffn));
+      const pattern = [...le64(2000), ...le64(0), ...le64(0), ...le64(1200)];
+      const found = [];
+      for (let i = 0; i + pattern.length <= bytes.length; ++i) {
+        if (pattern.every((b, k) => bytes[i + k] === b)) found.push(i);
+      }
+      if (found.length !== 1) throw new Error(`the player's money found ${found.length} times in ${key}`);
+      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      view.setBigInt64(found[0], BigInt(copper), true);
+      view.setBigInt64(found[0] + 24, BigInt(grain), true);
+      await ask(db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(entry, key));
+      db.close();
+    },
+    { key: '/jn-data/Config/save_1', copper: lifetimeCopper, grain: lifetimeGrain },
+  );
+  await page.goto(url + '?seed=1');
+  await node('开始界面').locator('[data-node="控制读档界面显示"]').click();
+  await node('读档界面').locator('[data-node="读取存档_1"]').click();
+  await node('游戏主界面').waitFor();
+  const copper = await node('游戏界面_铜钱显示').textContent();
+  if (!copper.includes(String(lifetimeCopper))) throw new Error(`the copper was not given: ${copper}`);
+}
 
 async function oneYear(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
@@ -116,7 +164,8 @@ async function longRun(browser, url) {
   });
   const page = await context.newPage();
   await page.goto(url + '?seed=1');
-  await newLife(page);
+  await newLife(page, { save: true });
+  await giveLifetimeStores(page, url);
   await stopRules(page, 0);
   const startDate = await page.locator('[data-node="游戏界面_日期显示"]').textContent();
   const t0 = Date.now();
@@ -128,28 +177,47 @@ async function longRun(browser, url) {
       const m = /(\d+)年(\d+)月/.exec(q('游戏界面_日期显示').textContent);
       return (Number(m[1]) - 1662) * 12 + Number(m[2]) - 1;
     };
+    const layersOpen = () =>
+      [...document.querySelectorAll('#app > .screen:not([hidden]), .canvas > .dialog')]
+        .map((el) => el.dataset.node)
+        .join(' ');
     const start = monthOf();
     window.__setWarp(20);
     app.style.display = 'none';
     let presses = 0;
+    let stalled = '';
     const t = performance.now();
     while (monthOf() - start < 720) {
       if (!putAway()) break;
       q('快进_直到').click();
       ++presses;
-      // Waits until the run has stopped (its report or what stopped it is up).
+      // Waits until the run has stopped (its report or what stopped it is up). A press that moves no
+      // month for ten seconds of real time was refused by something left open: the run ends there.
+      const pressedAt = monthOf();
+      const since = Date.now();
       await new Promise((resolve) => {
         const check = () => {
           const busy = q('快进报告界面').hidden && q('逝世界面').hidden && q('礼包兑换界面').hidden && q('广告推送界面').hidden;
+          if (busy && monthOf() === pressedAt && Date.now() - since > 10_000) {
+            stalled = layersOpen();
+            return resolve();
+          }
           if (busy && monthOf() - start < 720) return requestAnimationFrame(check);
           resolve();
         };
         requestAnimationFrame(check);
       });
+      if (stalled) break;
     }
     app.style.display = '';
     await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-    return { months: monthOf() - start, presses, died: !q('逝世界面').hidden, pageMs: (performance.now() - t) / 20 };
+    return {
+      months: monthOf() - start,
+      presses,
+      stalled,
+      died: !q('逝世界面').hidden,
+      pageMs: (performance.now() - t) / 20,
+    };
   }, putAway.toString());
   const wallMs = Date.now() - t0;
   const endDate = await page.locator('[data-node="游戏界面_日期显示"]').textContent();
@@ -168,7 +236,8 @@ try {
   console.log(
     `long run, rendering turned down: ${run.months} months (${run.startDate.trim()} → ${run.endDate.trim()}) in ` +
       `${(run.wallMs / 1000).toFixed(1)} s wall, ${(run.wallMs / Math.max(run.months, 1)).toFixed(1)} ms a month, ` +
-      `${run.presses} presses${run.died ? ', ended by the character\'s death' : ''}`,
+      `${run.presses} presses${run.died ? ', ended by the character\'s death' : ''}` +
+      (run.stalled ? `, stopped short: a press was refused with ${run.stalled} open` : ''),
   );
 } finally {
   await server.close();
