@@ -71,16 +71,20 @@ test('twelve months pass one by one on screen, and the report shows and reopens'
 });
 
 test('a tap anywhere stops a run after the month under way', async ({ page }) => {
+  // The page clock is held, so the months that pass before the tap do not depend on the machine's load.
+  await page.clock.install();
   await pastTheFirstOffers(page);
   await node(page, '快进_直到').click();
-  await page.waitForTimeout(350);
+  await page.clock.runFor(350);
+  const running = await month(page);
+  expect(running).toBeGreaterThan(5);
   await node(page, '游戏界面_日志区').tap();
+  await page.clock.runFor(300);
   await expect(toasts(page).filter({ hasText: '快进停止：已按您的操作停下' })).toHaveCount(1);
   await expect(node(page, '快进报告界面')).toBeVisible();
   const stopped = await month(page);
-  expect(stopped).toBeGreaterThan(5);
-  expect(stopped).toBeLessThan(12);
-  await page.waitForTimeout(400);
+  expect(stopped - running).toBeLessThanOrEqual(1);
+  await page.clock.runFor(400);
   expect(await month(page)).toBe(stopped);
 });
 
