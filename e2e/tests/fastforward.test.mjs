@@ -74,6 +74,7 @@ test('a tap anywhere stops a run after the month under way', async ({ page }) =>
   // The page clock is held, so the months that pass before the tap do not depend on the machine's load.
   await page.clock.install();
   await pastTheFirstOffers(page);
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 50));
   await node(page, '快进_直到').click();
   await page.clock.runFor(350);
   const running = await month(page);
