@@ -116,9 +116,11 @@ async function oneYear(browser, url) {
   await newLife(page);
   await stopRules(page, 0);
   // Past the gift dialog of the second month and the sponsor's offer of the fifth.
-  await page.evaluate((putAwaySource) => {
+  await page.evaluate(async (putAwaySource) => {
     const putAway = new Function('return (' + putAwaySource + ')();');
     for (let i = 0; i < 4; ++i) {
+      // Presses of 完成回合 closer than 300 ms are one tap.
+      await new Promise((resolve) => setTimeout(resolve, 350));
       document.querySelector('[data-node="完成回合"]').click();
       putAway();
     }

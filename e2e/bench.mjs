@@ -115,6 +115,8 @@ async function mainScreen(browser, url) {
   const turns = [];
   // Twelve months: within the first year the household has grain, so the idle screen is a living one.
   for (let i = 0; i < 12; ++i) {
+    // Presses of 完成回合 closer than 300 ms are one tap; the pause between turns is not timed.
+    await page.waitForTimeout(350);
     turns.push(
       await page.evaluate(
         () =>
