@@ -5,19 +5,15 @@
 
 #include <cstdio>
 
+#include "BenchGame.h"
 #include "core/Game.h"
 #include "support/TestServices.h"
 
 namespace {
 
 void 开局(Game& g) {
-    auto& ui = g.gameUIManager;
-    ui.角色创建_姓氏输入框->type("赵");
-    ui.角色创建_名称输入框->type("远");
-    ui.角色创建_家境选择框->choose(1);
-    ui.角色创建_出生地选择框->choose(1);
-    ui.角色创建_完成逻辑();
-    ui.游戏主界面->show();
+    bench::新游戏(g);
+    g.gameUIManager.游戏主界面->show();
     g.cunDangManager.存档界面->hide();
     // A household that lasts the year unattended, past the first year's offers.
     auto& p = g.playerData;
@@ -32,17 +28,9 @@ void 开局(Game& g) {
 }
 
 void 休整(Game& g) {
-    g.gameUIManager.重置日志内容();
-    g.playerData.设置玩家健康值(100);
-    g.playerData.设置玩家心情值(100);
-    g.playerData.设置玩家生命值(700);
+    bench::六月一歇(g);
     g.playerData.设置玩家粮食(100000);
     g.playerData.设置玩家铜钱(100000);
-    g.yiGuanData.疾病列表.clear();
-    for (auto& m : g.jiaZuData.家族成员列表) {
-        m.健康值 = 100;
-        m.生命值 = 300;
-    }
     g.kuaiJinManager.快进报告界面->hide();
 }
 
