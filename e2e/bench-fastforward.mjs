@@ -15,6 +15,7 @@ import { chromium } from 'playwright-core';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromiumArgs, chromiumOnPath, phone } from './chromium.mjs';
+import { rewriteMoney } from './save-patch.mjs';
 import { startServer } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -79,28 +80,7 @@ async function giveLifetimeStores(page, url) {
   const node = (name) => page.locator(`[data-node="${name}"]`);
   await page.locator('html[data-storage="saved"]').waitFor({ state: 'attached' });
   await page.goto(url + 'manifest.webmanifest');
-  await page.evaluate(
-    async ({ key, copper, grain }) => {
-      const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
-      const db = await ask(indexedDB.open('/jn-data'));
-      const entry = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key));
-      if (!entry) throw new Error(`no save at ${key}`);
-      const bytes = new Uint8Array(entry.contents.buffer, entry.contents.byteOffset, entry.contents.byteLength);
-      const le64 = (n) => Array.from({ length: 8 }, (_, i) => Number((BigInt(n) >> BigInt(8 * i)) & 0xffn));
-      const pattern = [...le64(2000), ...le64(0), ...le64(0), ...le64(1200)];
-      const found = [];
-      for (let i = 0; i + pattern.length <= bytes.length; ++i) {
-        if (pattern.every((b, k) => bytes[i + k] === b)) found.push(i);
-      }
-      if (found.length !== 1) throw new Error(`the player's money found ${found.length} times in ${key}`);
-      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-      view.setBigInt64(found[0], BigInt(copper), true);
-      view.setBigInt64(found[0] + 24, BigInt(grain), true);
-      await ask(db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(entry, key));
-      db.close();
-    },
-    { key: '/jn-data/Config/save_1', copper: lifetimeCopper, grain: lifetimeGrain },
-  );
+  await rewriteMoney(page, '/jn-data/Config/save_1', { copper: lifetimeCopper, grain: lifetimeGrain });
   await page.goto(url + '?seed=1');
   await node('开始界面').locator('[data-node="控制读档界面显示"]').click();
   await node('读档界面').locator('[data-node="读取存档_1"]').click();

@@ -2,6 +2,7 @@
 // screenshots for people to look at, and three guards — the page never reaches past the test server,
 // a test fails on any script error or browser pop-up (alert) the page raises, and every screen a test
 // opens is checked with axe-core for serious or critical accessibility faults.
+import { rewriteMoney } from '../save-patch.mjs';
 import { test as base, expect } from '@playwright/test';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -304,31 +305,7 @@ export async function loadSlot(page, slot) {
 export async function giveMoney(page, slot, { copper = 2000, silver = 0, grain = 1200 }, query = '?seed=20240601') {
   await saved(page);
   await page.goto('/manifest.webmanifest');
-  await page.evaluate(
-    async ({ key, copper, silver, grain }) => {
-      const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
-      const db = await ask(indexedDB.open('/jn-data'));
-      const entry = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key));
-      if (!entry) throw new Error(`no save at ${key}`);
-      // The game's file system hands its files over as signed bytes; read them unsigned.
-      const bytes = new Uint8Array(entry.contents.buffer, entry.contents.byteOffset, entry.contents.byteLength);
-      const le64 = (n) => Array.from({ length: 8 }, (_, i) => Number((BigInt(n) >> BigInt(8 * i)) & 0xffn));
-      const pattern = [...le64(2000), ...le64(0), ...le64(0), ...le64(1200)];
-      const found = [];
-      for (let i = 0; i + pattern.length <= bytes.length; ++i) {
-        if (pattern.every((b, k) => bytes[i + k] === b)) found.push(i);
-      }
-      if (found.length !== 1) throw new Error(`the player's money found ${found.length} times in ${key}`);
-      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-      view.setBigInt64(found[0], BigInt(copper), true);
-      view.setBigInt64(found[0] + 8, BigInt(silver), true);
-      view.setBigInt64(found[0] + 24, BigInt(grain), true);
-      // The timestamp stays, so the game's own copy never counts as newer than this one.
-      await ask(db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(entry, key));
-      db.close();
-    },
-    { key: `/jn-data/Config/save_${slot}`, copper, silver, grain },
-  );
+  await rewriteMoney(page, `/jn-data/Config/save_${slot}`, { copper, silver, grain });
   await page.goto('/' + query);
   await expect(node(page, '开始界面')).toBeVisible();
 }
