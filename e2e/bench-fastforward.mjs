@@ -15,7 +15,7 @@ import { chromium } from 'playwright-core';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromiumArgs, chromiumOnPath, phone } from './chromium.mjs';
-import { rewriteMoney } from './save-patch.mjs';
+import { rewritePlayer } from './save-patch.mjs';
 import { startServer } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -80,7 +80,7 @@ async function giveLifetimeStores(page, url) {
   const node = (name) => page.locator(`[data-node="${name}"]`);
   await page.locator('html[data-storage="saved"]').waitFor({ state: 'attached' });
   await page.goto(url + 'manifest.webmanifest');
-  await rewriteMoney(page, '/jn-data/Config/save_1', { copper: lifetimeCopper, grain: lifetimeGrain });
+  await rewritePlayer(page, '/jn-data/Config/save_1', { copper: lifetimeCopper, grain: lifetimeGrain });
   await page.goto(url + '?seed=1');
   await node('开始界面').locator('[data-node="控制读档界面显示"]').click();
   await node('读档界面').locator('[data-node="读取存档_1"]').click();

@@ -1,10 +1,20 @@
-import { expect, finishTurn, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
+import {
+  expect,
+  finishTurn,
+  node,
+  prompt,
+  screenshot,
+  startLife,
+  startLifeWithMoney,
+  test,
+  toasts,
+} from './fixtures.mjs';
 
 const month = async (page) => Number((await node(page, '游戏界面_日期显示').textContent()).match(/(\d+)月/)[1]);
 
 // Past the gift dialog of the first month and the sponsor's offer of the fifth.
-async function pastTheFirstOffers(page) {
-  await startLife(page);
+async function pastTheFirstOffers(page, start = startLife) {
+  await start(page);
   for (let i = 0; i < 4; ++i) await finishTurn(page);
   await expect(node(page, '游戏界面_日期显示')).toContainText('5月');
 }
@@ -104,4 +114,51 @@ test('what the game opens stops a run: the gift dialog, then the sponsor offer',
   await expect(node(page, '广告推送界面')).toBeVisible();
   await expect(toasts(page).filter({ hasText: '快进停止：系统礼包送到' })).toHaveCount(1);
   await expect(node(page, '游戏界面_日期显示')).toContainText('5月');
+});
+
+// Every random event opens from a press (the county inspection, the court's affairs) over the sheet it
+// was pressed on, and waits for its answer; fast-forward waits with it.
+test('a random event holds fast-forward until it is answered, then the run goes on', async ({ page }) => {
+  // A 从二品 official may inspect his county once a year; his fresh county has the silver to pay for it.
+  await pastTheFirstOffers(page, (page) =>
+    startLifeWithMoney(page, { copper: 20_000, grain: 6000, post: 15, merit: 500 }),
+  );
+  await node(node(page, '游戏界面_功能区'), '控制官职界面显示').click();
+  const office = node(page, '官职界面');
+  await node(office, '官职界面_地方巡视').click();
+  await node(prompt(page), '确定').click();
+  const inspection = node(page, '地方巡视界面');
+  await expect(inspection).toBeVisible();
+  // Arresting the official before any look, at a pass rate of 100, always brings the court's reprimand.
+  await node(inspection, '官职巡视_捉拿官员').click();
+  await node(prompt(page), '确定').click();
+  const event = page.locator('.dialog[data-node="随机事件模板"]');
+  await expect(event).toHaveCount(1);
+  await expect(node(event, '随机事件_标题')).toHaveText('朝廷问责');
+  await screenshot(page, 'fastforward-event');
+
+  // The controls behind the event take no taps. Presses that reach the game anyway (as a script could
+  // send them) put the office sheet away, so the event alone stands over the main screen, and are
+  // refused when they ask for a run.
+  const date = node(page, '游戏界面_日期显示');
+  const before = await date.textContent();
+  expect(await node(page, '快进_12').evaluate((el) => !!el.closest('[inert]'))).toBe(true);
+  await node(office, '控制官职界面显示').first().evaluate((el) => el.click());
+  await expect(office).toBeHidden();
+  await node(page, '快进_12').evaluate((el) => el.click());
+  await expect(toasts(page).filter({ hasText: '请先关闭打开的界面，再行快进！' })).toHaveCount(1);
+  await screenshot(page, 'fastforward-event-refused');
+  await page.waitForTimeout(400);
+  await expect(date).toHaveText(before);
+  await expect(node(page, '快进报告界面')).toBeHidden();
+
+  await node(event, '随机事件_选项1').click();
+  await expect(event).toHaveCount(0);
+  await expect(toasts(page).filter({ hasText: '事件结束！' })).toHaveCount(1);
+  await node(page, '快进_3').click();
+  const report = node(page, '快进报告界面');
+  await expect(report).toBeVisible({ timeout: 10_000 });
+  await expect(date).toContainText('8月');
+  await expect(node(report, '快进报告界面_标题显示')).toContainText('共3个月');
+  await expect(toasts(page).filter({ hasText: '快进停止' })).toHaveCount(0);
 });

@@ -2,7 +2,7 @@
 // screenshots for people to look at, and three guards — the page never reaches past the test server,
 // a test fails on any script error or browser pop-up (alert) the page raises, and every screen a test
 // opens is checked with axe-core for serious or critical accessibility faults.
-import { rewriteMoney } from '../save-patch.mjs';
+import { rewritePlayer } from '../save-patch.mjs';
 import { test as base, expect } from '@playwright/test';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -301,11 +301,12 @@ export async function loadSlot(page, slot) {
 // by: the page is left, the slot file in IndexedDB gets its player's copper and silver rewritten (two
 // 64-bit values, the fresh game's 2000 copper and no silver, followed by no gold and 1200 catties of
 // grain), and the game is opened again. Either amount may be left out to keep the fresh game's; the
-// grain (1200 catties) can be rewritten the same way.
-export async function giveMoney(page, slot, { copper = 2000, silver = 0, grain = 1200 }, query = '?seed=20240601') {
+// grain (1200 catties) can be rewritten the same way, and `post` and `merit` put the character in that
+// office with those performance points (see save-patch.mjs).
+export async function giveMoney(page, slot, { copper = 2000, silver = 0, grain = 1200, post, merit }, query = '?seed=20240601') {
   await saved(page);
   await page.goto('/manifest.webmanifest');
-  await rewriteMoney(page, `/jn-data/Config/save_${slot}`, { copper, silver, grain });
+  await rewritePlayer(page, `/jn-data/Config/save_${slot}`, { copper, silver, grain, post, merit });
   await page.goto('/' + query);
   await expect(node(page, '开始界面')).toBeVisible();
 }
