@@ -1,14 +1,12 @@
 // Measures fast-forward in the system Chromium on a phone-sized screen and prints the figures:
 //   - "快进一年": from the tap on 快进_12 until the twelfth month is painted (about 100 ms a month by
 //     design), and how many distinct months the page drew on the way;
-//   - a long run with rendering turned down: the page clock runs twenty times faster (so the game's
-//     100 ms a month fall within every animation frame), the game's page is taken out of layout
-//     (display: none, so the renderer's DOM changes are never laid out or painted), every optional stop
-//     rule is off, and 快进_直到 is pressed again after each stop (the gift dialog, the sponsor's
-//     offers and any notice are put away). The household is first given copper and grain enough for a
-//     lifetime, so the character lives on unattended and the run measures months rather than a
-//     starving family. It runs until 720 months (sixty years) or the character's death, and shows the
-//     final state; the figure is the wall time and the time per month.
+//   - "60 years, rendering turned down": 720 months played by 快进_直到 as an attentive but quick player
+//     would, from a household given a lifetime's copper and grain, with the page clock twenty times
+//     faster and the game's page out of layout; each stop is answered (the clinic, the theatre, the
+//     tax office, a revival or an heir after a death, notices put away) and the run goes on. It prints
+//     the wall time, the months and the time a month, the stops by reason, what the player did, and
+//     the final date, character and copper.
 // A measurement, not a test: it never fails on a figure. Run after a web build:
 //   cmake --build --preset web && node e2e/bench-fastforward.mjs
 import { chromium } from 'playwright-core';
@@ -130,81 +128,188 @@ async function oneYear(browser, url) {
   return result;
 }
 
-async function longRun(browser, url) {
+// The page's clock, from which the game paces its months and its timers, can be made to run faster
+// (window.__setWarp(20)), so the game's 100 ms a month fall within every animation frame. It goes on
+// from where it stood, never jumping back.
+function warpClock() {
+  const real = performance.now.bind(performance);
+  let warp = 1;
+  let realAt = 0;
+  let pageAt = 0;
+  performance.now = () => pageAt + (real() - realAt) * warp;
+  window.__setWarp = (w) => {
+    pageAt = performance.now();
+    realAt = real();
+    warp = w;
+  };
+}
+
+// Sixty years played by an attentive but quick player: 720 months by 快进_直到 with rendering turned
+// down (the page clock twenty times faster, and the game's page out of layout: display: none, so the
+// renderer's DOM changes are never laid out or painted), from a new life saved in slot 1 whose copper
+// and grain are rewritten to a lifetime's stores (see giveLifetimeStores). The stop rules are the
+// newcomer's. After each stop the player does what it asks, in the page: puts away what is open (the
+// report, a notice, the gift dialog, the sponsor's offer), cures the character at the clinic (the
+// illness first, then health) when health is low, sees a play when the mood is low, pays the year's tax
+// at the tax office when it is still owed, and after a death revives the character by the sponsor video
+// if the lifespan allows, or else hands the house to an heir. It ends at 720 months, at a death without
+// an heir, or after a bounded number of stops or of presses that moved no month.
+async function sixtyYears(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
-  await context.addInitScript(() => {
-    const real = performance.now.bind(performance);
-    window.__warp = 1;
-    let base = 0;
-    let offset = 0;
-    window.__setWarp = (w) => {
-      offset = offset + (real() - base) * window.__warp - (real() - base) * w;
-      window.__warp = w;
-      base = base;
-    };
-    performance.now = () => real() * window.__warp + offset;
-  });
+  await context.addInitScript(warpClock);
   const page = await context.newPage();
   await page.goto(url + '?seed=1');
   await newLife(page, { save: true });
   await giveLifetimeStores(page, url);
-  await stopRules(page, 0);
   const startDate = await page.locator('[data-node="游戏界面_日期显示"]').textContent();
+  const startName = await page.locator('[data-node="游戏界面_姓名显示"]').textContent();
   const t0 = Date.now();
   const out = await page.evaluate(async (putAwaySource) => {
     const putAway = new Function('return (' + putAwaySource + ')();');
-    const q = (n) => document.querySelector(`[data-node="${n}"]`);
+    const q = (n, s = document) => s.querySelector(`[data-node="${n}"]`);
+    const shown = (el) => !!el && !el.hidden && el.isConnected;
+    const frame = () => new Promise((r) => requestAnimationFrame(r));
+    const number = (name) => Number(/-?\d+/.exec(q(name).textContent)[0]);
     const app = document.getElementById('app');
     const monthOf = () => {
       const m = /(\d+)年(\d+)月/.exec(q('游戏界面_日期显示').textContent);
       return (Number(m[1]) - 1662) * 12 + Number(m[2]) - 1;
     };
-    const layersOpen = () =>
-      [...document.querySelectorAll('#app > .screen:not([hidden]), .canvas > .dialog')]
-        .map((el) => el.dataset.node)
-        .join(' ');
+    // Every notice the game raises, so a stop's reason is read as the player reads it.
+    const notices = [];
+    new MutationObserver((changes) => {
+      for (const c of changes) {
+        for (const n of c.addedNodes) {
+          if (n.nodeType !== 1) continue;
+          const toast = n.matches('.toast') ? n : n.querySelector('.toast');
+          if (toast) notices.push(toast);
+        }
+      }
+    }).observe(document.body, { subtree: true, childList: true });
+    const confirm = () => {
+      const prompts = document.querySelectorAll('.dialog[data-node="提示对话框"]');
+      if (prompts.length) q('确定', prompts[prompts.length - 1]).click();
+    };
+    const pressIn = (screen, button) => q(button, q(screen)).click();
+    // To a place in town and back to the main screen.
+    const town = (place, fn) => {
+      q('控制行动界面显示', q('游戏界面_功能区')).click();
+      pressIn('行动界面', `控制${place}显示`);
+      fn(q(place));
+      pressIn(place, `控制${place}显示`);
+      pressIn('行动界面', '控制行动界面显示');
+    };
+    const care = { 'health bought': 0, 'illnesses cured': 0, 'plays seen': 0, 'taxes paid': 0, revivals: 0, successions: 0 };
+    // Twenty points a time, bought until the value is back to 90.
+    const topUp = (scope, button, value, what) => {
+      for (let i = 0; i < 5 && number(value) < 90; ++i) {
+        q(button, scope).click();
+        confirm();
+        ++care[what];
+      }
+    };
+    const cure = () =>
+      town('医馆界面', (clinic) => {
+        q('控制医馆医治疾病界面显示', clinic).click();
+        const ill = q('医馆医治疾病界面');
+        // Each cure holds in four cases out of five; the fee is paid again for another try.
+        for (let tries = 0; tries < 6 && q('医馆医治疾病_医治', ill); ++tries) {
+          q('医馆医治疾病_医治', ill).click();
+          confirm();
+          if (!q('医馆医治疾病_医治', ill)) ++care['illnesses cured'];
+        }
+        q('控制医馆医治疾病界面显示', ill).click();
+        topUp(clinic, '医馆界面_恢复健康', '游戏界面_健康显示', 'health bought');
+      });
+    const play = () =>
+      town('戏院界面', (theatre) => topUp(theatre, '戏院界面_恢复心情', '游戏界面_心情显示', 'plays seen'));
+    const payTax = () =>
+      town('官府界面', (office) => {
+        q('官府界面_缴纳赋税', office).click();
+        ++care['taxes paid'];
+      });
+    // The death screen comes with a sponsor card, put away first. Revival is a sponsor video watched to
+    // its end; a character whose years are spent has to leave the house to an heir.
+    const afterDeath = async () => {
+      const ad = document.querySelector('.dialog[data-node="赞助界面"]');
+      if (ad) q('关闭', ad).click();
+      if (q('逝世界面_内容显示').textContent.includes('寿终')) {
+        pressIn('逝世界面', '控制继承界面显示');
+        const heir = q('继承界面_继承', q('继承界面'));
+        if (!heir) return false;
+        heir.click();
+        confirm();
+        ++care.successions;
+        return !shown(q('逝世界面'));
+      }
+      q('逝世界面_复活', q('逝世界面')).click();
+      confirm();
+      const card = document.querySelector('.dialog[data-node="赞助界面"]');
+      for (let i = 0; card && i < 600 && q('关闭', card).textContent !== '领取奖励'; ++i) await frame();
+      if (card) q('关闭', card).click();
+      ++care.revivals;
+      return !shown(q('逝世界面'));
+    };
+
     const start = monthOf();
     window.__setWarp(20);
     app.style.display = 'none';
+    const stops = {};
     let presses = 0;
-    let stalled = '';
-    const t = performance.now();
-    while (monthOf() - start < 720) {
-      if (!putAway()) break;
+    let stalls = 0;
+    let ended = '';
+    let reason = '';
+    while (monthOf() - start < 720 && presses < 400 && stalls < 3) {
+      putAway();
+      if (number('游戏界面_健康显示') < 60) cure();
+      if (number('游戏界面_心情显示') < 60) play();
+      if (reason.includes('赋税')) payTax();
+      const pressedAt = monthOf();
+      const from = notices.length;
       q('快进_直到').click();
       ++presses;
-      // Waits until the run has stopped (its report or what stopped it is up). A press that moves no
-      // month for ten seconds of real time was refused by something left open: the run ends there.
-      const pressedAt = monthOf();
+      // The run is over when it says why it stopped, or shows its report having simply run out.
       const since = Date.now();
-      await new Promise((resolve) => {
-        const check = () => {
-          const busy = q('快进报告界面').hidden && q('逝世界面').hidden && q('礼包兑换界面').hidden && q('广告推送界面').hidden;
-          if (busy && monthOf() === pressedAt && Date.now() - since > 10_000) {
-            stalled = layersOpen();
-            return resolve();
-          }
-          if (busy && monthOf() - start < 720) return requestAnimationFrame(check);
-          resolve();
-        };
-        requestAnimationFrame(check);
-      });
-      if (stalled) break;
+      reason = '';
+      while (!reason && Date.now() - since < 10_000) {
+        await frame();
+        const told = notices.slice(from).find((n) => /^快进停止：|^请先关闭/.test(n.textContent));
+        if (told) reason = told.textContent.replace('快进停止：', '');
+        else if (shown(q('快进报告界面'))) reason = '(ran its course)';
+      }
+      if (!reason || monthOf() === pressedAt) ++stalls;
+      reason ||= '(no answer in 10 s)';
+      stops[reason] = (stops[reason] || 0) + 1;
+      if (shown(q('逝世界面')) && !(await afterDeath())) {
+        ended = 'the character died without an heir';
+        break;
+      }
     }
+    putAway();
     app.style.display = '';
-    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    await frame();
+    await frame();
     return {
       months: monthOf() - start,
       presses,
-      stalled,
-      died: !q('逝世界面').hidden,
-      pageMs: (performance.now() - t) / 20,
+      stalls,
+      stops,
+      care,
+      ended,
     };
   }, putAway.toString());
   const wallMs = Date.now() - t0;
-  const endDate = await page.locator('[data-node="游戏界面_日期显示"]').textContent();
+  const text = (name) => page.locator(`[data-node="${name}"]`).textContent();
+  const end = {
+    date: await text('游戏界面_日期显示'),
+    name: await text('游戏界面_姓名显示'),
+    age: await text('游戏界面_年龄显示'),
+    copper: await text('游戏界面_铜钱显示'),
+    health: await text('游戏界面_健康显示'),
+    mood: await text('游戏界面_心情显示'),
+  };
   await context.close();
-  return { ...out, wallMs, startDate, endDate };
+  return { ...out, wallMs, startDate, startName, end };
 }
 
 const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: chromiumArgs });
@@ -214,12 +319,28 @@ try {
   const years = [];
   for (let i = 0; i < 3; ++i) years.push(await oneYear(browser, server.url));
   for (const y of years) console.log(`快进一年: tap to the 12th month painted ${y.ms.toFixed(0)} ms, ${y.months} months drawn`);
-  const run = await longRun(browser, server.url);
+  const run = await sixtyYears(browser, server.url);
+  const stops = Object.entries(run.stops)
+    .sort((x, y) => y[1] - x[1])
+    .map(([why, n]) => `${n}× ${why}`)
+    .join(', ');
+  const care = Object.entries(run.care)
+    .filter(([, n]) => n > 0)
+    .map(([what, n]) => `${what} ${n}×`)
+    .join(', ');
+  const clean = (t) => t.replace(/\s+/g, ' ').trim();
   console.log(
-    `long run, rendering turned down: ${run.months} months (${run.startDate.trim()} → ${run.endDate.trim()}) in ` +
-      `${(run.wallMs / 1000).toFixed(1)} s wall, ${(run.wallMs / Math.max(run.months, 1)).toFixed(1)} ms a month, ` +
-      `${run.presses} presses${run.died ? ', ended by the character\'s death' : ''}` +
-      (run.stalled ? `, stopped short: a press was refused with ${run.stalled} open` : ''),
+    `\n60 years, rendering turned down: ${run.months} months (${clean(run.startDate)} → ${clean(run.end.date)}) in ` +
+      `${(run.wallMs / 1000).toFixed(1)} s wall, ` +
+      `${(run.wallMs / Math.max(run.months, 1)).toFixed(1)} ms a month, ${run.presses} presses of 快进_直到` +
+      (run.ended ? `; ended early: ${run.ended}` : '') +
+      (run.stalls ? `; ${run.stalls} presses moved no month` : ''),
+  );
+  console.log(`  stops: ${stops}`);
+  console.log(`  the player's care: ${care || 'none'}`);
+  console.log(
+    `  final state: ${clean(run.startName)} → ${clean(run.end.name)}, ${clean(run.end.age)}, ${clean(run.end.health)}, ` +
+      `${clean(run.end.mood)}, ${clean(run.end.copper)}`,
   );
 } finally {
   await server.close();
