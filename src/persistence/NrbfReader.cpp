@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "persistence/Nrbf.h"
 #include "persistence/NrbfFormat.h"
 #include "persistence/SaveSchema.h"
@@ -109,6 +113,37 @@ std::span<const 期望成员> 成员之(类身份 c) {
     return {};
 }
 
+// A class's member names as the file holds them, each a LengthPrefixedString, one after another.
+std::string_view 成员名块(类身份 c) {
+    static const auto 块们 = [] {
+        std::array<std::string, 1 + 2 * 存档列表数> 块;
+        auto 写 = [](std::string& 出, std::span<const 期望成员> 成员) {
+            for (const 期望成员& m : 成员) {
+                for (size_t n = m.名称.size();; n >>= 7) {
+                    出 += static_cast<char>(n >= 0x80 ? (n & 0x7F) | 0x80 : n);
+                    if (n < 0x80) break;
+                }
+                出 += m.名称;
+            }
+        };
+        写(块[0], 根成员);
+        for (size_t i = 0; i < 存档列表数; ++i) {
+            写(块[1 + i], 列表成员们[i]);
+            写(块[1 + 存档列表数 + i], 记录成员们[i]);
+        }
+        return 块;
+    }();
+    switch (c.层) {
+        case 层级::根:
+            return 块们[0];
+        case 层级::列表:
+            return 块们[1 + c.种类];
+        case 层级::记录:
+            return 块们[1 + 存档列表数 + c.种类];
+    }
+    return {};
+}
+
 // Whether s is 列表类名(记录类名) or 数组类名(记录类名), without building either.
 bool 是列表类名(std::string_view s, std::string_view 记录类名) {
     constexpr std::string_view 前缀 = "System.Collections.Generic.List`1[[";
@@ -149,43 +184,91 @@ uint64_t 小端值(uint64_t 读入) {
     }
 }
 
-// One flag per byte, in its top bit: which bytes of the eight in w are continuation bytes (10xxxxxx),
-// which lead a sequence (11xxxxxx), and which lead a three-byte one (1110xxxx).
+// One flag per byte, in its top bit.
 constexpr uint64_t 高位 = 0x8080808080808080u;
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. The game's texts are Chinese
-// mixed with ASCII markup and digits, so eight bytes at a time are checked as a whole when they hold
-// only ASCII and three-byte characters: every lead must be a three-byte one and the continuation
-// bytes must be exactly the two after each lead, carried over into the next eight where a character
-// straddles them. Leads E0 and ED, whose next byte needs a closer look, and every other form go
-// through the general check one character at a time.
-bool 是合法UTF8(std::string_view s) {
+// mixed with ASCII markup and digits, so a run of bytes is checked as a whole when it holds only ASCII
+// and three-byte characters: every lead byte (11xxxxxx) must lead a three-byte one (1110xxxx), and the
+// continuation bytes (10xxxxxx) must be exactly the two after each lead, carried over into the next
+// run where a character straddles them. Leads E0 and ED, whose next byte needs a closer look, and
+// every other form go through the general check one character at a time.
+//
+// The bytes from s up to 可读末 may be read (the rest of the file the text sits in): the last few bytes of
+// a text are then loaded as a whole sixteen with what lies past the text zeroed. A character cut short
+// by the end still lacks its continuation bytes inside those sixteen, so the zeros cannot hide it.
+bool 是合法UTF8(std::string_view s, [[maybe_unused]] const char* 可读末) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* const 末 = p + s.size();
     while (p < 末) {
-        uint64_t 携带 = 0;  // continuation bytes owed to this word by a character of the last one
-        while (末 - p >= 8) {
-            uint64_t w;
-            std::memcpy(&w, p, 8);
-            w = 小端值(w);
-            if ((w & 高位) == 0 && 携带 == 0) {
-                p += 8;
-                continue;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time, each byte's top four bits gathered into masks of sixteen flags.
+        {
+            uint32_t 携带 = 0;  // continuation bytes owed to these sixteen by the last sixteen
+            const __m128i E0 = _mm_set1_epi8(static_cast<char>(0xE0));
+            const __m128i ED = _mm_set1_epi8(static_cast<char>(0xED));
+            const __m128i 序 = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+            while (p < 末) {
+                const auto 余 = static_cast<size_t>(末 - p);
+                __m128i v;
+                if (余 >= 16 || 可读末 - reinterpret_cast<const char*>(p) >= 16) {
+                    v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                } else {
+                    alignas(16) unsigned char 尾[16] = {};
+                    std::memcpy(尾, p, 余);
+                    v = _mm_load_si128(reinterpret_cast<const __m128i*>(尾));
+                }
+                const size_t 步 = std::min<size_t>(余, 16);
+                if (余 < 16) v = _mm_and_si128(v, _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(余)), 序));
+                const auto b7 = static_cast<uint32_t>(_mm_movemask_epi8(v));
+                if ((b7 | 携带) == 0) {
+                    p += 步;
+                    continue;
+                }
+                const __m128i v6 = _mm_add_epi8(v, v);  // each byte's bit 6 moved to its top
+                const __m128i v5 = _mm_add_epi8(v6, v6);
+                const __m128i v4 = _mm_add_epi8(v5, v5);
+                const auto b6 = static_cast<uint32_t>(_mm_movemask_epi8(v6));
+                const auto b5 = static_cast<uint32_t>(_mm_movemask_epi8(v5));
+                const auto b4 = static_cast<uint32_t>(_mm_movemask_epi8(v4));
+                const auto 细看 = static_cast<uint32_t>(
+                    _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, E0), _mm_cmpeq_epi8(v, ED))));
+                const uint32_t 首 = b7 & b6, 续 = b7 & ~b6;
+                const uint32_t 三首 = 首 & b5 & ~b4;
+                const uint32_t 应续 = ((三首 << 1) | (三首 << 2) | 携带) & 0xFFFF;
+                if ((首 ^ 三首) | 细看 | (续 ^ 应续)) break;
+                携带 = (三首 >> 14) | (三首 >> 15);
+                p += 步;
             }
-            const uint64_t 续 = w & ~(w << 1) & 高位;
-            const uint64_t 首 = w & (w << 1) & 高位;
-            const uint64_t 三首 = 首 & (w << 2) & ~(w << 3);
-            // Leads whose low four bits are 0 or D: E0 and ED among the three-byte ones.
-            const uint64_t 低 = w & 0x0F0F0F0F0F0F0F0Fu;
-            const uint64_t 低零 = ~(低 + 0x0F0F0F0F0F0F0F0Fu) & 0x1010101010101010u;
-            const uint64_t 低D = ~((低 ^ 0x0D0D0D0D0D0D0D0Du) + 0x0F0F0F0F0F0F0F0Fu) & 0x1010101010101010u;
-            const uint64_t 须细看 = ((低零 | 低D) << 3) & 三首;
-            if (首 != 三首 || 须细看 != 0 || 续 != ((三首 << 8) | (三首 << 16) | 携带)) break;
-            携带 = (三首 >> 56) | (三首 >> 48);
-            p += 8;
+            // Back to the start of a character that straddles into what is left.
+            if (携带 != 0) p -= (携带 & 2) ? 1 : 2;
         }
-        // Back to the start of a character that straddles into the bytes left for the general check.
-        if (携带 != 0) p -= (携带 & 0x8000) ? 1 : 2;
+#endif
+        {
+            uint64_t 携带 = 0;  // the same, eight bytes at a time with the flags in each byte's top bit
+            while (末 - p >= 8) {
+                uint64_t w;
+                std::memcpy(&w, p, 8);
+                w = 小端值(w);
+                if ((w & 高位) == 0 && 携带 == 0) {
+                    p += 8;
+                    continue;
+                }
+                const uint64_t 续 = w & ~(w << 1) & 高位;
+                const uint64_t 首 = w & (w << 1) & 高位;
+                const uint64_t 三首 = 首 & (w << 2) & ~(w << 3);
+                // Leads whose low four bits are 0 or D: E0 and ED among the three-byte ones.
+                const uint64_t 低 = w & 0x0F0F0F0F0F0F0F0Fu;
+                const uint64_t 低零 = ~(低 + 0x0F0F0F0F0F0F0F0Fu) & 0x1010101010101010u;
+                const uint64_t 低D =
+                    ~((低 ^ 0x0D0D0D0D0D0D0D0Du) + 0x0F0F0F0F0F0F0F0Fu) & 0x1010101010101010u;
+                const uint64_t 细看 = ((低零 | 低D) << 3) & 三首;
+                if ((首 ^ 三首) | 细看 | (续 ^ ((三首 << 8) | (三首 << 16) | 携带))) break;
+                携带 = (三首 >> 56) | (三首 >> 48);
+                p += 8;
+            }
+            if (携带 != 0) p -= (携带 & 0x8000) ? 1 : 2;
+        }
         if (p == 末) break;
         const uint32_t c = *p;
         if (c < 0x80) {
@@ -397,8 +480,9 @@ class 读档器 {
     }
 
     // -- primitives --------------------------------------------------------------------------
+    // Inlined into every member read: each is a bounds check and a load.
 
-    bool 读字节(uint8_t& b) {
+    [[gnu::always_inline]] bool 读字节(uint8_t& b) {
         if (位置 >= 数据.size()) [[unlikely]] {
             b = 0;
             return 失败("文件意外结束");
@@ -408,7 +492,7 @@ class 读档器 {
     }
 
     template <class T>
-    bool 读小端(T& v) {
+    [[gnu::always_inline]] bool 读小端(T& v) {
         if (数据.size() - 位置 < sizeof(T)) [[unlikely]] {
             v = 0;
             return 失败("文件意外结束");
@@ -421,21 +505,21 @@ class 读档器 {
         return true;
     }
 
-    bool 读整数32(int32_t& v) {
+    [[gnu::always_inline]] bool 读整数32(int32_t& v) {
         uint32_t u;
         if (!读小端(u)) return false;
         v = static_cast<int32_t>(u);
         return true;
     }
 
-    bool 读整数64(int64_t& v) {
+    [[gnu::always_inline]] bool 读整数64(int64_t& v) {
         uint64_t u;
         if (!读小端(u)) return false;
         v = static_cast<int64_t>(u);
         return true;
     }
 
-    bool 读正号(int32_t& 号) {
+    [[gnu::always_inline]] bool 读正号(int32_t& 号) {
         if (!读整数32(号)) return false;
         if (号 <= 0) return 失败("编号不是正数");
         return true;
@@ -461,7 +545,7 @@ class 读档器 {
 
     bool 读视图(std::string_view& 出, size_t 上限) {
         if (!读字节视图(出, 上限)) return false;
-        if (!是合法UTF8(出)) return 失败("字符串不是合法的 UTF-8");
+        if (!是合法UTF8(出, 数据.data() + 数据.size())) return 失败("字符串不是合法的 UTF-8");
         return true;
     }
 
@@ -470,7 +554,7 @@ class 读档器 {
         std::string_view s;
         if (!读字节视图(s, 名称最大字节数)) return false;
         if (s == 期望) return true;
-        if (!是合法UTF8(s)) return 失败("字符串不是合法的 UTF-8");
+        if (!是合法UTF8(s, 数据.data() + 数据.size())) return 失败("字符串不是合法的 UTF-8");
         return 失败(std::string(何物) + "不符：" + std::string(s));
     }
 
@@ -641,8 +725,15 @@ class 读档器 {
         int32_t 成员数;
         if (!读整数32(成员数)) return false;
         if (成员数 != static_cast<int32_t>(成员.size())) return 失败("成员个数不符：" + std::string(名称));
-        for (const 期望成员& m : 成员) {
-            if (!读名称(m.名称, "成员名")) return false;
+        // The member names are the same bytes in every file, so they are compared as one run; only a
+        // file that differs is gone through name by name, to say which one.
+        const std::string_view 名块 = 成员名块(类);
+        if (数据.substr(位置, 名块.size()) == 名块) {
+            位置 += 名块.size();
+        } else {
+            for (const 期望成员& m : 成员) {
+                if (!读名称(m.名称, "成员名")) return false;
+            }
         }
         for (const 期望成员& m : 成员) {
             uint8_t b;
