@@ -11,8 +11,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "persistence/Nrbf.h"
 #include "persistence/NrbfFormat.h"
@@ -107,6 +113,37 @@ std::span<const 期望成员> 成员之(类身份 c) {
     return {};
 }
 
+// A class's member names as the file holds them, each a LengthPrefixedString, one after another.
+std::string_view 成员名块(类身份 c) {
+    static const auto 块们 = [] {
+        std::array<std::string, 1 + 2 * 存档列表数> 块;
+        auto 写 = [](std::string& 出, std::span<const 期望成员> 成员) {
+            for (const 期望成员& m : 成员) {
+                for (size_t n = m.名称.size();; n >>= 7) {
+                    出 += static_cast<char>(n >= 0x80 ? (n & 0x7F) | 0x80 : n);
+                    if (n < 0x80) break;
+                }
+                出 += m.名称;
+            }
+        };
+        写(块[0], 根成员);
+        for (size_t i = 0; i < 存档列表数; ++i) {
+            写(块[1 + i], 列表成员们[i]);
+            写(块[1 + 存档列表数 + i], 记录成员们[i]);
+        }
+        return 块;
+    }();
+    switch (c.层) {
+        case 层级::根:
+            return 块们[0];
+        case 层级::列表:
+            return 块们[1 + c.种类];
+        case 层级::记录:
+            return 块们[1 + 存档列表数 + c.种类];
+    }
+    return {};
+}
+
 // Whether s is 列表类名(记录类名) or 数组类名(记录类名), without building either.
 bool 是列表类名(std::string_view s, std::string_view 记录类名) {
     constexpr std::string_view 前缀 = "System.Collections.Generic.List`1[[";
@@ -147,18 +184,90 @@ uint64_t 小端值(uint64_t 读入) {
     }
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. Runs of ASCII are passed
-// eight bytes at a time, and the three-byte form that the game's Chinese is written in has a path of
-// its own; every other byte goes through the general check.
-bool 是合法UTF8(std::string_view s) {
+// One flag per byte, in its top bit.
+constexpr uint64_t 高位 = 0x8080808080808080u;
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. The game's texts are Chinese
+// mixed with ASCII markup and digits, so a run of bytes is checked as a whole when it holds only ASCII
+// and three-byte characters: every lead byte (11xxxxxx) must lead a three-byte one (1110xxxx), and the
+// continuation bytes (10xxxxxx) must be exactly the two after each lead, carried over into the next
+// run where a character straddles them. Leads E0 and ED, whose next byte needs a closer look, and
+// every other form go through the general check one character at a time.
+//
+// The bytes from s up to 可读末 may be read (the rest of the file the text sits in): the last few bytes of
+// a text are then loaded as a whole sixteen with what lies past the text zeroed. A character cut short
+// by the end still lacks its continuation bytes inside those sixteen, so the zeros cannot hide it.
+bool 是合法UTF8(std::string_view s, [[maybe_unused]] const char* 可读末) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* const 末 = p + s.size();
     while (p < 末) {
-        while (末 - p >= 8) {
-            uint64_t 八字节;
-            std::memcpy(&八字节, p, 8);
-            if (八字节 & 0x8080808080808080u) break;
-            p += 8;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time, each byte's top four bits gathered into masks of sixteen flags.
+        {
+            uint32_t 携带 = 0;  // continuation bytes owed to these sixteen by the last sixteen
+            const __m128i E0 = _mm_set1_epi8(static_cast<char>(0xE0));
+            const __m128i ED = _mm_set1_epi8(static_cast<char>(0xED));
+            const __m128i 序 = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+            while (p < 末) {
+                const auto 余 = static_cast<size_t>(末 - p);
+                __m128i v;
+                if (余 >= 16 || 可读末 - reinterpret_cast<const char*>(p) >= 16) {
+                    v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                } else {
+                    alignas(16) unsigned char 尾[16] = {};
+                    std::memcpy(尾, p, 余);
+                    v = _mm_load_si128(reinterpret_cast<const __m128i*>(尾));
+                }
+                const size_t 步 = std::min<size_t>(余, 16);
+                if (余 < 16) v = _mm_and_si128(v, _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(余)), 序));
+                const auto b7 = static_cast<uint32_t>(_mm_movemask_epi8(v));
+                if ((b7 | 携带) == 0) {
+                    p += 步;
+                    continue;
+                }
+                const __m128i v6 = _mm_add_epi8(v, v);  // each byte's bit 6 moved to its top
+                const __m128i v5 = _mm_add_epi8(v6, v6);
+                const __m128i v4 = _mm_add_epi8(v5, v5);
+                const auto b6 = static_cast<uint32_t>(_mm_movemask_epi8(v6));
+                const auto b5 = static_cast<uint32_t>(_mm_movemask_epi8(v5));
+                const auto b4 = static_cast<uint32_t>(_mm_movemask_epi8(v4));
+                const auto 细看 = static_cast<uint32_t>(
+                    _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, E0), _mm_cmpeq_epi8(v, ED))));
+                const uint32_t 首 = b7 & b6, 续 = b7 & ~b6;
+                const uint32_t 三首 = 首 & b5 & ~b4;
+                const uint32_t 应续 = ((三首 << 1) | (三首 << 2) | 携带) & 0xFFFF;
+                if ((首 ^ 三首) | 细看 | (续 ^ 应续)) break;
+                携带 = (三首 >> 14) | (三首 >> 15);
+                p += 步;
+            }
+            // Back to the start of a character that straddles into what is left.
+            if (携带 != 0) p -= (携带 & 2) ? 1 : 2;
+        }
+#endif
+        {
+            uint64_t 携带 = 0;  // the same, eight bytes at a time with the flags in each byte's top bit
+            while (末 - p >= 8) {
+                uint64_t w;
+                std::memcpy(&w, p, 8);
+                w = 小端值(w);
+                if ((w & 高位) == 0 && 携带 == 0) {
+                    p += 8;
+                    continue;
+                }
+                const uint64_t 续 = w & ~(w << 1) & 高位;
+                const uint64_t 首 = w & (w << 1) & 高位;
+                const uint64_t 三首 = 首 & (w << 2) & ~(w << 3);
+                // Leads whose low four bits are 0 or D: E0 and ED among the three-byte ones.
+                const uint64_t 低 = w & 0x0F0F0F0F0F0F0F0Fu;
+                const uint64_t 低零 = ~(低 + 0x0F0F0F0F0F0F0F0Fu) & 0x1010101010101010u;
+                const uint64_t 低D =
+                    ~((低 ^ 0x0D0D0D0D0D0D0D0Du) + 0x0F0F0F0F0F0F0F0Fu) & 0x1010101010101010u;
+                const uint64_t 细看 = ((低零 | 低D) << 3) & 三首;
+                if ((首 ^ 三首) | 细看 | (续 ^ ((三首 << 8) | (三首 << 16) | 携带))) break;
+                携带 = (三首 >> 56) | (三首 >> 48);
+                p += 8;
+            }
+            if (携带 != 0) p -= (携带 & 0x8000) ? 1 : 2;
         }
         if (p == 末) break;
         const uint32_t c = *p;
@@ -166,33 +275,13 @@ bool 是合法UTF8(std::string_view s) {
             ++p;
             continue;
         }
-        if ((c & 0xF0) == 0xE0) {
-            // The three-byte form: not overlong (E0 needs A0 or more next) and no surrogates (ED
-            // needs less than A0 next). Two characters at once while eight bytes remain and neither
-            // starts with E0 or ED, the only leads whose next byte needs a closer look.
-            if (末 - p >= 8) {
-                uint64_t w;
-                std::memcpy(&w, p, 8);
-                w = 小端值(w);
-                constexpr uint64_t 形掩码 = 0x0000C0C0F0C0C0F0u, 形 = 0x00008080E08080E0u;
-                const auto 首 = static_cast<uint32_t>(w & 0x0F), 次 = static_cast<uint32_t>((w >> 24) & 0x0F);
-                if ((w & 形掩码) == 形 && 首 != 0 && 首 != 0xD && 次 != 0 && 次 != 0xD) {
-                    p += 6;
-                    continue;
-                }
-            }
-            if (末 - p < 3) return false;
-            const uint32_t c1 = p[1], c2 = p[2];
-            if (((c1 & 0xC0) ^ 0x80) | ((c2 & 0xC0) ^ 0x80)) return false;
-            if (c == 0xE0 ? c1 < 0xA0 : c == 0xED && c1 >= 0xA0) return false;
-            p += 3;
-            continue;
-        }
         size_t n;
         uint32_t 码;
         uint32_t 最小;
         if ((c & 0xE0) == 0xC0) {
             n = 1, 码 = c & 0x1F, 最小 = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            n = 2, 码 = c & 0x0F, 最小 = 0x800;
         } else if ((c & 0xF8) == 0xF0) {
             n = 3, 码 = c & 0x07, 最小 = 0x10000;
         } else {
@@ -204,7 +293,7 @@ bool 是合法UTF8(std::string_view s) {
             if ((d & 0xC0) != 0x80) return false;
             码 = (码 << 6) | (d & 0x3F);
         }
-        if (码 < 最小 || 码 > 0x10FFFF) return false;
+        if (码 < 最小 || 码 > 0x10FFFF || (码 >= 0xD800 && 码 <= 0xDFFF)) return false;
         p += n + 1;
     }
     return true;
@@ -215,7 +304,8 @@ enum class 对象种类 : uint8_t { 根, 列表, 数组, 记录, 文本 };
 struct 对象位置 {
     对象种类 种类;
     bool 已用 = false;
-    uint32_t 下标;  // into the table of its kind; there are never more than 对象最大个数
+    uint8_t 记录种类 = 0;  // for a record: which list's record class it is
+    uint32_t 下标;         // into the table of its kind; there are never more than 对象最大个数
 };
 
 struct 根实例 {
@@ -232,13 +322,46 @@ struct 列表实例 {
 struct 数组实例 {
     size_t 种类;
     int32_t 长度 = 0;
-    std::vector<std::pair<int32_t, int32_t>> 元素;  // (index, object id) of the non-null items
+    size_t 起 = 0, 止 = 0;  // its non-null items in the reader's item pool
 };
 
-struct 记录实例 {
-    size_t 种类;
-    size_t 起;  // where its values begin in the reader's value pool
+// A text member that names a string by reference, filled in once every string has been read: the
+// string may come later in the file.
+struct 待补文本 {
+    int32_t 文本号;
+    uint8_t 种类;
+    uint8_t 字段号;
+    uint32_t 下标;
 };
+
+// The records read so far, one vector per record class in the order the lists name them: a record is
+// read straight into the vector of its class, and a list that takes them all in file order (as the
+// game writes them) takes the vector itself.
+using 列表表类型 = std::decay_t<decltype(存档列表表)>;
+template <size_t... I>
+auto 记录池之(std::index_sequence<I...>)
+    -> std::tuple<std::vector<typename std::tuple_element_t<I, 列表表类型>::记录类型>...>;
+using 记录池 = decltype(记录池之(std::make_index_sequence<存档列表数>{}));
+
+template <class 记录>
+constexpr size_t 记录最少字节() {
+    size_t n = 1 + 4 + 4;  // ClassWithId: type, id, metadata id
+    for (const auto& f : 记录模式<记录>::字段表) {
+        switch (f.类型) {
+            case 成员类型::Int32:
+                n += 4;
+                break;
+            case 成员类型::Int64:
+                n += 8;
+                break;
+            case 成员类型::Boolean:
+            case 成员类型::String:  // a null
+                n += 1;
+                break;
+        }
+    }
+    return n;
+}
 
 // Object ids to what they name, for the thousands of objects of a long game: open addressing over a
 // power-of-two table, so finding an id costs a probe or two and registering one allocates only when
@@ -309,12 +432,10 @@ class 读档器 {
   public:
     explicit 读档器(std::string_view 字节) : 数据(字节) {
         // A save spends a few dozen bytes on an object; a claimed size reserves nothing here.
-        const size_t 估计个数 = std::min(字节.size() / 32, 预留对象个数);
+        const size_t 估计个数 = std::min(字节.size() / 64, 预留对象个数);
         对象表.预留(估计个数);
         元数据表.预留(存档列表数 + 1);
-        记录们.reserve(估计个数 / 2);
-        文本们.reserve(估计个数 / 2);
-        值池.reserve(估计个数 * 4);
+        元素们.reserve(估计个数 / 2);
     }
 
     读档结果 读() {
@@ -339,16 +460,18 @@ class 读档器 {
     std::vector<根实例> 根们;
     std::vector<列表实例> 列表们;
     std::vector<数组实例> 数组们;
-    std::vector<记录实例> 记录们;
-    std::vector<int64_t> 值池;  // the records' values in order: numbers and flags as they are, for a
-                                // text the string's id (0 for null)
-    std::vector<std::string_view> 文本们;  // into the file, copied once into the record that uses it
+    std::vector<std::pair<int32_t, int32_t>> 元素们;  // (index, object id) of the arrays' non-null items
+    记录池 池;
+    std::array<size_t, 存档列表数> 声明个数{};  // items the arrays of each record class claim
+    std::vector<std::string_view> 文本们;       // into the file, for the texts named by reference
+    std::vector<待补文本> 待补们;
     size_t 已建文本字节 = 0;
     size_t 须用个数 = 0;  // objects other than strings, each of which the graph must use once
     size_t 已用个数 = 0;
     bool 链接中 = false;
 
-    bool 失败(std::string_view 原因) {
+    // Out of line and cold: a refusal happens once, and keeping it apart keeps the reading loops tight.
+    [[gnu::noinline, gnu::cold]] bool 失败(std::string_view 原因) {
         if (错误.empty()) {
             错误 = 链接中 ? std::string("对象图：") : "第 " + std::to_string(位置) + " 字节：";
             错误 += 原因;
@@ -357,45 +480,54 @@ class 读档器 {
     }
 
     // -- primitives --------------------------------------------------------------------------
+    // Inlined into every member read: each is a bounds check and a load.
 
-    bool 读字节(uint8_t& b) {
-        b = 0;
-        if (位置 >= 数据.size()) return 失败("文件意外结束");
+    [[gnu::always_inline]] bool 读字节(uint8_t& b) {
+        if (位置 >= 数据.size()) [[unlikely]] {
+            b = 0;
+            return 失败("文件意外结束");
+        }
         b = static_cast<uint8_t>(数据[位置++]);
         return true;
     }
 
-    bool 读小端(uint64_t& v, size_t 字节数) {
-        v = 0;
-        if (数据.size() - 位置 < 字节数) return 失败("文件意外结束");
-        for (size_t i = 0; i < 字节数; ++i) v |= uint64_t{static_cast<uint8_t>(数据[位置 + i])} << (8 * i);
-        位置 += 字节数;
+    template <class T>
+    [[gnu::always_inline]] bool 读小端(T& v) {
+        if (数据.size() - 位置 < sizeof(T)) [[unlikely]] {
+            v = 0;
+            return 失败("文件意外结束");
+        }
+        uint64_t u = 0;
+        std::memcpy(&u, 数据.data() + 位置, sizeof(T));
+        if constexpr (std::endian::native != std::endian::little) u = 小端值(u) >> (64 - 8 * sizeof(T));
+        v = static_cast<T>(u);
+        位置 += sizeof(T);
         return true;
     }
 
-    bool 读整数32(int32_t& v) {
-        uint64_t u;
-        if (!读小端(u, 4)) return false;
-        v = static_cast<int32_t>(static_cast<uint32_t>(u));
+    [[gnu::always_inline]] bool 读整数32(int32_t& v) {
+        uint32_t u;
+        if (!读小端(u)) return false;
+        v = static_cast<int32_t>(u);
         return true;
     }
 
-    bool 读整数64(int64_t& v) {
+    [[gnu::always_inline]] bool 读整数64(int64_t& v) {
         uint64_t u;
-        if (!读小端(u, 8)) return false;
+        if (!读小端(u)) return false;
         v = static_cast<int64_t>(u);
         return true;
     }
 
-    bool 读正号(int32_t& 号) {
+    [[gnu::always_inline]] bool 读正号(int32_t& 号) {
         if (!读整数32(号)) return false;
         if (号 <= 0) return 失败("编号不是正数");
         return true;
     }
 
     // LengthPrefixedString, checked against what is left of the file and against 上限; the view points
-    // into the file.
-    bool 读视图(std::string_view& 出, size_t 上限) {
+    // into the file. Its UTF-8 is left to the caller.
+    bool 读字节视图(std::string_view& 出, size_t 上限) {
         uint32_t 长度 = 0;
         for (int i = 0;; ++i) {
             uint8_t b;
@@ -407,22 +539,30 @@ class 读档器 {
         if (长度 > 上限) return 失败("字符串过长");
         if (长度 > 数据.size() - 位置) return 失败("字符串超出文件末尾");
         出 = 数据.substr(位置, 长度);
-        if (!是合法UTF8(出)) return 失败("字符串不是合法的 UTF-8");
         位置 += 长度;
         return true;
     }
 
-    bool 读名称(std::string_view 期望, std::string_view 何物) {
-        std::string_view s;
-        if (!读视图(s, 名称最大字节数)) return false;
-        if (s != 期望) return 失败(std::string(何物) + "不符：" + std::string(s));
+    bool 读视图(std::string_view& 出, size_t 上限) {
+        if (!读字节视图(出, 上限)) return false;
+        if (!是合法UTF8(出, 数据.data() + 数据.size())) return 失败("字符串不是合法的 UTF-8");
         return true;
     }
 
-    bool 登记(int32_t 号, 对象种类 种类, size_t 下标) {
+    // A name that must be exactly 期望: bytes equal to a name of the schema are valid UTF-8 already.
+    bool 读名称(std::string_view 期望, std::string_view 何物) {
+        std::string_view s;
+        if (!读字节视图(s, 名称最大字节数)) return false;
+        if (s == 期望) return true;
+        if (!是合法UTF8(s, 数据.data() + 数据.size())) return 失败("字符串不是合法的 UTF-8");
+        return 失败(std::string(何物) + "不符：" + std::string(s));
+    }
+
+    bool 登记(int32_t 号, 对象种类 种类, size_t 下标, size_t 记录种类 = 0) {
         if (对象表.size() >= 对象最大个数) return 失败("对象过多");
         if (种类 != 对象种类::文本) ++须用个数;
-        if (!对象表.加入(号, 对象位置{种类, false, static_cast<uint32_t>(下标)})) return 失败("对象编号重复");
+        const 对象位置 v{种类, false, static_cast<uint8_t>(记录种类), static_cast<uint32_t>(下标)};
+        if (!对象表.加入(号, v)) return 失败("对象编号重复");
         return true;
     }
 
@@ -518,44 +658,57 @@ class 读档器 {
                 列表们[下标].大小 = 大小;
                 return true;
             }
-            case 层级::记录: {
-                const std::span<const 期望成员> 成员 = 记录成员们[类.种类];
-                const 记录实例 r{类.种类, 值池.size()};
-                // Nothing read inside a record adds to the pool, so its values stay where they are.
-                值池.resize(r.起 + 成员.size());
-                int64_t* 值 = 值池.data() + r.起;
-                for (size_t i = 0; i < 成员.size(); ++i) {
-                    if (成员[i].二进制 == String) {
-                        int32_t 文本号 = 0;
-                        if (!读文本槽(文本号)) return false;
-                        值[i] = 文本号;
-                        continue;
-                    }
-                    switch (成员[i].基本) {
-                        case Int32: {
-                            int32_t v;
-                            if (!读整数32(v)) return false;
-                            值[i] = v;
-                            break;
-                        }
-                        case Int64:
-                            if (!读整数64(值[i])) return false;
-                            break;
-                        case Boolean: {
-                            uint8_t b;
-                            if (!读字节(b)) return false;
-                            if (b > 1) return 失败("布尔值不是 0 或 1");
-                            值[i] = b;
-                            break;
-                        }
-                    }
-                }
-                记录们.push_back(r);
-                return 登记(号, 对象种类::记录, 记录们.size() - 1);
-            }
+            case 层级::记录:
+                return (this->*记录读法[类.种类])(号);
         }
         return 失败("未知的类");
     }
+
+    // One record of the list kind K, its members in the schema's order, read into a new record of its
+    // class. Nothing read inside a record adds a record, so the new one stays where it is meanwhile.
+    template <size_t K>
+    bool 读记录(int32_t 号) {
+        using 记录 = 记录类型之<std::tuple_element_t<K, 列表表类型>>;
+        auto& 池K = std::get<K>(池);
+        if (池K.capacity() == 0) {
+            // As many as its arrays claim, but never more than the bytes left could hold.
+            池K.reserve(std::min(声明个数[K], (数据.size() - 位置) / 记录最少字节<记录>() + 1));
+        }
+        const size_t 下标 = 池K.size();
+        记录& r = 池K.emplace_back();
+        constexpr size_t 字段数 = std::size(记录模式<记录>::字段表);
+        const bool 成功 = [&]<size_t... I>(std::index_sequence<I...>) {
+            return (读字段<K, 记录, I>(r, 下标) && ...);
+        }
+        (std::make_index_sequence<字段数>{});
+        return 成功 && 登记(号, 对象种类::记录, 下标, K);
+    }
+
+    template <size_t K, class 记录, size_t I>
+    bool 读字段(记录& r, size_t 下标) {
+        constexpr const auto& f = 记录模式<记录>::字段表[I];
+        if constexpr (f.类型 == 成员类型::Int32) {
+            return 读整数32(r.*f.整数);
+        } else if constexpr (f.类型 == 成员类型::Int64) {
+            return 读整数64(r.*f.长整数);
+        } else if constexpr (f.类型 == 成员类型::Boolean) {
+            uint8_t b;
+            if (!读字节(b)) return false;
+            if (b > 1) return 失败("布尔值不是 0 或 1");
+            r.*f.布尔 = b != 0;
+            return true;
+        } else {
+            static_assert(I < 256 && 存档列表数 < 256);
+            return 读文本槽(r.*f.文本, 待补文本{0, static_cast<uint8_t>(K), static_cast<uint8_t>(I),
+                                                static_cast<uint32_t>(下标)});
+        }
+    }
+
+    using 记录读法类型 = bool (读档器::*)(int32_t);
+    static constexpr auto 记录读法 = []<size_t... K>(std::index_sequence<K...>) {
+        return std::array<记录读法类型, 存档列表数>{&读档器::读记录<K>...};
+    }
+    (std::make_index_sequence<存档列表数>{});
 
     // ClassInfo and MemberTypeInfo (and the library of a non-system class): they must describe one of
     // the expected classes exactly, member for member.
@@ -572,8 +725,15 @@ class 读档器 {
         int32_t 成员数;
         if (!读整数32(成员数)) return false;
         if (成员数 != static_cast<int32_t>(成员.size())) return 失败("成员个数不符：" + std::string(名称));
-        for (const 期望成员& m : 成员) {
-            if (!读名称(m.名称, "成员名")) return false;
+        // The member names are the same bytes in every file, so they are compared as one run; only a
+        // file that differs is gone through name by name, to say which one.
+        const std::string_view 名块 = 成员名块(类);
+        if (数据.substr(位置, 名块.size()) == 名块) {
+            位置 += 名块.size();
+        } else {
+            for (const 期望成员& m : 成员) {
+                if (!读名称(m.名称, "成员名")) return false;
+            }
         }
         for (const 期望成员& m : 成员) {
             uint8_t b;
@@ -620,8 +780,9 @@ class 读档器 {
         }
     }
 
-    // A string member: a string written in place, a reference to one, or null.
-    bool 读文本槽(int32_t& 号) {
+    // A text member: a string written in place (copied into the record at once), a reference to one
+    // (filled in after the whole file is read), or null (an absent text reads as empty text).
+    bool 读文本槽(std::string& 出, 待补文本 何处) {
         for (;;) {
             uint8_t 类型;
             if (!读字节(类型)) return false;
@@ -629,12 +790,18 @@ class 读档器 {
                 case BinaryLibrary:
                     if (!读库()) return false;
                     continue;
-                case BinaryObjectString:
-                    return 读字符串(&号);
+                case BinaryObjectString: {
+                    std::string_view s;
+                    if (!读字符串(&s) || !计入文本(s.size())) return false;
+                    出.assign(s);
+                    return true;
+                }
                 case MemberReference:
-                    return 读正号(号);
+                    if (!读正号(何处.文本号)) return false;
+                    待补们.push_back(何处);
+                    return true;
                 case ObjectNull:
-                    号 = 0;
+                    出.clear();
                     return true;
                 default:
                     return 失败("字符串成员的记录类型不对：" + std::to_string(类型));
@@ -642,12 +809,19 @@ class 读档器 {
         }
     }
 
-    bool 读字符串(int32_t* 号出 = nullptr) {
+    // Strings may be shared: what sharing builds is capped.
+    bool 计入文本(size_t 字节数) {
+        已建文本字节 += 字节数;
+        if (已建文本字节 > 文本最大总字节数) return 失败("字符串总量过大");
+        return true;
+    }
+
+    bool 读字符串(std::string_view* 出 = nullptr) {
         int32_t 号;
         std::string_view s;
         if (!读正号(号) || !读视图(s, 数据.size())) return false;
         文本们.push_back(s);
-        if (号出) *号出 = 号;
+        if (出) *出 = s;
         return 登记(号, 对象种类::文本, 文本们.size() - 1);
     }
 
@@ -666,10 +840,12 @@ class 读档器 {
         const std::optional<类身份> 元素类 = 找类(元素类名);
         if (!元素类 || 元素类->层 != 层级::记录) return 失败("不认识的数组元素类：" + std::string(元素类名));
         const size_t 种类 = 元素类->种类;
+        声明个数[种类] += static_cast<size_t>(长度);  // bounded: 对象最大个数 arrays of 数组最大长度
 
         const size_t 下标 = 数组们.size();
-        数组们.push_back({种类, 长度, {}});
+        数组们.push_back({种类, 长度, 元素们.size(), 元素们.size()});
         if (!登记(号, 对象种类::数组, 下标)) return false;
+        // Arrays are top-level records only, so nothing read below adds items of another array.
         int32_t i = 0;
         while (i < 长度) {
             uint8_t 类型;
@@ -703,13 +879,14 @@ class 读档器 {
                     return 失败("数组元素的记录类型不对：" + std::to_string(类型));
             }
             if (元素号 != 0) {
-                数组们[下标].元素.emplace_back(i, 元素号);
+                元素们.emplace_back(i, 元素号);
                 ++i;
             } else {
                 if (空数 <= 0 || 空数 > 长度 - i) return 失败("空元素个数超出数组");
                 i += 空数;
             }
         }
+        数组们[下标].止 = 元素们.size();
         return true;
     }
 
@@ -736,29 +913,39 @@ class 读档器 {
         return 对象;
     }
 
-    bool 取文本(int32_t 号, std::string& 出) {
-        if (号 == 0) {
-            出.clear();  // an absent text reads as empty text
-            return true;
+    // The texts that named a string by reference, now that every string has been read.
+    bool 补文本() {
+        for (const 待补文本& 补 : 待补们) {
+            const 对象位置* 对象 = 对象表.找(补.文本号);
+            if (!对象 || 对象->种类 != 对象种类::文本)
+                return 失败("字符串引用无效 " + std::to_string(补.文本号));
+            const std::string_view s = 文本们[对象->下标];
+            if (!计入文本(s.size())) return false;
+            (this->*补入法[补.种类])(补, s);
         }
-        const 对象位置* 对象 = 对象表.找(号);
-        if (!对象 || 对象->种类 != 对象种类::文本) return 失败("字符串引用无效 " + std::to_string(号));
-        const std::string_view s = 文本们[对象->下标];
-        已建文本字节 += s.size();
-        if (已建文本字节 > 文本最大总字节数) return 失败("字符串总量过大");
-        出 = s;
         return true;
     }
+    template <size_t K>
+    void 补入(const 待补文本& 补, std::string_view s) {
+        using 记录 = 记录类型之<std::tuple_element_t<K, 列表表类型>>;
+        std::get<K>(池)[补.下标].*(记录模式<记录>::字段表[补.字段号].文本) = s;
+    }
+
+    using 补入法类型 = void (读档器::*)(const 待补文本&, std::string_view);
+    static constexpr auto 补入法 = []<size_t... K>(std::index_sequence<K...>) {
+        return std::array<补入法类型, 存档列表数>{&读档器::补入<K>...};
+    }
+    (std::make_index_sequence<存档列表数>{});
 
     bool 链接(SaveManager& 存档) {
         链接中 = true;
         const 对象位置* 根 = 取用(根号, 对象种类::根);
-        if (!根) return false;
+        if (!根 || !补文本()) return false;
         const 根实例 r = 根们[根->下标];
-        bool 成功 = true;
-        逐个列表([&](const auto& 项, size_t i) {
-            if (成功) 成功 = 链接列表(项, i, r.列表号[i], 存档.*(项.列表));
-        });
+        const bool 成功 = [&]<size_t... K>(std::index_sequence<K...>) {
+            return (链接列表<K>(r.列表号[K], 存档.*(std::get<K>(存档列表表).列表)) && ...);
+        }
+        (std::make_index_sequence<存档列表数>{});
         if (!成功) return false;
         if (已用个数 == 须用个数) {
             存档.推送次数 = r.推送次数;
@@ -775,57 +962,45 @@ class 读档器 {
         return true;
     }
 
-    template <class 项类型>
-    bool 链接列表(const 项类型& 项, size_t 种类, int32_t 列表号, std::vector<记录类型之<项类型>>& 出) {
-        using 记录 = 记录类型之<项类型>;
-        using 模式 = 记录模式<记录>;
-        const std::string 何处 = std::string(项.名称) + "：";
-        if (列表号 == 0) return 失败(何处 + "列表为空引用");
+    template <size_t K, class 记录>
+    bool 链接列表(int32_t 列表号, std::vector<记录>& 出) {
+        const std::string_view 名称 = std::get<K>(存档列表表).名称;
+        auto 何处 = [&](std::string_view 原因) { return std::string(名称) + "：" + std::string(原因); };
+        if (列表号 == 0) return 失败(何处("列表为空引用"));
         const 对象位置* 列表位 = 取用(列表号, 对象种类::列表);
         if (!列表位) return false;
         const 列表实例 列表 = 列表们[列表位->下标];
-        if (列表.种类 != 种类) return 失败(何处 + "列表的记录类不符");
-        if (列表.数组号 == 0) return 失败(何处 + "列表没有数组");
+        if (列表.种类 != K) return 失败(何处("列表的记录类不符"));
+        if (列表.数组号 == 0) return 失败(何处("列表没有数组"));
         const 对象位置* 数组位 = 取用(列表.数组号, 对象种类::数组);
         if (!数组位) return false;
         const 数组实例& 数组 = 数组们[数组位->下标];
-        if (数组.种类 != 列表.种类) return 失败(何处 + "数组的元素类不符");
-        if (列表.大小 < 0 || 列表.大小 > 数组.长度) return 失败(何处 + "列表大小超出数组");
+        if (数组.种类 != 列表.种类) return 失败(何处("数组的元素类不符"));
+        if (列表.大小 < 0 || 列表.大小 > 数组.长度) return 失败(何处("列表大小超出数组"));
         // The list's items come first in its array; what lies beyond its size is unused capacity.
-        if (数组.元素.size() != static_cast<size_t>(列表.大小)) return 失败(何处 + "列表中有空元素");
-        出.clear();
-        出.reserve(数组.元素.size());
-        for (size_t k = 0; k < 数组.元素.size(); ++k) {
-            const auto [下标, 元素号] = 数组.元素[k];
-            if (下标 != static_cast<int32_t>(k)) return 失败(何处 + "列表中有空元素");
+        const std::span<const std::pair<int32_t, int32_t>> 元素(元素们.data() + 数组.起, 数组.止 - 数组.起);
+        if (元素.size() != static_cast<size_t>(列表.大小)) return 失败(何处("列表中有空元素"));
+        auto& 池K = std::get<K>(池);
+        bool 依次 = 元素.size() == 池K.size();  // the list takes every record of its class, in file order
+        for (size_t k = 0; k < 元素.size(); ++k) {
+            const auto [下标, 元素号] = 元素[k];
+            if (下标 != static_cast<int32_t>(k)) return 失败(何处("列表中有空元素"));
             const 对象位置* 记录位 = 取用(元素号, 对象种类::记录);
             if (!记录位) return false;
-            const 记录实例& 源 = 记录们[记录位->下标];
-            if (源.种类 != 列表.种类) return 失败(何处 + "记录的类不符");
-            记录& r = 出.emplace_back();
-            size_t j = 0;
-            for (const auto& f : 模式::字段表) {
-                const int64_t v = 值池[源.起 + j++];
-                switch (f.类型) {
-                    case 成员类型::Int32:
-                        r.*f.整数 = static_cast<int32_t>(v);
-                        break;
-                    case 成员类型::Int64:
-                        r.*f.长整数 = v;
-                        break;
-                    case 成员类型::Boolean:
-                        r.*f.布尔 = v != 0;
-                        break;
-                    case 成员类型::String:
-                        if (!取文本(static_cast<int32_t>(v), r.*f.文本)) return false;
-                        break;
-                }
-            }
+            if (记录位->记录种类 != K) return 失败(何处("记录的类不符"));
+            依次 = 依次 && 记录位->下标 == k;
         }
+        if (依次) {
+            出 = std::move(池K);
+            return true;
+        }
+        // Each record has one place in the graph, so each is moved out once.
+        出.clear();
+        出.reserve(元素.size());
+        for (const auto& [下标, 元素号] : 元素) 出.push_back(std::move(池K[对象表.找(元素号)->下标]));
         return true;
     }
 };
-
 }  // namespace
 
 读档结果 读入存档(std::string_view 字节) { return 读档器(字节).读(); }

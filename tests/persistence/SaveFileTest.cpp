@@ -382,6 +382,46 @@ TEST(SaveFileRefusal, TextsMustBeStrictUtf8) {
     }
 }
 
+// Texts are checked many bytes at a time, so a character may straddle two of those runs: each case
+// sits at every offset behind Chinese shifted by a few ASCII bytes, and must be judged the same
+// wherever it sits.
+TEST(SaveFileRefusal, Utf8IsJudgedAlikeAtEveryOffset) {
+    struct 情形 {
+        std::string 字节;
+        bool 接受;
+    };
+    const 情形 情形表[] = {
+        {"旧梦", true},
+        {"\xE0\xA0\x80\xED\x9F\xBF", true},  // the leads whose next byte is checked more closely
+        {"\xC3\xA9\xF0\x9F\x98\x80", true},  // two- and four-byte characters
+        {"\xE0\x9F\xBF", false},             // overlong
+        {"\xED\xA0\x80", false},             // a surrogate
+        {"\xE6\x97", false},                 // cut short
+        {"\xE6\x97\xA7\x97", false},         // a continuation byte too many
+        {"\x97\xE6\x97", false},             // a continuation byte with no lead
+        {"\xF4\x90\x80\x80", false},         // above U+10FFFF
+    };
+    const std::string 前 = "康熙年月：家族";
+    for (const 情形& c : 情形表) {
+        // A few ASCII bytes first shift the Chinese, so that a character straddles every kind of seam.
+        for (size_t 移 = 0; 移 < 3; ++移) {
+            for (size_t 偏移 = 移; 偏移 <= 40; ++偏移) {
+                std::string 文本(移, 'a');
+                while (文本.size() + 3 <= 偏移) 文本 += 前.substr((文本.size() - 移) % 前.size(), 3);
+                文本 += std::string(偏移 - 文本.size(), 'x');
+                文本 += c.字节 + "家族";
+                SCOPED_TRACE(文本);
+                SaveManager s = 存档样本::小存档();
+                s.玩家生平数据[0].生平内容 = std::string(文本.size(), '_');
+                const std::string 字节 = 替换(写出存档(s), std::string(文本.size(), '_'), 文本);
+                const 读档结果 读 = 读入存档(字节);
+                ASSERT_EQ(读.存档.has_value(), c.接受) << "offset " << 偏移 << ": " << 读.错误;
+                if (读) EXPECT_EQ(读.存档->玩家生平数据[0].生平内容, 文本);
+            }
+        }
+    }
+}
+
 TEST(SaveFileRefusal, EveryTruncationIsRefused) {
     for (const std::string& 全 : {写出存档(存档样本::小存档()), 写出存档(存档样本::完整存档())}) {
         const size_t 步长 =
