@@ -676,32 +676,40 @@ class 读档器 {
         }
         const size_t 下标 = 池K.size();
         记录& r = 池K.emplace_back();
-        constexpr size_t 字段数 = std::size(记录模式<记录>::字段表);
-        const bool 成功 = [&]<size_t... I>(std::index_sequence<I...>) {
-            return (读字段<K, 记录, I>(r, 下标) && ...);
+        // The members are read by going down the schema's table rather than one unrolled step per
+        // member: the downloaded module stays small, and the switch costs next to nothing beside the
+        // bounds checks of every read.
+        static_assert(std::size(记录模式<记录>::字段表) < 256 && 存档列表数 < 256);
+        uint8_t 序 = 0;
+        for (const auto& f : 记录模式<记录>::字段表) {
+            bool 成功 = true;
+            switch (f.类型) {
+                case 成员类型::Int32:
+                    成功 = 读整数32(r.*f.整数);
+                    break;
+                case 成员类型::Int64:
+                    成功 = 读整数64(r.*f.长整数);
+                    break;
+                case 成员类型::Boolean:
+                    成功 = 读布尔(r.*f.布尔);
+                    break;
+                case 成员类型::String:
+                    成功 = 读文本槽(r.*f.文本,
+                                    待补文本{0, static_cast<uint8_t>(K), 序, static_cast<uint32_t>(下标)});
+                    break;
+            }
+            if (!成功) return false;
+            ++序;
         }
-        (std::make_index_sequence<字段数>{});
-        return 成功 && 登记(号, 对象种类::记录, 下标, K);
+        return 登记(号, 对象种类::记录, 下标, K);
     }
 
-    template <size_t K, class 记录, size_t I>
-    bool 读字段(记录& r, size_t 下标) {
-        constexpr const auto& f = 记录模式<记录>::字段表[I];
-        if constexpr (f.类型 == 成员类型::Int32) {
-            return 读整数32(r.*f.整数);
-        } else if constexpr (f.类型 == 成员类型::Int64) {
-            return 读整数64(r.*f.长整数);
-        } else if constexpr (f.类型 == 成员类型::Boolean) {
-            uint8_t b;
-            if (!读字节(b)) return false;
-            if (b > 1) return 失败("布尔值不是 0 或 1");
-            r.*f.布尔 = b != 0;
-            return true;
-        } else {
-            static_assert(I < 256 && 存档列表数 < 256);
-            return 读文本槽(r.*f.文本, 待补文本{0, static_cast<uint8_t>(K), static_cast<uint8_t>(I),
-                                                static_cast<uint32_t>(下标)});
-        }
+    bool 读布尔(bool& 出) {
+        uint8_t b;
+        if (!读字节(b)) return false;
+        if (b > 1) return 失败("布尔值不是 0 或 1");
+        出 = b != 0;
+        return true;
     }
 
     using 记录读法类型 = bool (读档器::*)(int32_t);
