@@ -135,7 +135,7 @@ class ZhangBenData final : public 槽位附属 {
     // --- the file beside the slot ---------------------------------------------------------------
     std::string_view 文件前缀() const override { return "ledger_"; }
     std::string_view 显示名称() const override { return "账本"; }
-    std::string 写出() const override;
+    void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
     void 重置() override;
 

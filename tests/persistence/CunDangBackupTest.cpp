@@ -21,7 +21,7 @@ class 样本附属 final : public 槽位附属 {
     std::string 内容;
     std::string_view 文件前缀() const override { return "chronicle_"; }
     std::string_view 显示名称() const override { return "年谱"; }
-    std::string 写出() const override { return 内容; }
+    void 写出到(std::string& out) const override { out = 内容; }
     bool 读入(std::string_view b) override { return 内容 = b, true; }
     void 重置() override { 内容.clear(); }
 };

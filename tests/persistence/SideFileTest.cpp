@@ -91,10 +91,10 @@ class Counter final : public 槽位附属 {
     int resets = 0;
     std::string_view 文件前缀() const override { return "counter_"; }
     std::string_view 显示名称() const override { return "计数"; }
-    std::string 写出() const override {
-        附属写出 w("CNTR", 1);
+    void 写出到(std::string& out) const override {
+        附属写出 w(std::move(out), "CNTR", 1);
         w.整数(value);
-        return std::move(w).取出();
+        out = std::move(w).取出();
     }
     bool 读入(std::string_view bytes) override {
         附属读入 r(bytes, "CNTR");
