@@ -266,8 +266,19 @@ ZhangBenData::规则范围::~规则范围() {
 void ZhangBenData::写出到(std::string& out) const {
     persistence::附属写出 w(std::move(out), 魔数, 版本);
     写账簿(w, 本年);
-    写账簿(w, 上年);
-    写账簿(w, 上次快进);
+    const 账簿* 旧簿[] = {&上年, &上次快进};
+    for (size_t i = 0; i < 已编_.size(); ++i) {
+        auto& c = 已编_[i];
+        if (!c.有 || !(c.簿 == *旧簿[i])) {
+            persistence::附属写出 一本(std::move(c.码), "", 0);
+            写账簿(一本, *旧簿[i]);
+            c.码 = std::move(一本).取出();
+            c.码.erase(0, 2);  // the version the writer opens with
+            c.簿 = *旧簿[i];
+            c.有 = true;
+        }
+        w.原样(c.码);
+    }
     out = std::move(w).取出();
 }
 

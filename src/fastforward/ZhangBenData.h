@@ -154,4 +154,12 @@ class ZhangBenData final : public 槽位附属 {
 
     Game& g;
     账目来源 当前来源_ = 账目来源::其他;
+    // The last year's book and the last fast-forward's change once a year at most, but the file is
+    // written every month: each keeps the bytes it was last written as, with the book they are of.
+    struct 已编账簿 {
+        账簿 簿;
+        std::string 码;
+        bool 有 = false;
+    };
+    mutable std::array<已编账簿, 2> 已编_;
 };

@@ -165,7 +165,7 @@ std::string CunDangManager::返回导出文件名(int32_t 序号, const 存档�
 }
 
 std::optional<存档摘要> CunDangManager::返回另一段人生(int32_t 序号, std::string_view 人生) {
-    auto m = 备份_.当前摘要(序号);
+    const auto& m = 备份_.当前摘要(序号);
     if (m && m->人生 != 人生) return m;
     return std::nullopt;
 }
@@ -236,7 +236,9 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
 
 bool CunDangManager::写入存档(int32_t 序号, const 存档摘要& 摘要) {
     auto& storage = g.services.storage;
-    if (!storage.exists(存档目录)) storage.createDirectory(存档目录);
+    // Looked for once, not every month; after a failed save it is looked for again.
+    if (!已有存档目录 && !storage.exists(存档目录)) storage.createDirectory(存档目录);
+    已有存档目录 = true;
     // Written into the buffers of the save before last, which the backups hand back after each save.
     待写.存档.assign(存档写出.写出(引用存档()));
     待写.附属.resize(附属文件.size());
@@ -245,6 +247,7 @@ bool CunDangManager::写入存档(int32_t 序号, const 存档摘要& 摘要) {
         附属文件[i]->写出到(*待写.附属[i]);
     }
     const bool ok = 备份_.替换(序号, 待写, 摘要);
+    已有存档目录 = ok;
     本局已存档 = true;
     上次写入失败 = !ok;
     刷新存档状态显示();

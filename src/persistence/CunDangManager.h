@@ -123,6 +123,7 @@ class CunDangManager {
     int32_t 自动存档暂停档号 = -1;
     bool 本局已存档 = false;
     bool 上次写入失败 = false;
+    bool 已有存档目录 = false;
     uint32_t 已提示失败 = 0;
     bool 已提示接管 = false;
     bool 已说明存储 = false;

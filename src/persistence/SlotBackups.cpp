@@ -230,7 +230,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     return true;
 }
 
-std::optional<存档摘要> SlotBackups::当前摘要(int32_t 序号) { return 载入(序号).摘要; }
+const std::optional<存档摘要>& SlotBackups::当前摘要(int32_t 序号) { return 载入(序号).摘要; }
 
 bool SlotBackups::有存档(int32_t 序号) { return 载入(序号).当前.has_value(); }
 

@@ -70,7 +70,7 @@ class SlotBackups {
     bool 替换(int32_t 序号, 存档文件& 新, const 存档摘要& 新摘要);
     bool 替换(int32_t 序号, 存档文件&& 新, const 存档摘要& 新摘要) { return 替换(序号, 新, 新摘要); }
     // The slot as the last write or read left it: what it holds (nothing when unreadable).
-    std::optional<存档摘要> 当前摘要(int32_t 序号);
+    const std::optional<存档摘要>& 当前摘要(int32_t 序号);
     bool 有存档(int32_t 序号);
     std::optional<存档摘要> 备份摘要(int32_t 序号, int 位);
     std::optional<存档文件> 读取备份(int32_t 序号, int 位) const;

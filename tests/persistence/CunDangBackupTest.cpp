@@ -236,4 +236,19 @@ TYPED_TEST(备份策略Test, AWriteFailingHalfWayLeavesTheSlotAndItsBackupsWhole
     }
 }
 
+// A side file is left alone only while the storage is known to hold it: one whose write failed is
+// written by the next save even though it has not changed since.
+TYPED_TEST(备份策略Test, ASideFileThatFailedIsWrittenByTheNextSave) {
+    const 人生 赵远{"赵", "远", 1643};
+    auto& t = this->t;
+    ASSERT_TRUE(t.save(赵远, 1662, 1));
+    t.storage.剩余 = 3;  // bak1's side file and record, the slot's record; then the slot's side file fails
+    EXPECT_FALSE(t.save(赵远, 1662, 2));
+    t.storage.剩余 = -1;
+    EXPECT_FALSE(t.where.storage.exists("Config/chronicle_1"));
+    ASSERT_TRUE(t.save(赵远, 1662, 2));
+    EXPECT_EQ(t.where.storage.read("Config/chronicle_1"), "年谱@1662-2");
+    EXPECT_EQ(t.内容(""), "1662-2 赵远");
+}
+
 }  // namespace
