@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "BenchGame.h"
 #include "core/Game.h"
 #include "support/TestServices.h"
@@ -61,6 +63,47 @@ void BM_自动存档(benchmark::State& state) {
         static_cast<double>(s.s.storage.files.at(g.cunDangManager.存档路径(1)).size());
 }
 BENCHMARK(BM_自动存档);
+
+// What the automatic save adds to a turn, in one run: each iteration plays a year without saving and
+// then a year saving every month, on the same game, so both years see the same household; the
+// counters give the mean turn of each and their ratio (the turn with its save / the bare turn).
+void BM_完成回合_存档比(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    基准服务 s;
+    Game g(s.services());
+    新游戏(g);
+    auto& 自动存档 = *g.cunDangManager.自动存档选择框;
+    const int 每回合存档 = 自动存档.selected();
+    Clock::duration 不存{}, 存{};
+    int64_t 年数 = 0;
+    auto 一年 = [&](Clock::duration& 计) {
+        for (int 半 = 0; 半 < 2; ++半) {
+            const auto t0 = Clock::now();
+            for (int m = 0; m < 6; ++m) g.timeManager.完成回合();
+            计 += Clock::now() - t0;
+            state.PauseTiming();
+            六月一歇(g);
+            state.ResumeTiming();
+        }
+    };
+    for (auto _ : state) {
+        自动存档.choose(0);
+        一年(不存);
+        自动存档.choose(每回合存档);
+        一年(存);
+        ++年数;
+    }
+    if (!g.playerData.获取玩家状态()) state.SkipWithError("the player died during the run");
+    const auto 均 = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(年数 * 12);
+    };
+    state.counters["bare_turn_ns"] = 均(不存);
+    state.counters["saved_turn_ns"] = 均(存);
+    state.counters["ratio"] = 均(存) / 均(不存);
+}
+// A fresh game's first ten years, and a family's first century.
+BENCHMARK(BM_完成回合_存档比)->Name("BM_完成回合_存档比_十年")->Iterations(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_完成回合_存档比)->Name("BM_完成回合_存档比_百年")->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 void BM_主界面刷新(benchmark::State& state) {
     基准服务 s;

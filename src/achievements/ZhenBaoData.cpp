@@ -43,10 +43,10 @@ const 珍宝项* ZhenBaoData::查找珍宝(int32_t 编号) {
     return nullptr;
 }
 
-std::string ZhenBaoData::写出() const {
-    persistence::附属写出 w(标记, 版本);
+void ZhenBaoData::写出到(std::string& out) const {
+    persistence::附属写出 w(std::move(out), 标记, 版本);
     获得记录表::写出(w, 珍宝列表);
-    return std::move(w).取出();
+    out = std::move(w).取出();
 }
 
 bool ZhenBaoData::读入(std::string_view bytes) {

@@ -50,7 +50,7 @@ class ZhenBaoData final : public 槽位附属 {
 
     std::string_view 文件前缀() const override { return "treasure_"; }
     std::string_view 显示名称() const override { return "家传珍宝"; }
-    std::string 写出() const override;
+    void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
     void 重置() override { 珍宝列表.clear(); }
 };

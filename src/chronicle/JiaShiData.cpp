@@ -135,8 +135,8 @@ void JiaShiData::重置() {
     待产列表.clear();
 }
 
-std::string JiaShiData::写出() const {
-    persistence::附属写出 w(魔数, 版本);
+void JiaShiData::写出到(std::string& out) const {
+    persistence::附属写出 w(std::move(out), 魔数, 版本);
     w.整数(当前家主);
     w.无符号(族人列表.size());
     for (const auto& r : 族人列表) {
@@ -187,7 +187,7 @@ std::string JiaShiData::写出() const {
         w.整数(孕);
         w.整数(母);
     }
-    return std::move(w).取出();
+    out = std::move(w).取出();
 }
 
 bool JiaShiData::读入(std::string_view bytes) {

@@ -7,13 +7,13 @@ constexpr std::string_view 魔数 = "FFWD";
 constexpr uint16_t 版本 = 1;
 }  // namespace
 
-std::string KuaiJinSheZhi::写出() const {
-    persistence::附属写出 w(魔数, 版本);
+void KuaiJinSheZhi::写出到(std::string& out) const {
+    persistence::附属写出 w(std::move(out), 魔数, 版本);
     const auto& s = 设置;
     for (bool b : {s.健康心情, s.铜钱, s.粮食, s.家族大事, s.科举, s.赋税, s.新年, s.年度报告}) w.真假(b);
     w.整数(s.健康心情下限);
     w.整数(s.铜钱下限);
-    return std::move(w).取出();
+    out = std::move(w).取出();
 }
 
 bool KuaiJinSheZhi::读入(std::string_view bytes) {

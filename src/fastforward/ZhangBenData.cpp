@@ -33,14 +33,20 @@ constexpr std::array<账目来源, 69> 规则来源表 = [] {
 void 加(int64_t& to, int64_t v) { to = num::饱和加(to, v); }
 
 void 写账簿(persistence::附属写出& w, const 账簿& b) {
-    for (int64_t v : {b.起年, b.起月, b.止年, b.止月, b.月数}) w.整数(v);
+    const int64_t 头[] = {b.起年, b.起月, b.止年, b.止月, b.月数};
+    w.整数组(头, std::size(头));
     w.无符号(来源数);
+    // The sources in one run: the book is written every month, and most of its numbers are zero.
+    std::array<int64_t, 来源数 * 6> 流;
+    size_t k = 0;
     for (const auto& a : b.来源) {
-        for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) w.整数(v);
+        for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) 流[k++] = v;
     }
-    for (int64_t v : {b.钱庄利息, b.账房薪资, b.种植块数, b.种植亩数, b.工作月数, b.学业点数, b.处理事务,
-                      b.补充原料, b.诞生, b.成婚, b.逝世, b.继承, b.考中, b.落榜, b.升迁, b.晋爵})
-        w.整数(v);
+    w.整数组(流.data(), 流.size());
+    const int64_t 尾[] = {b.钱庄利息, b.账房薪资, b.种植块数, b.种植亩数, b.工作月数, b.学业点数,
+                          b.处理事务, b.补充原料, b.诞生,     b.成婚,     b.逝世,     b.继承,
+                          b.考中,     b.落榜,     b.升迁,     b.晋爵};
+    w.整数组(尾, std::size(尾));
     w.无符号(b.大事.size());
     for (const auto& s : b.大事) w.文本(s);
 }
@@ -257,12 +263,23 @@ ZhangBenData::规则范围::~规则范围() {
     z_.当前来源_ = 先前_;
 }
 
-std::string ZhangBenData::写出() const {
-    persistence::附属写出 w(魔数, 版本);
+void ZhangBenData::写出到(std::string& out) const {
+    persistence::附属写出 w(std::move(out), 魔数, 版本);
     写账簿(w, 本年);
-    写账簿(w, 上年);
-    写账簿(w, 上次快进);
-    return std::move(w).取出();
+    const 账簿* 旧簿[] = {&上年, &上次快进};
+    for (size_t i = 0; i < 已编_.size(); ++i) {
+        auto& c = 已编_[i];
+        if (!c.有 || !(c.簿 == *旧簿[i])) {
+            persistence::附属写出 一本(std::move(c.码), "", 0);
+            写账簿(一本, *旧簿[i]);
+            c.码 = std::move(一本).取出();
+            c.码.erase(0, 2);  // the version the writer opens with
+            c.簿 = *旧簿[i];
+            c.有 = true;
+        }
+        w.原样(c.码);
+    }
+    out = std::move(w).取出();
 }
 
 bool ZhangBenData::读入(std::string_view bytes) {

@@ -135,7 +135,7 @@ class ZhangBenData final : public 槽位附属 {
     // --- the file beside the slot ---------------------------------------------------------------
     std::string_view 文件前缀() const override { return "ledger_"; }
     std::string_view 显示名称() const override { return "账本"; }
-    std::string 写出() const override;
+    void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
     void 重置() override;
 
@@ -154,4 +154,12 @@ class ZhangBenData final : public 槽位附属 {
 
     Game& g;
     账目来源 当前来源_ = 账目来源::其他;
+    // The last year's book and the last fast-forward's change once a year at most, but the file is
+    // written every month: each keeps the bytes it was last written as, with the book they are of.
+    struct 已编账簿 {
+        账簿 簿;
+        std::string 码;
+        bool 有 = false;
+    };
+    mutable std::array<已编账簿, 2> 已编_;
 };

@@ -165,7 +165,7 @@ std::string CunDangManager::返回导出文件名(int32_t 序号, const 存档�
 }
 
 std::optional<存档摘要> CunDangManager::返回另一段人生(int32_t 序号, std::string_view 人生) {
-    auto m = 备份_.当前摘要(序号);
+    const auto& m = 备份_.当前摘要(序号);
     if (m && m->人生 != 人生) return m;
     return std::nullopt;
 }
@@ -234,13 +234,20 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
     g.rewardManager.推送次数 = s.推送次数;
 }
 
-bool CunDangManager::写入存档(int32_t 序号) {
+bool CunDangManager::写入存档(int32_t 序号, const 存档摘要& 摘要) {
     auto& storage = g.services.storage;
-    if (!storage.exists(存档目录)) storage.createDirectory(存档目录);
-    存档文件 f{std::string(存档写出.写出(引用存档())), {}};
-    f.附属.reserve(附属文件.size());
-    for (auto* a : 附属文件) f.附属.emplace_back(a->写出());
-    const bool ok = 备份_.替换(序号, std::move(f), 获取当前摘要());
+    // Looked for once, not every month; after a failed save it is looked for again.
+    if (!已有存档目录 && !storage.exists(存档目录)) storage.createDirectory(存档目录);
+    已有存档目录 = true;
+    // Written into the buffers of the save before last, which the backups hand back after each save.
+    待写.存档.assign(存档写出.写出(引用存档()));
+    待写.附属.resize(附属文件.size());
+    for (size_t i = 0; i < 附属文件.size(); ++i) {
+        if (!待写.附属[i]) 待写.附属[i].emplace();
+        附属文件[i]->写出到(*待写.附属[i]);
+    }
+    const bool ok = 备份_.替换(序号, 待写, 摘要);
+    已有存档目录 = ok;
     本局已存档 = true;
     上次写入失败 = !ok;
     刷新存档状态显示();
@@ -258,7 +265,7 @@ void CunDangManager::保存手动存档(int32_t 存档号) {
 void CunDangManager::保存手动存档逻辑(int32_t 存档号) {
     设置档号(存档号);
     自动存档暂停档号 = -1;
-    if (!写入存档(存档号)) {
+    if (!写入存档(存档号, 获取当前摘要())) {
         // The previous file is untouched; the player can try again or pick another slot.
         g.gameUIManager.弹出提示(保存失败);
         return;
@@ -274,7 +281,7 @@ void CunDangManager::游戏中存档() {
 }
 
 void CunDangManager::游戏中存档逻辑() {
-    if (!写入存档(操作档号)) {
+    if (!写入存档(操作档号, 获取当前摘要())) {
         g.gameUIManager.弹出提示(保存失败);
         return;
     }
@@ -286,7 +293,8 @@ void CunDangManager::游戏中存档逻辑() {
 void CunDangManager::游戏中自动存档() {
     // A slot that holds another life is never overwritten by an automatic save without asking once.
     if (自动存档暂停档号 == 操作档号) return;
-    if (auto m = 返回另一段人生(操作档号, 获取当前摘要().人生)) {
+    const 存档摘要 摘要 = 获取当前摘要();
+    if (auto m = 返回另一段人生(操作档号, 摘要.人生)) {
         const int32_t 档 = 操作档号;
         自动存档暂停档号 = 档;
         return g.tiShiManager.打开提示(另一段人生提示(档, *m), [this, 档] {
@@ -295,7 +303,7 @@ void CunDangManager::游戏中自动存档() {
             游戏中自动存档();
         });
     }
-    if (!写入存档(操作档号)) g.gameUIManager.弹出提示("自动存档失败，请检查设备存储空间！");
+    if (!写入存档(操作档号, 摘要)) g.gameUIManager.弹出提示("自动存档失败，请检查设备存储空间！");
 }
 
 void CunDangManager::读取存档(int32_t 存档号) {

@@ -106,7 +106,7 @@ class CunDangManager {
   private:
     // Writes the running game to a slot, its old files to the backups; false when it could not be
     // written (the old save then stays the slot's).
-    bool 写入存档(int32_t 序号);
+    bool 写入存档(int32_t 序号, const 存档摘要& 摘要);
     // Reads the slot's side files after its save was loaded: a missing file starts fresh, a damaged
     // one starts fresh with a notice; neither touches the loaded game.
     void 读入附属(int32_t 序号);
@@ -123,10 +123,13 @@ class CunDangManager {
     int32_t 自动存档暂停档号 = -1;
     bool 本局已存档 = false;
     bool 上次写入失败 = false;
+    bool 已有存档目录 = false;
     uint32_t 已提示失败 = 0;
     bool 已提示接管 = false;
     bool 已说明存储 = false;
     // Kept from save to save, so the every-turn save reuses its room and its unchanged opening part.
     persistence::存档写出器 存档写出;
+    // The files of the next save, written into the room of the one before last.
+    存档文件 待写;
     Game& g;
 };

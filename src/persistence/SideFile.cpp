@@ -2,25 +2,41 @@
 
 namespace persistence {
 
-附属写出::附属写出(std::string_view magic, uint16_t version) {
+附属写出::附属写出(std::string_view magic, uint16_t version) : 附属写出(std::string(), magic, version) {}
+
+附属写出::附属写出(std::string&& room, std::string_view magic, uint16_t version) : out_(std::move(room)) {
+    out_.clear();
     out_.reserve(256);
     out_.append(magic);
     out_.push_back(static_cast<char>(version & 0xff));
     out_.push_back(static_cast<char>(version >> 8));
 }
 
-void 附属写出::无符号(uint64_t v) {
+void 附属写出::多字节(uint64_t v) {
+    char buf[10];
+    size_t n = 0;
     while (v >= 0x80) {
-        out_.push_back(static_cast<char>((v & 0x7f) | 0x80));
+        buf[n++] = static_cast<char>((v & 0x7f) | 0x80);
         v >>= 7;
     }
-    out_.push_back(static_cast<char>(v));
+    buf[n++] = static_cast<char>(v);
+    out_.append(buf, n);
 }
 
-void 附属写出::整数(int64_t v) {
-    // Zigzag, so small negative numbers stay short.
-    const uint64_t u = static_cast<uint64_t>(v);
-    无符号((u << 1) ^ (v < 0 ? ~uint64_t{0} : uint64_t{0}));
+void 附属写出::整数组(const int64_t* v, size_t n) {
+    const size_t 起 = out_.size();
+    out_.resize(起 + n * 10);  // a varint of 64 bits is at most ten bytes
+    char* const 头 = out_.data();
+    char* p = 头 + 起;
+    for (size_t i = 0; i < n; ++i) {
+        uint64_t u = (static_cast<uint64_t>(v[i]) << 1) ^ (v[i] < 0 ? ~uint64_t{0} : uint64_t{0});
+        while (u >= 0x80) {
+            *p++ = static_cast<char>((u & 0x7f) | 0x80);
+            u >>= 7;
+        }
+        *p++ = static_cast<char>(u);
+    }
+    out_.resize(static_cast<size_t>(p - 头));
 }
 
 void 附属写出::文本(std::string_view s) {

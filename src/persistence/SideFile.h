@@ -18,8 +18,25 @@ namespace persistence {
 class 附属写出 {
   public:
     附属写出(std::string_view magic, uint16_t version);
-    void 无符号(uint64_t v);
-    void 整数(int64_t v);
+    // Writes into `room`, whose content goes and whose capacity stays: a file written every month
+    // reuses the buffer of the month before instead of allocating anew.
+    附属写出(std::string&& room, std::string_view magic, uint16_t version);
+    // Inline with a one-byte path: most numbers in these files are small, and a file is written a
+    // number at a time every month.
+    void 无符号(uint64_t v) {
+        if (v < 0x80) {
+            out_.push_back(static_cast<char>(v));
+        } else {
+            多字节(v);
+        }
+    }
+    void 整数(int64_t v) {
+        // Zigzag, so small negative numbers stay short.
+        const uint64_t u = static_cast<uint64_t>(v);
+        无符号((u << 1) ^ (v < 0 ? ~uint64_t{0} : uint64_t{0}));
+    }
+    // A run of numbers at once: room for all of them is made once, then each is a store or two.
+    void 整数组(const int64_t* v, size_t n);
     void 真假(bool v) { 无符号(v ? 1 : 0); }
     void 文本(std::string_view s);
     // Bytes already in this encoding (a part a holder keeps encoded between writes).
@@ -28,6 +45,7 @@ class 附属写出 {
     std::string 取出() && { return std::move(out_); }
 
   private:
+    void 多字节(uint64_t v);
     std::string out_;
 };
 

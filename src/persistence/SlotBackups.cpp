@@ -16,6 +16,12 @@ bool 单条列表齐全(const SaveManager& s) {
            s.官府数据.size() == 1 && s.粮铺数据.size() == 1 && s.国家数据.size() == 1 &&
            s.官职数据.size() == 1 && s.商业数据.size() == 1 && s.就业数据.size() == 1;
 }
+
+// Side file i of a set, or none where the set has fewer.
+const std::optional<std::string>& 第(const 存档文件& f, size_t i) {
+    static const std::optional<std::string> 无;
+    return i < f.附属.size() ? f.附属[i] : 无;
+}
 }  // namespace
 
 std::string SlotBackups::存档路径(int32_t 序号) { return text::连接(存档目录, "/", 存档前缀, 序号); }
@@ -68,7 +74,7 @@ bool SlotBackups::写入文件(int32_t 序号, std::string_view 后缀, const �
     auto 写入 = [&] {
         for (size_t i = 0; i < 附属_.size(); ++i) {
             const auto path = text::连接(附属路径(*附属_[i], 序号), 后缀);
-            const auto& side = i < 文件.附属.size() ? 文件.附属[i] : std::nullopt;
+            const auto& side = 第(文件, i);
             if (side) {
                 if (!storage_.writeAtomically(path, *side)) return false;
             } else if (storage_.exists(path)) {
@@ -87,13 +93,60 @@ bool SlotBackups::写入文件(int32_t 序号, std::string_view 后缀, const �
     return false;
 }
 
-bool SlotBackups::写入存档文件(int32_t 序号, const 存档文件& 文件) {
+const SlotBackups::路径组& SlotBackups::路径(int32_t 序号) {
+    auto& p = 路径_.at(序号);
+    if (p.存档.empty() || p.附属.size() != 附属_.size()) {
+        p.存档 = 存档路径(序号);
+        p.存档上次 = 备份路径(p.存档, 上次);
+        p.附属.clear();
+        p.附属上次.clear();
+        for (auto* a : 附属_) {
+            p.附属.push_back(附属路径(*a, 序号));
+            p.附属上次.push_back(备份路径(p.附属.back(), 上次));
+        }
+    }
+    return p;
+}
+
+bool SlotBackups::写入上次(int32_t 序号, 档位& c) {
+    const auto& p = 路径(序号);
+    const 存档文件& f = *c.当前;
+    c.上次同当前.resize(附属_.size() + 1, 0);
+    auto 写入 = [&] {
+        for (size_t i = 0; i < 附属_.size(); ++i) {
+            if (c.上次同当前[1 + i]) continue;
+            const auto& side = 第(f, i);
+            if (side) {
+                if (!storage_.writeAtomically(p.附属上次[i], *side)) return false;
+            } else if (storage_.exists(p.附属上次[i])) {
+                storage_.remove(p.附属上次[i]);
+            }
+        }
+        return c.上次同当前[0] || storage_.writeAtomically(p.存档上次, f.存档);
+    };
+    const bool ok = 写入();
+    if (!ok) {
+        // As any backup cut short: the record and its side files go together.
+        if (storage_.exists(p.存档上次)) storage_.remove(p.存档上次);
+        for (const auto& path : p.附属上次) {
+            if (storage_.exists(path)) storage_.remove(path);
+        }
+    }
+    std::fill(c.上次同当前.begin(), c.上次同当前.end(), ok);
+    return ok;
+}
+
+bool SlotBackups::写入存档文件(int32_t 序号, const 存档文件& 文件, const 存档文件* 旧) {
+    const auto& p = 路径(序号);
     // The record first: if it cannot be written, the slot stays exactly as it was.
-    if (!storage_.writeAtomically(存档路径(序号), 文件.存档)) return false;
+    if (!(旧 && 旧->存档 == 文件.存档) && !storage_.writeAtomically(p.存档, 文件.存档)) return false;
     bool ok = true;
     for (size_t i = 0; i < 附属_.size(); ++i) {
-        const auto path = 附属路径(*附属_[i], 序号);
-        const auto& side = i < 文件.附属.size() ? 文件.附属[i] : std::nullopt;
+        const auto& path = p.附属[i];
+        const auto& side = 第(文件, i);
+        // Unchanged since the slot was last written or read: the file holds these very bytes (or,
+        // for none, is not there).
+        if (旧 && 第(*旧, i) == side) continue;
         if (side && storage_.writeAtomically(path, *side)) continue;
         // No side file, or one that could not be written: the record must not be read with the old
         // one, so it starts afresh when the slot loads.
@@ -116,11 +169,17 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
     return c;
 }
 
-bool SlotBackups::替换(int32_t 序号, 存档文件 新, const 存档摘要& 新摘要) {
+bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 新摘要) {
     auto& c = 载入(序号);
+    // After a failure, what is on the storage is read afresh before the next save relies on it.
+    auto 失败 = [&c] {
+        c.已载入 = false;
+        return false;
+    };
+    bool 上次已写 = false;
     if (c.当前 && !c.摘要) {
         // A file that no longer reads is no backup; it is put aside instead, never deleted.
-        if (!写入文件(序号, ".aside", *c.当前)) return false;
+        if (!写入文件(序号, ".aside", *c.当前)) return 失败();
     } else if (c.当前) {
         const 存档摘要& 旧 = *c.摘要;
         auto 写备份 = [&](int 位, const 存档文件& f, const 存档摘要& m) {
@@ -133,7 +192,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件 新, const 存档摘要& �
         };
         if (旧.人生 != 新摘要.人生) {
             // Another life takes the slot: its last save stays, the years of the life that left go.
-            if (!写备份(前世, *c.当前, 旧)) return false;
+            if (!写备份(前世, *c.当前, 旧)) return 失败();
             for (int 位 : {去年, 前年}) {
                 if (c.备份[位] && c.备份[位]->人生 != 新摘要.人生) {
                     storage_.remove(备份路径(存档路径(序号), 位));
@@ -144,21 +203,34 @@ bool SlotBackups::替换(int32_t 序号, 存档文件 新, const 存档摘要& �
             // The old file is the last save of its year. The year before moves down a place.
             if (c.备份[去年] && c.备份[去年]->年 < 旧.年) {
                 auto 去年文件 = 读取文件(序号, ".bak2");
-                if (去年文件 && !写备份(前年, *去年文件, *c.备份[去年])) return false;
+                if (去年文件 && !写备份(前年, *去年文件, *c.备份[去年])) return 失败();
             }
-            if (!写备份(去年, *c.当前, 旧)) return false;
+            if (!写备份(去年, *c.当前, 旧)) return 失败();
         }
-        if (!写备份(上次, *c.当前, 旧)) return false;
+        if (!写入上次(序号, c)) return 失败();
+        c.备份[上次] = 旧;
+        上次已写 = true;
     }
-    const bool ok = 写入存档文件(序号, 新);
-    if (!ok && storage_.read(存档路径(序号)) != 新.存档) return false;
+    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr)) return 失败();
     新.附属.resize(附属_.size());
-    c.当前 = std::move(新);
+    // bak1 now holds the old files: those the new save did not change are the slot's too.
+    auto& 同 = c.上次同当前;
+    同.assign(附属_.size() + 1, 0);
+    if (上次已写) {
+        同[0] = c.当前->存档 == 新.存档;
+        for (size_t i = 0; i < 附属_.size(); ++i) 同[1 + i] = 第(*c.当前, i) == 新.附属[i];
+    }
+    if (c.当前) {
+        std::swap(*c.当前, 新);
+    } else {
+        c.当前 = std::move(新);
+        新 = {};
+    }
     c.摘要 = 新摘要;
-    return ok;
+    return true;
 }
 
-std::optional<存档摘要> SlotBackups::当前摘要(int32_t 序号) { return 载入(序号).摘要; }
+const std::optional<存档摘要>& SlotBackups::当前摘要(int32_t 序号) { return 载入(序号).摘要; }
 
 bool SlotBackups::有存档(int32_t 序号) { return 载入(序号).当前.has_value(); }
 

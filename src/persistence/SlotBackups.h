@@ -63,10 +63,14 @@ class SlotBackups {
                              const std::vector<家族世系属性>& 世系);
 
     // Writes `新` as slot `序号`, whose old content goes to the backups first. False when a write
-    // failed: a failed backup leaves the slot untouched, and every file is whole either way.
-    bool 替换(int32_t 序号, 存档文件 新, const 存档摘要& 新摘要);
+    // failed: a failed backup leaves the slot untouched, and every file is whole either way. A file
+    // the storage is known to hold already (a side file unchanged since the last save, in the slot or
+    // as its bak1) is not written again. `新` is taken; it comes back holding the buffers of the files
+    // it replaced, so a save made every month writes into the room of the month before.
+    bool 替换(int32_t 序号, 存档文件& 新, const 存档摘要& 新摘要);
+    bool 替换(int32_t 序号, 存档文件&& 新, const 存档摘要& 新摘要) { return 替换(序号, 新, 新摘要); }
     // The slot as the last write or read left it: what it holds (nothing when unreadable).
-    std::optional<存档摘要> 当前摘要(int32_t 序号);
+    const std::optional<存档摘要>& 当前摘要(int32_t 序号);
     bool 有存档(int32_t 序号);
     std::optional<存档摘要> 备份摘要(int32_t 序号, int 位);
     std::optional<存档文件> 读取备份(int32_t 序号, int 位) const;
@@ -85,16 +89,30 @@ class SlotBackups {
         std::optional<存档文件> 当前;
         std::optional<存档摘要> 摘要;                          // of 当前, when it reads
         std::array<std::optional<存档摘要>, 备份数 + 1> 备份;  // [位]; nothing when missing or unreadable
+        // Which files of bak1 are known to hold exactly what 当前's do ([0] the record, [1 + i] side
+        // file i): those need not be written when 当前 becomes bak1. Known only from our own writes,
+        // so it starts all false whenever the slot is read afresh.
+        std::vector<char> 上次同当前;
+    };
+    // The slot's file names and those of its bak1, built once: the save of every month needs them.
+    struct 路径组 {
+        std::string 存档, 存档上次;
+        std::vector<std::string> 附属, 附属上次;
     };
     档位& 载入(int32_t 序号);
+    const 路径组& 路径(int32_t 序号);
+    // bak1 becomes the slot's current files, writing only those it does not hold already.
+    bool 写入上次(int32_t 序号, 档位& c);
     std::optional<存档文件> 读取文件(int32_t 序号, std::string_view 后缀) const;
     // A backup or a set put aside: side files first, the record last; a set that could not be written
     // whole is removed, never left half old and half new.
     bool 写入文件(int32_t 序号, std::string_view 后缀, const 存档文件& 文件);
-    // The slot itself: the record first, then its side files (one that fails is removed).
-    bool 写入存档文件(int32_t 序号, const 存档文件& 文件);
+    // The slot itself: the record first, then its side files (one that fails is removed). With `旧`,
+    // what the storage holds now, a file that is the same in both is left as it is.
+    bool 写入存档文件(int32_t 序号, const 存档文件& 文件, const 存档文件* 旧 = nullptr);
 
     platform::Storage& storage_;
     const std::vector<槽位附属*>& 附属_;
     std::array<档位, 5> 缓存_;
+    std::array<路径组, 5> 路径_;
 };

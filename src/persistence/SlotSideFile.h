@@ -14,7 +14,13 @@ class 槽位附属 {
     virtual std::string_view 文件前缀() const = 0;
     // What the player calls it, for the notice when its file is damaged ("年谱").
     virtual std::string_view 显示名称() const = 0;
-    virtual std::string 写出() const = 0;
+    // The whole file into `out` (its old content replaced, its room reused: this runs every month).
+    virtual void 写出到(std::string& out) const = 0;
+    std::string 写出() const {
+        std::string out;
+        写出到(out);
+        return out;
+    }
     // False when the bytes are not a whole file of this kind; the holder is then fresh (重置).
     virtual bool 读入(std::string_view bytes) = 0;
     // A fresh start: a new game, or a slot that has no such file (one saved before it existed).

@@ -21,7 +21,7 @@ class 样本附属 final : public 槽位附属 {
     std::string 内容;
     std::string_view 文件前缀() const override { return "chronicle_"; }
     std::string_view 显示名称() const override { return "年谱"; }
-    std::string 写出() const override { return 内容; }
+    void 写出到(std::string& out) const override { out = 内容; }
     bool 读入(std::string_view b) override { return 内容 = b, true; }
     void 重置() override { 内容.clear(); }
 };
@@ -234,6 +234,21 @@ TYPED_TEST(备份策略Test, AWriteFailingHalfWayLeavesTheSlotAndItsBackupsWhole
             }
         }
     }
+}
+
+// A side file is left alone only while the storage is known to hold it: one whose write failed is
+// written by the next save even though it has not changed since.
+TYPED_TEST(备份策略Test, ASideFileThatFailedIsWrittenByTheNextSave) {
+    const 人生 赵远{"赵", "远", 1643};
+    auto& t = this->t;
+    ASSERT_TRUE(t.save(赵远, 1662, 1));
+    t.storage.剩余 = 3;  // bak1's side file and record, the slot's record; then the slot's side file fails
+    EXPECT_FALSE(t.save(赵远, 1662, 2));
+    t.storage.剩余 = -1;
+    EXPECT_FALSE(t.where.storage.exists("Config/chronicle_1"));
+    ASSERT_TRUE(t.save(赵远, 1662, 2));
+    EXPECT_EQ(t.where.storage.read("Config/chronicle_1"), "年谱@1662-2");
+    EXPECT_EQ(t.内容(""), "1662-2 赵远");
 }
 
 }  // namespace

@@ -91,10 +91,10 @@ class Counter final : public 槽位附属 {
     int resets = 0;
     std::string_view 文件前缀() const override { return "counter_"; }
     std::string_view 显示名称() const override { return "计数"; }
-    std::string 写出() const override {
-        附属写出 w("CNTR", 1);
+    void 写出到(std::string& out) const override {
+        附属写出 w(std::move(out), "CNTR", 1);
         w.整数(value);
-        return std::move(w).取出();
+        out = std::move(w).取出();
     }
     bool 读入(std::string_view bytes) override {
         附属读入 r(bytes, "CNTR");
@@ -145,4 +145,56 @@ TEST_F(SlotSideFileTest, WrittenWithTheSlotReadWithItAndGoneWithIt) {
     g.cunDangManager.删除存档();
     EXPECT_FALSE(s.storage.exists("Config/save_2"));
     EXPECT_FALSE(s.storage.exists("Config/counter_2"));
+}
+
+// A side file left as it is because it did not change must still be the one that belongs with the
+// slot after a load, a new game, a switch of slots, a restored backup and a failed save.
+TEST_F(SlotSideFileTest, EverySaveLeavesTheSlotWithItsOwnSideFile) {
+    auto 存的 = [this](std::string_view path) {
+        Counter c;
+        auto bytes = s.storage.read(path);
+        return bytes && c.读入(*bytes) ? c.value : -1;
+    };
+    newGame();
+    counter.value = 1;
+    press("保存手动存档_1");
+    press("保存手动存档_2");  // the same content into another slot
+    EXPECT_EQ(存的("Config/counter_2"), 1);
+
+    counter.value = 2;
+    press("保存手动存档_1");
+    press("保存手动存档_1");  // unchanged: bak1 now has to hold 2 as well
+    EXPECT_EQ(存的("Config/counter_1"), 2);
+    EXPECT_EQ(存的("Config/counter_1.bak1"), 2);
+
+    press("读取存档_2");  // 1, saved back into slot 1
+    EXPECT_EQ(counter.value, 1);
+    press("保存手动存档_1");
+    EXPECT_EQ(存的("Config/counter_1"), 1);
+    EXPECT_EQ(存的("Config/counter_1.bak1"), 2);
+
+    // A failed save writes nothing; the next one writes everything it changed.
+    counter.value = 3;
+    s.storage.failWrites = true;
+    g.cunDangManager.游戏中存档逻辑();
+    s.storage.failWrites = false;
+    EXPECT_EQ(存的("Config/counter_1"), 1);
+    g.cunDangManager.游戏中存档逻辑();
+    EXPECT_EQ(存的("Config/counter_1"), 3);
+    EXPECT_EQ(存的("Config/counter_1.bak1"), 1);
+
+    // A restored backup is what the slot then holds, side file and all.
+    g.cunDangManager.恢复备份逻辑(1, SlotBackups::上次);
+    EXPECT_EQ(counter.value, 1);
+    g.cunDangManager.游戏中存档逻辑();
+    EXPECT_EQ(存的("Config/counter_1"), 1);
+
+    // A new game starts afresh, and so does its file.
+    counter.value = 4;
+    g.cunDangManager.游戏中存档逻辑();
+    newGame();
+    g.cunDangManager.设置档号(1);
+    g.cunDangManager.游戏中存档逻辑();
+    if (prompt()) confirm();  // the slot held another life
+    EXPECT_EQ(存的("Config/counter_1"), 0);
 }
