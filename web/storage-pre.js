@@ -5,8 +5,10 @@
 // what another tab wrote. One tab writes at a time: a newly opened tab of the game takes over (Web
 // Locks, or a BroadcastChannel where locks are missing) and the older one stops writing and says so.
 // Without IndexedDB the game plays on without lasting saves and tells the player once.
+// The database is opened and read as soon as the page asks for the game, while the module is still
+// being fetched and compiled; the files go into the game's folder once its file system is up.
 Module['preRun'] = Module['preRun'] || [];
-Module['preRun'].push(function () {
+(function () {
   var mount = '/jn-data';
   var storeName = 'FILE_DATA';
   var root = document.documentElement;
@@ -21,7 +23,6 @@ Module['preRun'].push(function () {
     mayBeCleared: false,
   });
   Module['jnStoragePersistent'] = false;
-  FS.mkdir(mount);
 
   // data-storage on the page's root says where the saves stand (the browser tests wait on it).
   s.state = function () {
@@ -102,19 +103,42 @@ Module['preRun'].push(function () {
   };
 
   if (typeof indexedDB === 'undefined') {
+    Module['preRun'].push(function () {
+      FS.mkdir(mount);
+    });
     root.dataset.storage = 'off';
     return;
   }
-  addRunDependency('jn-storage');
 
+  var read = []; // [path, record] of every file kept, until the folder exists to take them
   var finished = false;
-  var done = function (db) {
+  var mounted = false;
+  var waiting = false; // the start is held for them
+  var db = null;
+  var done = function (opened) {
     if (finished) return;
     finished = true;
+    db = opened;
+    if (mounted) ready();
+  };
+  // The game starts only once the saves are in its folder; that has usually happened by the time
+  // the module is compiled.
+  Module['preRun'].push(function () {
+    FS.mkdir(mount);
+    mounted = true;
+    if (finished) return ready();
+    waiting = true;
+    addRunDependency('jn-storage');
+  });
+  var ready = function () {
+    read.forEach(function (file) {
+      copy(file[0], file[1]);
+    });
+    read = null;
     s.db = db;
     Module['jnStoragePersistent'] = !!db;
     s.show();
-    removeRunDependency('jn-storage');
+    if (waiting) removeRunDependency('jn-storage');
     if (db) askToPersist();
   };
 
@@ -131,25 +155,26 @@ Module['preRun'].push(function () {
       });
   };
 
+  var copy = function (key, entry) {
+    try {
+      if (entry.contents) {
+        mkdirs(key.substring(0, key.lastIndexOf('/')));
+        FS.writeFile(key, new Uint8Array(entry.contents));
+      } else if (FS.isDir(entry.mode)) {
+        mkdirs(key);
+      }
+    } catch (err) {
+      console.warn('a save file could not be loaded', key, err);
+    }
+  };
+
   var load = function (db) {
     var tx = db.transaction([storeName], 'readonly');
     tx.objectStore(storeName).openCursor().onsuccess = function (e) {
       var cursor = e.target.result;
       if (!cursor) return;
       var key = String(cursor.key);
-      var entry = cursor.value;
-      if (key.indexOf(mount + '/') === 0 && entry) {
-        try {
-          if (entry.contents) {
-            mkdirs(key.substring(0, key.lastIndexOf('/')));
-            FS.writeFile(key, new Uint8Array(entry.contents));
-          } else if (FS.isDir(entry.mode)) {
-            mkdirs(key);
-          }
-        } catch (err) {
-          console.warn('a save file could not be loaded', key, err);
-        }
-      }
+      if (key.indexOf(mount + '/') === 0 && cursor.value) read.push([key, cursor.value]);
       cursor.continue();
     };
     tx.oncomplete = function () {
@@ -178,11 +203,8 @@ Module['preRun'].push(function () {
       if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
     };
     req.onsuccess = function () {
-      try {
-        load(req.result);
-      } catch (e) {
-        done(null);
-      }
+      opened = req.result;
+      loadWhenReady();
     };
     req.onerror = function () {
       done(null);
@@ -196,12 +218,23 @@ Module['preRun'].push(function () {
     s.pending.clear();
     s.show();
   };
+  // The database is opened while the lock is asked for; its files are read once both are there.
+  var opened = null;
   var started = false;
+  var loadWhenReady = function () {
+    if (!opened || !started) return;
+    try {
+      load(opened);
+    } catch (e) {
+      done(null);
+    }
+  };
   var start = function () {
     if (started) return;
     started = true;
-    open();
+    loadWhenReady();
   };
+  open();
   if (navigator.locks && navigator.locks.request) {
     navigator.locks
       .request('jinnian-saves', { steal: true }, function () {
@@ -244,4 +277,4 @@ Module['preRun'].push(function () {
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden' && s.pending.size) s.flush();
   });
-});
+})();
