@@ -46,7 +46,8 @@
     });
   }
 
-  // The offline copy is made once the start screen is up, so its downloads never hold up the first one.
+  // The offline copy is made once the start screen has been answered (or has stood for a few seconds),
+  // so that its downloads never hold up the first screen or its first tap.
   function keepOffline() {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('./sw.js').catch(() => {});
@@ -67,7 +68,8 @@
   // done (a browser without streaming compilation, a server that sends another content type), the
   // module is downloaded and compiled here.
   function instantiateWasm(imports, receive) {
-    const compiled = self.jnModule || Promise.reject(new Error('not compiled yet'));
+    const early = self.jnEarly && self.jnEarly.module;
+    const compiled = early || Promise.reject(new Error('not compiled yet'));
     compiled
       .catch(() =>
         fetch('game.wasm', { credentials: 'same-origin' })
@@ -105,11 +107,26 @@
     game = mod._jn_create(high, low);
     pump();
     frameRequest = requestAnimationFrame(tick);
-    if (!offline) {
+    afterFirstInput(() => {
+      whenIdle(drawWaiting);
+      if (!offline) whenIdle(keepOffline);
       offline = true;
-      whenIdle(keepOffline);
-    }
-    whenIdle(drawWaiting);
+    });
+  }
+
+  // Background work waits for the player's first touch or key (or a few seconds), so that the first
+  // screen answers its first tap at once.
+  function afterFirstInput(fn) {
+    let timer = 0;
+    const go = () => {
+      clearTimeout(timer);
+      document.removeEventListener('pointerdown', go, true);
+      document.removeEventListener('keydown', go, true);
+      fn();
+    };
+    timer = setTimeout(go, 3000);
+    document.addEventListener('pointerdown', go, true);
+    document.addEventListener('keydown', go, true);
   }
 
   function tick() {

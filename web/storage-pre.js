@@ -5,10 +5,12 @@
 // what another tab wrote. One tab writes at a time: a newly opened tab of the game takes over (Web
 // Locks, or a BroadcastChannel where locks are missing) and the older one stops writing and says so.
 // Without IndexedDB the game plays on without lasting saves and tells the player once.
-// The database is opened and read as soon as the page asks for the game, while the module is still
-// being fetched and compiled; the files go into the game's folder once its file system is up.
+// The page asks for the lock and opens the database before its scripts arrive (index.html); the saves
+// are read from there while the module is still compiling, and go into the game's folder once its
+// file system is up.
 Module['preRun'] = Module['preRun'] || [];
 (function () {
+  var early = self['jnEarly'] || {};
   var mount = '/jn-data';
   var storeName = 'FILE_DATA';
   var root = document.documentElement;
@@ -102,7 +104,7 @@ Module['preRun'] = Module['preRun'] || [];
     s.show();
   };
 
-  if (typeof indexedDB === 'undefined') {
+  if (!early['db']) {
     Module['preRun'].push(function () {
       FS.mkdir(mount);
     });
@@ -188,29 +190,6 @@ Module['preRun'] = Module['preRun'] || [];
     };
   };
 
-  var open = function () {
-    var req;
-    try {
-      req = indexedDB.open(mount, 21);
-    } catch (e) {
-      return done(null);
-    }
-    req.onupgradeneeded = function () {
-      var db = req.result;
-      var store = db.objectStoreNames.contains(storeName)
-        ? req.transaction.objectStore(storeName)
-        : db.createObjectStore(storeName);
-      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
-    };
-    req.onsuccess = function () {
-      opened = req.result;
-      loadWhenReady();
-    };
-    req.onerror = function () {
-      done(null);
-    };
-  };
-
   // This tab is no longer the one that writes: what it has not written yet is dropped, and the game
   // tells the player that it continues in the other tab.
   var stop = function () {
@@ -218,7 +197,7 @@ Module['preRun'] = Module['preRun'] || [];
     s.pending.clear();
     s.show();
   };
-  // The database is opened while the lock is asked for; its files are read once both are there.
+  // The files are read once the database is open and this tab holds the lock.
   var opened = null;
   var started = false;
   var loadWhenReady = function () {
@@ -234,17 +213,22 @@ Module['preRun'] = Module['preRun'] || [];
     started = true;
     loadWhenReady();
   };
-  open();
-  if (navigator.locks && navigator.locks.request) {
-    navigator.locks
-      .request('jinnian-saves', { steal: true }, function () {
-        start();
-        return new Promise(function () {}); // held for as long as this page lives
-      })
-      .catch(function (e) {
-        if (started) stop();
-        else start(); // no lock to be had: play on as the only writer we know of
-      });
+  early['db'].then(
+    function (db) {
+      opened = db;
+      loadWhenReady();
+    },
+    function () {
+      done(null);
+    },
+  );
+  var lock = early['lock'];
+  if (lock) {
+    lock['held'].then(start);
+    lock['lost'].then(function () {
+      if (started) stop();
+      else start(); // no lock to be had: play on as the only writer we know of
+    });
   } else {
     if (typeof BroadcastChannel !== 'undefined') {
       var channel = new BroadcastChannel('jinnian-saves');
