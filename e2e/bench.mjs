@@ -6,7 +6,7 @@
 //   - DOM mutations on the main screen during two idle seconds;
 //   - the WebAssembly memory at the start screen and after 400 played months.
 // A measurement, not a test: it never fails on a figure. Run after a web build (./play or ./test):
-//   node e2e/bench.mjs   (RUNS=n for more repetitions)
+//   node e2e/bench.mjs   (RUNS=n for more repetitions, SITE=dir for another build of the site)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -27,7 +27,8 @@ if (!existsSync(path.join(here, 'node_modules/playwright-core'))) {
   });
 }
 const { chromium } = await import('playwright-core');
-const site = path.resolve(here, '../build/web/site');
+// SITE=dir measures another build of the site (an older one, say, to compare with).
+const site = path.resolve(process.env.SITE || path.resolve(here, '../build/web/site'));
 const runs = Number(process.env.RUNS || 5);
 const budget = { firstLoadKB: 160, wasmKB: 130, interactiveMs: 120, frameMs: 1000 / 60, startMiB: 4, playedMiB: 8 };
 const mib = (bytes) => (bytes / 1048576).toFixed(2) + ' MiB';
