@@ -230,7 +230,7 @@ try {
   // when a chronicle sheet opens) and revalidates the rest, which costs no body bytes.
   const background = new Map([...load.byFile].map(([p, n]) => [p, n - (load.beforeClick.get(p) || 0)]).filter(([, n]) => n > 0));
   console.log(`first load including the offline copy made in the background: ${kb(load.total)}` +
-    ` over ${load.byFile.size} paths; sent after the click:`);
+    ` over ${load.byFile.size} paths  [budget ≤ ${budget.firstLoadKB} KB]; sent after the click:`);
   console.log(listed(background));
 
   const tti = [];
@@ -241,7 +241,7 @@ try {
   console.log('');
   row('start screen drawn', 'shown');
   row('start screen painted, the page free to take a tap', 'free', `  [budget ≤ ${budget.interactiveMs} ms]`);
-  row("start screen takes Playwright's click", 'click');
+  row("start screen takes Playwright's click", 'click', `  [budget ≤ ${budget.interactiveMs} ms]`);
   const latency = [];
   for (let i = 0; i < runs; ++i) latency.push(await clickLatency(browser, server.url));
   console.log(`Playwright's click on a start screen at rest: median ${ms(median(latency))}` +
