@@ -1,4 +1,5 @@
-// One finished turn on a fresh game, and one frame's header refresh, in the release build.
+// One finished turn on a fresh game, one frame's header refresh and the start of a game, in the release
+// build.
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +133,22 @@ void BM_主界面刷新_数值变化(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_主界面刷新_数值变化);
+
+// What the page waits for after the module is ready: a new game with every screen of its UI built,
+// and the first frame's changes taken from the tree, as the page's first batch is.
+void BM_开局(benchmark::State& state) {
+    std::vector<uint32_t> destroyed;
+    std::vector<ui::Tree::Change> changed;
+    for (auto _ : state) {
+        基准服务 s;
+        Game g(s.services());
+        g.每帧更新();
+        g.ui().takeChanges(destroyed, changed);
+        benchmark::DoNotOptimize(changed.size());
+    }
+    state.counters["nodes"] = static_cast<double>(changed.size());
+}
+BENCHMARK(BM_开局)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 // Measures the web game in the system Chromium on a phone-sized screen and prints the figures:
-//   - bytes sent for a first load, gzip-compressed as a real server would send them;
+//   - bytes sent for a first load, gzip-compressed as a real server would send them: by the time the
+//     start screen takes a click, and once the offline copy is made in the background;
 //   - time from navigation until the start screen is drawn and takes a click (loopback);
 //   - time from pressing 完成回合 until the new date is in the page and painted;
 //   - DOM mutations on the main screen during two idle seconds;
 //   - the WebAssembly memory at the start screen and after 400 played months.
 // A measurement, not a test: it never fails on a figure. Run after a web build (./play or ./test):
-//   node e2e/bench.mjs   (RUNS=n for more repetitions)
+//   node e2e/bench.mjs   (RUNS=n for more repetitions, SITE=dir for another build of the site)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -26,7 +27,8 @@ if (!existsSync(path.join(here, 'node_modules/playwright-core'))) {
   });
 }
 const { chromium } = await import('playwright-core');
-const site = path.resolve(here, '../build/web/site');
+// SITE=dir measures another build of the site (an older one, say, to compare with).
+const site = path.resolve(process.env.SITE || path.resolve(here, '../build/web/site'));
 const runs = Number(process.env.RUNS || 5);
 const budget = { firstLoadKB: 160, wasmKB: 130, interactiveMs: 120, frameMs: 1000 / 60, startMiB: 4, playedMiB: 8 };
 const mib = (bytes) => (bytes / 1048576).toFixed(2) + ' MiB';
@@ -58,26 +60,32 @@ function probe() {
     if (start && !start.hidden && start.querySelector('button')) {
       window.__startShown = performance.now();
       seen.disconnect();
+      // Painted, and the page has nothing left in hand: a tap now would be taken at once.
+      requestAnimationFrame(() => setTimeout(() => (window.__startFree = performance.now()), 0));
     }
   });
   seen.observe(document, { subtree: true, childList: true, attributes: true });
   document.addEventListener('click', () => (window.__firstClick ??= performance.now()), true);
 }
 
+const startButton = '[data-node="开始界面"] [data-node="控制角色创建界面显示"]';
+const sum = (byFile) => [...byFile.values()].reduce((a, b) => a + b, 0);
+
 async function firstLoad(browser, url) {
   const server = await startServer({ root: site, gzip: true });
   const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
   const page = await context.newPage();
-  await page.goto(server.url + (url || ''));
-  await page.locator('[data-node="开始界面"]').waitFor();
+  await page.goto(server.url + (url || ''), { waitUntil: 'commit' });
+  await page.locator(startButton).click();
+  const beforeClick = new Map(server.sent); // what the start screen needed (and whatever else was sent by then)
+  // The service worker is installed once the page has settled: its install makes the offline copy.
   await page.evaluate(async () => {
     const reg = await navigator.serviceWorker.ready;
     if (reg.installing || reg.waiting) await new Promise((r) => setTimeout(r, 500));
   });
   await context.close();
   await server.close();
-  const total = [...server.sent.values()].reduce((a, b) => a + b, 0);
-  return { total, byFile: server.sent };
+  return { total: sum(server.sent), byFile: server.sent, beforeClick };
 }
 
 async function interactive(browser, url) {
@@ -85,11 +93,33 @@ async function interactive(browser, url) {
   await context.addInitScript(probe);
   const page = await context.newPage();
   await page.goto(url, { waitUntil: 'commit' });
-  await page.locator('[data-node="开始界面"] [data-node="控制角色创建界面显示"]').click();
+  await page.locator(startButton).click();
   await page.locator('[data-node="角色创建界面"]').waitFor();
-  const t = await page.evaluate(() => ({ shown: window.__startShown, click: window.__firstClick }));
+  const t = await page.evaluate(() => ({
+    shown: window.__startShown,
+    free: window.__startFree,
+    click: window.__firstClick,
+  }));
   await context.close();
   return t;
+}
+
+// What Playwright's click itself takes on a start screen that has long been ready: it looks for its
+// target (again 20, 50, 100 ms later while it is missing), waits for it to stand still over animation
+// frames and sends the pointer events one by one, so it lands tens of milliseconds after the page
+// could have taken it.
+async function clickLatency(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  await context.addInitScript(probe);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.locator(startButton).waitFor();
+  await page.waitForTimeout(1000);
+  const t0 = Date.now();
+  await page.locator(startButton).click();
+  const landed = await page.evaluate(() => performance.timeOrigin + window.__firstClick);
+  await context.close();
+  return landed - t0;
 }
 
 async function mainScreen(browser, url) {
@@ -190,23 +220,32 @@ try {
   }
 
   const load = await firstLoad(browser);
-  const page = [...load.byFile].filter(([p]) => p !== '/sw.js');
-  console.log(`\nfirst load, bytes sent by the server (gzip): ${kb(load.total)} over ${load.byFile.size} paths` +
-    `  [budget ≤ ${budget.firstLoadKB} KB]`);
-  for (const [p, n] of page.sort((a, b) => b[1] - a[1])) console.log(`  ${p.padEnd(22)} ${kb(n).padStart(9)}`);
-  // The family chronicle's module and its chart library are fetched on a first visit only by the
-  // service worker, for the offline copy; the page itself loads them when a chronicle sheet opens.
-  const later = [...load.byFile].filter(([p]) => p === '/chronicle.js' || p.startsWith('/lib/'));
-  const laterBytes = later.reduce((a, [, n]) => a + n, 0);
-  console.log(`first load without the chronicle's module and chart library (${later.map(([p]) => p).join(', ')}):` +
-    ` ${kb(load.total - laterBytes)}  [budget < 300 KB]`);
+  const listed = (byFile) =>
+    [...byFile].sort((a, b) => b[1] - a[1]).map(([p, n]) => `  ${p.padEnd(22)} ${kb(n).padStart(9)}`).join('\n');
+  console.log(`\nfirst load until the start screen takes a click, bytes sent by the server (gzip):` +
+    ` ${kb(sum(load.beforeClick))} over ${load.beforeClick.size} paths  [budget ≤ ${budget.firstLoadKB} KB]`);
+  console.log(listed(load.beforeClick));
+  // The service worker is registered once the start screen is up; its install fetches what the page
+  // has not (the family chronicle's module and its chart library, which the page itself loads only
+  // when a chronicle sheet opens) and revalidates the rest, which costs no body bytes.
+  const background = new Map([...load.byFile].map(([p, n]) => [p, n - (load.beforeClick.get(p) || 0)]).filter(([, n]) => n > 0));
+  console.log(`first load including the offline copy made in the background: ${kb(load.total)}` +
+    ` over ${load.byFile.size} paths  [budget ≤ ${budget.firstLoadKB} KB]; sent after the click:`);
+  console.log(listed(background));
 
   const tti = [];
   for (let i = 0; i < runs; ++i) tti.push(await interactive(browser, server.url));
-  console.log(`\nnavigation → start screen drawn: median ${ms(median(tti.map((t) => t.shown)))}` +
-    `, runs ${tti.map((t) => t.shown.toFixed(0)).join(' ')}`);
-  console.log(`navigation → start screen takes a click: median ${ms(median(tti.map((t) => t.click)))}` +
-    `, runs ${tti.map((t) => t.click.toFixed(0)).join(' ')}  [budget ≤ ${budget.interactiveMs} ms]`);
+  const row = (what, key, note = '') =>
+    console.log(`navigation → ${what}: median ${ms(median(tti.map((t) => t[key])))}` +
+      `, runs ${tti.map((t) => t[key].toFixed(0)).join(' ')}${note}`);
+  console.log('');
+  row('start screen drawn', 'shown');
+  row('start screen painted, the page free to take a tap', 'free', `  [budget ≤ ${budget.interactiveMs} ms]`);
+  row("start screen takes Playwright's click", 'click', `  [budget ≤ ${budget.interactiveMs} ms]`);
+  const latency = [];
+  for (let i = 0; i < runs; ++i) latency.push(await clickLatency(browser, server.url));
+  console.log(`Playwright's click on a start screen at rest: median ${ms(median(latency))}` +
+    `, runs ${latency.map((t) => t.toFixed(0)).join(' ')} (part of the figure above, not of the page)`);
 
   const main = await mainScreen(browser, server.url);
   const inPage = main.turns.map((t) => t.inPage);

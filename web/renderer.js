@@ -13,6 +13,7 @@
   };
 
   let mod = null; // the WebAssembly module
+  let offline = false; // the service worker was asked for
   let game = 0; // handle of the running game
   let frameRequest = 0;
   const nodes = new Map(); // node id -> record
@@ -31,7 +32,7 @@
 
   function boot() {
     if (typeof createGame !== 'function') return failed();
-    createGame({ onQuit: () => queueMicrotask(endGame) }).then((m) => {
+    createGame({ onQuit: () => queueMicrotask(endGame), instantiateWasm }).then((m) => {
       mod = m;
       startGame();
       shell.loading.hidden = true;
@@ -43,9 +44,44 @@
       app.hidden = false;
       startGame();
     });
+  }
+
+  // The offline copy is made once the start screen has been answered (or has stood for a few seconds),
+  // so that its downloads never hold up the first screen or its first tap.
+  function keepOffline() {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('./sw.js').catch(() => {});
     }
+  }
+
+  // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
+  function idle(fn) {
+    if (window.requestIdleCallback) requestIdleCallback(fn, { timeout: 1000 });
+    else setTimeout(() => fn({ timeRemaining: () => 8 }), 1);
+  }
+
+  function whenIdle(fn) {
+    requestAnimationFrame(() => setTimeout(() => idle(fn), 0));
+  }
+
+  // The page began compiling the module as it arrived (see index.html); where that could not be
+  // done (a browser without streaming compilation, a server that sends another content type), the
+  // module is downloaded and compiled here.
+  function instantiateWasm(imports, receive) {
+    const early = self.jnEarly && self.jnEarly.module;
+    const compiled = early || Promise.reject(new Error('not compiled yet'));
+    compiled
+      .catch(() =>
+        fetch('game.wasm', { credentials: 'same-origin' })
+          .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('game.wasm: ' + r.status))))
+          .then((bytes) => WebAssembly.compile(bytes)),
+      )
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((e) => {
+        console.error(e);
+        failed();
+      });
+    return {}; // the exports arrive through receive
   }
 
   function failed() {
@@ -71,6 +107,26 @@
     game = mod._jn_create(high, low);
     pump();
     frameRequest = requestAnimationFrame(tick);
+    afterFirstInput(() => {
+      whenIdle(drawWaiting);
+      if (!offline) whenIdle(keepOffline);
+      offline = true;
+    });
+  }
+
+  // Background work waits for the player's first touch or key (or a few seconds), so that the first
+  // screen answers its first tap at once.
+  function afterFirstInput(fn) {
+    let timer = 0;
+    const go = () => {
+      clearTimeout(timer);
+      document.removeEventListener('pointerdown', go, true);
+      document.removeEventListener('keydown', go, true);
+      fn();
+    };
+    timer = setTimeout(go, 3000);
+    document.addEventListener('pointerdown', go, true);
+    document.addEventListener('keydown', go, true);
   }
 
   function tick() {
@@ -98,6 +154,10 @@
     pendingScroll.clear();
     changedScreens.clear();
     headsFor.clear();
+    waiting.clear();
+    queues.length = 0;
+    marks.clear();
+    drawings.clear();
     openedDialog = null;
     focusBeforeDialogs = null;
     topScreen = null;
@@ -182,13 +242,91 @@
   // ---------------------------------------------------------------- applying changes
 
   function apply(batch) {
-    for (const id of batch.d) destroy(id);
+    for (const id of batch.d) if (!held(id, id)) destroy(id);
     for (const c of batch.c) {
+      if (held(c.k ? c.p : c.i, c)) continue;
       if (c.k) create(c);
       else update(c);
     }
     settle();
-    handDrawings(batch);
+    handDrawings();
+  }
+
+  // ---------------------------------------------------------------- screens not yet shown
+
+  // Most screens arrive hidden, and the page would be slow to start if it drew them all at once. A
+  // screen that arrives hidden is drawn when it is first shown, or earlier when the page is idle;
+  // until then the changes for it and everything in it wait, in the order they came, and are applied
+  // exactly as they would have been. A comment keeps its place among the other screens.
+  const waiting = new Map(); // node id -> the queue of the hidden screen it belongs to
+  const queues = []; // in the order the screens arrived
+  const marks = new Map(); // screen id -> the comment that keeps its place
+
+  // Whether the change (a destroyed id, or a change object) concerns a screen not drawn yet, and waits.
+  function held(id, change) {
+    if (change.k === 'screen' && change.v === 0 && !waiting.has(change.p)) {
+      const parent = nodes.get(change.p);
+      if (change.p && !parent) return false; // dropped by create, like any orphan
+      const q = { id: change.i, ids: [change.i], changes: [change] };
+      const mark = document.createComment('');
+      (parent ? parent.box : app).append(mark);
+      marks.set(change.i, mark);
+      waiting.set(change.i, q);
+      queues.push(q);
+      return true;
+    }
+    const q = waiting.get(id);
+    if (!q) return false;
+    if (change === id && id === q.id) {
+      // Gone before it was ever shown.
+      for (const i of q.ids) waiting.delete(i);
+      marks.get(id).remove();
+      marks.delete(id);
+      q.changes = null;
+      return true;
+    }
+    if (change !== id && !change.k && id === q.id && change.v === 1) {
+      drawQueue(q);
+      return false; // shown now, by this very change
+    }
+    if (change.k) {
+      waiting.set(change.i, q);
+      q.ids.push(change.i);
+    }
+    q.changes.push(change);
+    return true;
+  }
+
+  function drawQueue(q) {
+    for (const i of q.ids) waiting.delete(i);
+    const changes = q.changes;
+    q.changes = null;
+    for (const c of changes) {
+      if (typeof c === 'number') destroy(c);
+      else if (c.k) create(c);
+      else update(c);
+    }
+  }
+
+  // One hidden screen after another while the page has time to spare, at least one each time and
+  // never more than a few milliseconds' worth, so that a tap is not kept waiting.
+  function drawWaiting(deadline) {
+    const until = performance.now() + Math.min(4, deadline.timeRemaining());
+    let drawn = false;
+    while (queues.length) {
+      const q = queues[0];
+      if (q.changes && game) {
+        if (drawn && performance.now() > until) break;
+        drawQueue(q);
+        drawn = true;
+      }
+      queues.shift();
+    }
+    if (drawn) {
+      settle();
+      handDrawings();
+    }
+    if (queues.length) idle(drawWaiting);
   }
 
   // ---------------------------------------------------------------- drawings
@@ -197,16 +335,15 @@
   // is on screen with data it has not drawn yet, the page module that draws such pictures is loaded
   // (the first time only) and given the element and the data.
   const drawings = new Set();
-  function handDrawings(batch) {
-    for (const c of batch.c) {
-      const rec = nodes.get(c.i);
-      if (!rec || rec.role !== 'drawing') continue;
-      if (!drawings.has(rec)) {
-        rec.el.className = 'drawing';
-        drawings.add(rec);
-      }
-      if (c.t !== undefined) rec.data = c.t;
+  function noteDrawing(rec, c) {
+    if (!drawings.has(rec)) {
+      rec.el.className = 'drawing';
+      drawings.add(rec);
     }
+    if (c.t !== undefined) rec.data = c.t;
+  }
+
+  function handDrawings() {
     for (const rec of drawings) {
       if (!rec.el.isConnected) {
         drawings.delete(rec);
@@ -258,10 +395,15 @@
     rec.el.__node = rec;
     nodes.set(rec.id, rec);
     created.push(rec);
-    if (rec.role === 'toast' && parent && parent.notices) parent.notices.append(rec.outer);
+    const mark = marks.get(rec.id);
+    if (mark) {
+      marks.delete(rec.id);
+      mark.replaceWith(rec.outer);
+    } else if (rec.role === 'toast' && parent && parent.notices) parent.notices.append(rec.outer);
     else if (parent) parent.box.append(rec.outer);
     else if (rec.el !== app) app.append(rec.outer);
     if (c.aria) setAria(rec, c.aria);
+    if (rec.role === 'drawing') noteDrawing(rec, c);
     if (rec.kind === 'screen' || rec.role === 'dialog') layersChanged = true;
     if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
     if (rec.role === 'dialog') openedDialog = rec;
@@ -512,6 +654,7 @@
       if (rec.kind === 'slider') el.value = String(c.x);
       if (rec.scroll) pendingScroll.add(rec.scroll);
     }
+    if (rec.role === 'drawing') noteDrawing(rec, c);
   }
 
   function setText(rec, text) {

@@ -5,8 +5,12 @@
 // what another tab wrote. One tab writes at a time: a newly opened tab of the game takes over (Web
 // Locks, or a BroadcastChannel where locks are missing) and the older one stops writing and says so.
 // Without IndexedDB the game plays on without lasting saves and tells the player once.
+// The page asks for the lock and opens the database before its scripts arrive (index.html); the saves
+// are read from there while the module is still compiling, and go into the game's folder once its
+// file system is up.
 Module['preRun'] = Module['preRun'] || [];
-Module['preRun'].push(function () {
+(function () {
+  var early = self['jnEarly'] || {};
   var mount = '/jn-data';
   var storeName = 'FILE_DATA';
   var root = document.documentElement;
@@ -21,7 +25,6 @@ Module['preRun'].push(function () {
     mayBeCleared: false,
   });
   Module['jnStoragePersistent'] = false;
-  FS.mkdir(mount);
 
   // data-storage on the page's root says where the saves stand (the browser tests wait on it).
   s.state = function () {
@@ -101,20 +104,43 @@ Module['preRun'].push(function () {
     s.show();
   };
 
-  if (typeof indexedDB === 'undefined') {
+  if (!early['db']) {
+    Module['preRun'].push(function () {
+      FS.mkdir(mount);
+    });
     root.dataset.storage = 'off';
     return;
   }
-  addRunDependency('jn-storage');
 
+  var read = []; // [path, record] of every file kept, until the folder exists to take them
   var finished = false;
-  var done = function (db) {
+  var mounted = false;
+  var waiting = false; // the start is held for them
+  var db = null;
+  var done = function (opened) {
     if (finished) return;
     finished = true;
+    db = opened;
+    if (mounted) ready();
+  };
+  // The game starts only once the saves are in its folder; that has usually happened by the time
+  // the module is compiled.
+  Module['preRun'].push(function () {
+    FS.mkdir(mount);
+    mounted = true;
+    if (finished) return ready();
+    waiting = true;
+    addRunDependency('jn-storage');
+  });
+  var ready = function () {
+    read.forEach(function (file) {
+      copy(file[0], file[1]);
+    });
+    read = null;
     s.db = db;
     Module['jnStoragePersistent'] = !!db;
     s.show();
-    removeRunDependency('jn-storage');
+    if (waiting) removeRunDependency('jn-storage');
     if (db) askToPersist();
   };
 
@@ -131,25 +157,26 @@ Module['preRun'].push(function () {
       });
   };
 
+  var copy = function (key, entry) {
+    try {
+      if (entry.contents) {
+        mkdirs(key.substring(0, key.lastIndexOf('/')));
+        FS.writeFile(key, new Uint8Array(entry.contents));
+      } else if (FS.isDir(entry.mode)) {
+        mkdirs(key);
+      }
+    } catch (err) {
+      console.warn('a save file could not be loaded', key, err);
+    }
+  };
+
   var load = function (db) {
     var tx = db.transaction([storeName], 'readonly');
     tx.objectStore(storeName).openCursor().onsuccess = function (e) {
       var cursor = e.target.result;
       if (!cursor) return;
       var key = String(cursor.key);
-      var entry = cursor.value;
-      if (key.indexOf(mount + '/') === 0 && entry) {
-        try {
-          if (entry.contents) {
-            mkdirs(key.substring(0, key.lastIndexOf('/')));
-            FS.writeFile(key, new Uint8Array(entry.contents));
-          } else if (FS.isDir(entry.mode)) {
-            mkdirs(key);
-          }
-        } catch (err) {
-          console.warn('a save file could not be loaded', key, err);
-        }
-      }
+      if (key.indexOf(mount + '/') === 0 && cursor.value) read.push([key, cursor.value]);
       cursor.continue();
     };
     tx.oncomplete = function () {
@@ -163,32 +190,6 @@ Module['preRun'].push(function () {
     };
   };
 
-  var open = function () {
-    var req;
-    try {
-      req = indexedDB.open(mount, 21);
-    } catch (e) {
-      return done(null);
-    }
-    req.onupgradeneeded = function () {
-      var db = req.result;
-      var store = db.objectStoreNames.contains(storeName)
-        ? req.transaction.objectStore(storeName)
-        : db.createObjectStore(storeName);
-      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
-    };
-    req.onsuccess = function () {
-      try {
-        load(req.result);
-      } catch (e) {
-        done(null);
-      }
-    };
-    req.onerror = function () {
-      done(null);
-    };
-  };
-
   // This tab is no longer the one that writes: what it has not written yet is dropped, and the game
   // tells the player that it continues in the other tab.
   var stop = function () {
@@ -196,22 +197,38 @@ Module['preRun'].push(function () {
     s.pending.clear();
     s.show();
   };
+  // The files are read once the database is open and this tab holds the lock.
+  var opened = null;
   var started = false;
+  var loadWhenReady = function () {
+    if (!opened || !started) return;
+    try {
+      load(opened);
+    } catch (e) {
+      done(null);
+    }
+  };
   var start = function () {
     if (started) return;
     started = true;
-    open();
+    loadWhenReady();
   };
-  if (navigator.locks && navigator.locks.request) {
-    navigator.locks
-      .request('jinnian-saves', { steal: true }, function () {
-        start();
-        return new Promise(function () {}); // held for as long as this page lives
-      })
-      .catch(function (e) {
-        if (started) stop();
-        else start(); // no lock to be had: play on as the only writer we know of
-      });
+  early['db'].then(
+    function (db) {
+      opened = db;
+      loadWhenReady();
+    },
+    function () {
+      done(null);
+    },
+  );
+  var lock = early['lock'];
+  if (lock) {
+    lock['held'].then(start);
+    lock['lost'].then(function () {
+      if (started) stop();
+      else start(); // no lock to be had: play on as the only writer we know of
+    });
   } else {
     if (typeof BroadcastChannel !== 'undefined') {
       var channel = new BroadcastChannel('jinnian-saves');
@@ -244,4 +261,4 @@ Module['preRun'].push(function () {
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden' && s.pending.size) s.flush();
   });
-});
+})();

@@ -110,3 +110,32 @@ test('the sponsor banner sits under the main screen without covering its control
   await node(main, '完成回合').click();
   await expect(banner).toHaveCount(0);
 });
+
+// Screens that arrive hidden are drawn when first shown, or later while the page is idle: either way
+// each one stands where the game made it, under the prompts and notices, and the one on top takes input.
+test('screens drawn after the start stand where the game made them, under its prompts and notices', async ({ page }) => {
+  await openGame(page);
+  await node(node(page, '开始界面'), '控制关于游戏界面显示').click();
+  const about = node(page, '关于游戏界面');
+  await expect(about).toBeVisible();
+  await expect(about).toHaveJSProperty('inert', false);
+  await expect(node(page, '开始界面')).toHaveJSProperty('inert', true);
+
+  const layout = () =>
+    page.evaluate(() => {
+      const app = document.getElementById('app');
+      return {
+        waiting: [...app.childNodes].filter((n) => n.nodeType === Node.COMMENT_NODE).length,
+        order: [...app.children].map((el) => el.dataset.node),
+      };
+    });
+  await expect.poll(async () => (await layout()).waiting, { timeout: 10000 }).toBe(0);
+  const { order } = await layout();
+  expect(order.slice(0, 5)).toEqual(['开始界面', '角色创建界面', '游戏主界面', '关于游戏界面', '攻略界面']);
+  expect(order.slice(-2)).toEqual(['系统画布', '赞助横幅']);
+  expect(order.length).toBeGreaterThan(60);
+
+  await node(about, '控制关于游戏界面显示').click();
+  await expect(about).toBeHidden();
+  await expect(node(page, '开始界面')).toHaveJSProperty('inert', false);
+});
