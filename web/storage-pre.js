@@ -30,7 +30,7 @@ Module['preRun'].push(function () {
     return s.inFlight || s.pending.size ? 1 : 0;
   };
   s.show = function () {
-    root.dataset.storage = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
+    root.dataset['storage'] = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
   };
 
   // The game wrote or removed this file or folder: its new state goes to the database.
@@ -40,8 +40,8 @@ Module['preRun'].push(function () {
     try {
       var st = FS.stat(full);
       entry = FS.isDir(st.mode)
-        ? { timestamp: st.mtime, mode: st.mode }
-        : { timestamp: st.mtime, mode: st.mode, contents: FS.readFile(full) };
+        ? { 'timestamp': st.mtime, 'mode': st.mode }
+        : { 'timestamp': st.mtime, 'mode': st.mode, 'contents': FS.readFile(full) };
     } catch (e) {
       entry = null;
     }
@@ -68,7 +68,7 @@ Module['preRun'].push(function () {
         else store.delete(key);
       });
       // For the browser tests: a page that sets this sees the database refuse its writes.
-      if (self.jnFailStorageWrites) tx.abort();
+      if (self['jnFailStorageWrites']) tx.abort();
     } catch (e) {
       if (tx) {
         try {
@@ -102,7 +102,7 @@ Module['preRun'].push(function () {
   };
 
   if (typeof indexedDB === 'undefined') {
-    root.dataset.storage = 'off';
+    root.dataset['storage'] = 'off';
     return;
   }
   addRunDependency('jn-storage');
@@ -140,10 +140,10 @@ Module['preRun'].push(function () {
       var entry = cursor.value;
       if (key.indexOf(mount + '/') === 0 && entry) {
         try {
-          if (entry.contents) {
+          if (entry['contents']) {
             mkdirs(key.substring(0, key.lastIndexOf('/')));
-            FS.writeFile(key, new Uint8Array(entry.contents));
-          } else if (FS.isDir(entry.mode)) {
+            FS.writeFile(key, new Uint8Array(entry['contents']));
+          } else if (FS.isDir(entry['mode'])) {
             mkdirs(key);
           }
         } catch (err) {
@@ -175,7 +175,7 @@ Module['preRun'].push(function () {
       var store = db.objectStoreNames.contains(storeName)
         ? req.transaction.objectStore(storeName)
         : db.createObjectStore(storeName);
-      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { 'unique': false });
     };
     req.onsuccess = function () {
       try {
@@ -204,7 +204,7 @@ Module['preRun'].push(function () {
   };
   if (navigator.locks && navigator.locks.request) {
     navigator.locks
-      .request('jinnian-saves', { steal: true }, function () {
+      .request('jinnian-saves', { 'steal': true }, function () {
         start();
         return new Promise(function () {}); // held for as long as this page lives
       })
@@ -228,7 +228,7 @@ Module['preRun'].push(function () {
   var askToPersist = function () {
     if (!navigator.storage || !navigator.storage.persist) return;
     var installed =
-      (window.matchMedia && matchMedia('(display-mode: standalone)').matches) || navigator.standalone === true;
+      (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) || navigator['standalone'] === true;
     navigator.storage
       .persisted()
       .then(function (p) {
