@@ -202,8 +202,8 @@ Module['preRun'].push(function () {
     started = true;
     open();
   };
-  if (navigator.locks && navigator.locks.request) {
-    navigator.locks
+  if (navigator['locks'] && navigator['locks'].request) {
+    navigator['locks']
       .request('jinnian-saves', { 'steal': true }, function () {
         start();
         return new Promise(function () {}); // held for as long as this page lives
