@@ -68,6 +68,20 @@ target_link_options(jinnian_web PRIVATE
   "SHELL:--js-library ${JN_WEB}/platform.js"
   "SHELL:--js-library ${JN_WEB}/savefiles.js")
 
+# Emscripten optimises the module once with wasm-opt -Oz; a second round run until nothing more
+# shrinks takes off another kilobyte. Only the features the link already used are allowed, so the
+# module runs in the same browsers. A module linked with --profiling-funcs keeps its function names
+# (-g); the shipped one has none, and -g there would add them.
+find_program(JN_WASM_OPT wasm-opt REQUIRED)
+set(JN_WASM_OPT_NAMES)
+if(CMAKE_EXE_LINKER_FLAGS MATCHES "profiling")
+  set(JN_WASM_OPT_NAMES -g)
+endif()
+add_custom_command(TARGET jinnian_web POST_BUILD
+  COMMAND ${JN_WASM_OPT} -Oz --converge ${JN_WASM_OPT_NAMES} --mvp-features --enable-mutable-globals
+    ${JN_SITE}/game.wasm -o ${JN_SITE}/game.wasm
+  VERBATIM)
+
 # The page, its stylesheet, renderer and manifest are copied as they are.
 set(JN_SITE_FILES index.html style.css renderer.js chronicle.js manifest.webmanifest icon.svg)
 set(JN_SITE_OUTPUTS)
