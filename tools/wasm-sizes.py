@@ -3,7 +3,11 @@
 grouped by where it comes from, and the size of each section.
 
 Needs a module linked with function names kept (em++ --profiling-funcs, which changes nothing else):
+    cmake -S . -B build/web-names --toolchain /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DJN_TESTS=OFF -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs
+    cmake --build build/web-names --target jinnian_web
     tools/wasm-sizes.py build/web-names/site/game.wasm [--top N]
+Handler lambdas are counted with the class that wrote them, as "Class (handlers)".
 The figures are raw bytes of the module; gzip shrinks them all by about the same ratio.
 """
 import collections
@@ -103,8 +107,22 @@ def main():
     demangled = subprocess.run(["c++filt"], input="\n".join(mangled), capture_output=True, text=True).stdout.split("\n")
     rows = [(size, demangled[k] if k < len(demangled) and demangled[k] else mangled[k]) for k, (_, size) in enumerate(bodies)]
 
+    def owner(name):
+        # A handler lambda's body is compiled inside a Callback (or std::function) template named after
+        # the lambda; it belongs to the class whose function wrote the lambda.
+        for start in ("::callHeld<", "__function::__func<"):
+            k = name.find(start)
+            if k >= 0:
+                return name[k + len(start):]
+        return None
+
     def origin(name):
         # Where a function comes from, by its name: a class of the game is its own file pair.
+        inner = owner(name)
+        if inner:
+            return origin(inner) + " (handlers)"
+        if name.startswith("jn_"):
+            return "web entry points (jn_*: jn_create builds every manager and screen)"
         if name.startswith(("std::", "void std::", "bool std::", "int std::", "unsigned long std::",
                             "char std::", "long std::", "double std::", "float std::")) or "std::__2::" in name.split("(")[0][:60]:
             head = name.split("(")[0]

@@ -19,7 +19,7 @@ mergeInto(LibraryManager.library, {
     if (a.ctx || a.armed) return;
     a.armed = true;
     var start = function () {
-      var AC = window.AudioContext || window.webkitAudioContext;
+      var AC = window['AudioContext'] || window['webkitAudioContext'];
       if (!AC || a.ctx) return;
       a.ctx = new AC();
       a.musicGain = a.ctx.createGain();
@@ -63,8 +63,8 @@ mergeInto(LibraryManager.library, {
       });
       if (a.music > 0) a.startMusic();
     };
-    window.addEventListener('pointerdown', start, { once: true, capture: true });
-    window.addEventListener('keydown', start, { once: true, capture: true });
+    window.addEventListener('pointerdown', start, { 'once': true, 'capture': true });
+    window.addEventListener('keydown', start, { 'once': true, 'capture': true });
   },
   jn_js_tap: function () {
     var a = Module['jnAudio'];

@@ -20,9 +20,9 @@ mergeInto(LibraryManager.library, {
     };
     try {
       var file = new File([data], fileName, { type: 'application/octet-stream' });
-      var touch = window.matchMedia && matchMedia('(pointer: coarse)').matches;
-      if (touch && navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {
-        navigator.share({ files: [file], title: fileName }).catch(function (e) {
+      var touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+      if (touch && navigator.canShare && navigator.share && navigator.canShare({ 'files': [file] })) {
+        navigator.share({ 'files': [file], 'title': fileName }).catch(function (e) {
           if (!e || e.name !== 'AbortError') download();
         });
         return;

@@ -33,7 +33,7 @@ Module['preRun'] = Module['preRun'] || [];
     return s.inFlight || s.pending.size ? 1 : 0;
   };
   s.show = function () {
-    root.dataset.storage = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
+    root.dataset['storage'] = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
   };
 
   // The game wrote or removed this file or folder: its new state goes to the database.
@@ -43,8 +43,8 @@ Module['preRun'] = Module['preRun'] || [];
     try {
       var st = FS.stat(full);
       entry = FS.isDir(st.mode)
-        ? { timestamp: st.mtime, mode: st.mode }
-        : { timestamp: st.mtime, mode: st.mode, contents: FS.readFile(full) };
+        ? { 'timestamp': st.mtime, 'mode': st.mode }
+        : { 'timestamp': st.mtime, 'mode': st.mode, 'contents': FS.readFile(full) };
     } catch (e) {
       entry = null;
     }
@@ -71,7 +71,7 @@ Module['preRun'] = Module['preRun'] || [];
         else store.delete(key);
       });
       // For the browser tests: a page that sets this sees the database refuse its writes.
-      if (self.jnFailStorageWrites) tx.abort();
+      if (self['jnFailStorageWrites']) tx.abort();
     } catch (e) {
       if (tx) {
         try {
@@ -108,7 +108,7 @@ Module['preRun'] = Module['preRun'] || [];
     Module['preRun'].push(function () {
       FS.mkdir(mount);
     });
-    root.dataset.storage = 'off';
+    root.dataset['storage'] = 'off';
     return;
   }
 
@@ -159,10 +159,10 @@ Module['preRun'] = Module['preRun'] || [];
 
   var copy = function (key, entry) {
     try {
-      if (entry.contents) {
+      if (entry['contents']) {
         mkdirs(key.substring(0, key.lastIndexOf('/')));
-        FS.writeFile(key, new Uint8Array(entry.contents));
-      } else if (FS.isDir(entry.mode)) {
+        FS.writeFile(key, new Uint8Array(entry['contents']));
+      } else if (FS.isDir(entry['mode'])) {
         mkdirs(key);
       }
     } catch (err) {
@@ -245,7 +245,7 @@ Module['preRun'] = Module['preRun'] || [];
   var askToPersist = function () {
     if (!navigator.storage || !navigator.storage.persist) return;
     var installed =
-      (window.matchMedia && matchMedia('(display-mode: standalone)').matches) || navigator.standalone === true;
+      (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) || navigator['standalone'] === true;
     navigator.storage
       .persisted()
       .then(function (p) {

@@ -3,6 +3,7 @@
 
 set(JN_SITE ${CMAKE_BINARY_DIR}/site)
 set(JN_WEB ${CMAKE_SOURCE_DIR}/web)
+find_program(JN_NPM npm REQUIRED)
 
 add_executable(jinnian_web
   src/web/WebMain.cpp
@@ -13,11 +14,31 @@ add_executable(jinnian_web
   src/web/WebStorage.cpp
   src/web/WebSaveFiles.cpp)
 target_link_libraries(jinnian_web PRIVATE jinnian)
+
+# The JavaScript glue is shrunk by the Closure Compiler (em++ --closure 1), which renames everything it
+# sees whole: so web/*.js quote the property names that meet objects from outside (IndexedDB records,
+# the page's root, options of browser calls). Debian's Emscripten brings no compiler that works, so the
+# one pinned in tools/closure (the release Emscripten 3.1.6 was made with, a self-contained program) is
+# installed into the build tree and named to em++ for the link.
+set(JN_CLOSURE_DIR ${CMAKE_BINARY_DIR}/closure)
+set(JN_CLOSURE ${JN_CLOSURE_DIR}/node_modules/google-closure-compiler-linux/compiler)
+add_custom_command(OUTPUT ${JN_CLOSURE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${JN_CLOSURE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/tools/closure/package.json
+    ${CMAKE_SOURCE_DIR}/tools/closure/package-lock.json ${JN_CLOSURE_DIR}
+  COMMAND ${JN_NPM} ci --prefix ${JN_CLOSURE_DIR} --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${JN_CLOSURE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/closure/package.json ${CMAKE_SOURCE_DIR}/tools/closure/package-lock.json
+  VERBATIM)
+add_custom_target(jinnian_closure DEPENDS ${JN_CLOSURE})
+add_dependencies(jinnian_web jinnian_closure)
+
 set_target_properties(jinnian_web PROPERTIES
   OUTPUT_NAME game
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${JN_SITE}
-  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/savefiles.js")
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${JN_CLOSURE}"
+  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/savefiles.js;${JN_CLOSURE}")
 
 set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_file_picked,_malloc,_free)
 target_link_options(jinnian_web PRIVATE
@@ -32,11 +53,34 @@ target_link_options(jinnian_web PRIVATE
   -sTOTAL_STACK=512KB
   -sALLOW_MEMORY_GROWTH=1
   -sMALLOC=emmalloc
+  # The glue keeps only what this page uses: a browser with TextDecoder, no eval, no longjmp, and of
+  # the options a page may hand createGame() only these (the storage's start-up hook, and the ways to
+  # fetch, instantiate and report the module); anything else handed in is ignored, so a new one the
+  # page passes must be named here.
+  --closure 1
+  -sDYNAMIC_EXECUTION=0
+  -sSUPPORT_LONGJMP=0
+  -sTEXTDECODER=2
+  "-sINCOMING_MODULE_JS_API=[preRun,locateFile,instantiateWasm,wasmBinary,onAbort,print,printErr]"
   -sEXPORTED_FUNCTIONS=${JN_EXPORTS}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   # SHELL: keeps the two --js-library flags apart (CMake folds repeated options otherwise).
   "SHELL:--js-library ${JN_WEB}/platform.js"
   "SHELL:--js-library ${JN_WEB}/savefiles.js")
+
+# Emscripten optimises the module once with wasm-opt -Oz; a second round run until nothing more
+# shrinks takes off another kilobyte. Only the features the link already used are allowed, so the
+# module runs in the same browsers. A module linked with --profiling-funcs keeps its function names
+# (-g); the shipped one has none, and -g there would add them.
+find_program(JN_WASM_OPT wasm-opt REQUIRED)
+set(JN_WASM_OPT_NAMES)
+if(CMAKE_EXE_LINKER_FLAGS MATCHES "profiling")
+  set(JN_WASM_OPT_NAMES -g)
+endif()
+add_custom_command(TARGET jinnian_web POST_BUILD
+  COMMAND ${JN_WASM_OPT} -Oz --converge ${JN_WASM_OPT_NAMES} --mvp-features --enable-mutable-globals
+    ${JN_SITE}/game.wasm -o ${JN_SITE}/game.wasm
+  VERBATIM)
 
 # The page, its stylesheet, renderer and manifest are copied as they are.
 set(JN_SITE_FILES index.html style.css renderer.js chronicle.js manifest.webmanifest icon.svg)
@@ -52,7 +96,6 @@ endforeach()
 # The page's libraries come from npm, pinned in web/package-lock.json, installed into the build tree and
 # copied into the site, so the game stays whole offline. uPlot draws the chart of a life; the page
 # loads it only when the chart sheet opens.
-find_program(JN_NPM npm REQUIRED)
 set(JN_NPM_DIR ${CMAKE_BINARY_DIR}/npm)
 set(JN_UPLOT ${JN_NPM_DIR}/node_modules/uplot/dist)
 add_custom_command(OUTPUT ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css

@@ -96,6 +96,9 @@ test('two tabs keep both slots, and a third page sees both', async ({ page, cont
   await expectText(node(load, '读档_存档2'), '已有存档');
   await expect(node(load, '读档_存档1_内容')).toContainText('赵云');
   await expect(node(load, '读档_存档2_内容')).toContainText('钱礼');
+  // Chromium has Web Locks, so the tab that writes holds the lock rather than only announcing itself.
+  const held = await third.evaluate(async () => (await navigator.locks.query()).held.map((l) => l.name));
+  expect(held).toContain('jinnian-saves');
 });
 
 test('an exported save imported in a fresh browser profile loads as the same game', async ({ page, browser }) => {

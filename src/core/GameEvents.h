@@ -6,8 +6,9 @@
 // the rules read.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "platform/Callback.h"
 
 enum class 事件类型 : uint8_t {
     子嗣诞生,  // 序号: the new member; 值: relation (4 son, 5 daughter)
@@ -56,7 +57,7 @@ struct 游戏事件 {
 
 class GameEvents {
   public:
-    using 处理 = std::function<void(const 游戏事件&)>;
+    using 处理 = platform::Callback<void(const 游戏事件&)>;
     // Listeners are the game's own parts, added once when the game is built and never removed.
     void 订阅(处理 f) { listeners_.push_back(std::move(f)); }
     void 发生(const 游戏事件& e) const {

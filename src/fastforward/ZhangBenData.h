@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,7 +105,8 @@ class ZhangBenData final : public 槽位附属 {
         账目来源 先前_;
     };
     [[nodiscard]] 来源范围 来源(账目来源 s) { return 来源范围(*this, s); }
-    void 按来源(账目来源 s, const std::function<void()>& fn) {
+    template <class F>
+    void 按来源(账目来源 s, F&& fn) {
         const 来源范围 r(*this, s);
         fn();
     }

@@ -1,6 +1,7 @@
 // Writes the save record in the save file format, the way a .NET formatter lays out its graph.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -48,16 +49,20 @@ struct 游标 {
     char* p;
 
     [[gnu::always_inline]] void 字节(uint8_t b) { *p++ = static_cast<char>(b); }
-    [[gnu::always_inline]] void 整数32(int32_t v) {
-        const auto u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i) p[i] = static_cast<char>(u >> (8 * i));
-        p += 4;
+    // Little-endian in the file. On a little-endian machine (every one the game runs on) the value is
+    // copied as it is, one store, where the byte loop stays eight stores in the size-optimised web
+    // build.
+    template <class T>
+    [[gnu::always_inline]] void 小端(T u) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p, &u, sizeof u);
+        } else {
+            for (size_t i = 0; i < sizeof u; ++i) p[i] = static_cast<char>(u >> (8 * i));
+        }
+        p += sizeof u;
     }
-    [[gnu::always_inline]] void 整数64(int64_t v) {
-        const auto u = static_cast<uint64_t>(v);
-        for (int i = 0; i < 8; ++i) p[i] = static_cast<char>(u >> (8 * i));
-        p += 8;
-    }
+    [[gnu::always_inline]] void 整数32(int32_t v) { 小端(static_cast<uint32_t>(v)); }
+    [[gnu::always_inline]] void 整数64(int64_t v) { 小端(static_cast<uint64_t>(v)); }
     void 片段(std::string_view s) { p = 放片段(p, s); }
     void 文本(std::string_view s) { p = 放文本(p, s); }
     [[gnu::always_inline]] void 引用(int32_t 号) {

@@ -111,7 +111,7 @@ void AccountLoginManager::处理认证结果(int32_t code) {
     }
 }
 
-void AccountLoginManager::退回未登录(const std::function<void()>& 提示) {
+void AccountLoginManager::退回未登录(const platform::Callback<void()>& 提示) {
     登出账号();
     打开登录界面未登录框();
     提示();

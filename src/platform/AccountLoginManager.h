@@ -4,7 +4,6 @@
 // minor is turned away. Both services answer later, so every step continues in a callback.
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "platform/Services.h"
@@ -48,7 +47,7 @@ class AccountLoginManager {
   private:
     void 处理认证结果(int32_t code);
     // Logged out after a refused check: back to the sign-in panel, then the notice.
-    void 退回未登录(const std::function<void()>& 提示);
+    void 退回未登录(const platform::Callback<void()>& 提示);
     void 登出账号();
 
     Game& g;

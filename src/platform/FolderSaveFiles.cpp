@@ -8,7 +8,7 @@ void FolderSaveFiles::offer(std::string_view fileName, std::string_view bytes) {
     folder_.writeAtomically(fileName, bytes);
 }
 
-void FolderSaveFiles::pick(std::function<void(std::string bytes)> picked) {
+void FolderSaveFiles::pick(platform::Callback<void(std::string bytes)> picked) {
     if (auto bytes = folder_.read(kImportName)) picked(std::move(*bytes));
 }
 

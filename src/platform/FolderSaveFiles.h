@@ -19,7 +19,7 @@ class FolderSaveFiles final : public SaveFiles {
     // The file name is the game's own (never a path); a name with a '/' is refused by the folder.
     void offer(std::string_view fileName, std::string_view bytes) override;
     // Nothing to pick (no such file) is the same as a player who cancels.
-    void pick(std::function<void(std::string bytes)> picked) override;
+    void pick(platform::Callback<void(std::string bytes)> picked) override;
 
   private:
     FileStorage folder_;

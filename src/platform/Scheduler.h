@@ -4,8 +4,9 @@
 // so an 8-second journey can be tested in no time and replays the same way every run.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "platform/Callback.h"
 
 namespace platform {
 
@@ -13,7 +14,7 @@ using TimerId = uint64_t;
 
 class Scheduler {
   public:
-    using Fn = std::function<void()>;
+    using Fn = Callback<void()>;
 
     // Runs fn once, `ms` milliseconds from now.
     TimerId after(int64_t ms, Fn fn);

@@ -4,13 +4,13 @@
 // global random engine itself.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/BuildConfig.h"
+#include "platform/Callback.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
 
@@ -66,7 +66,7 @@ class SaveFiles {
     virtual void offer(std::string_view fileName, std::string_view bytes) = 0;
     // Asks the player for a file; `picked` runs later with its whole content, or never if the player
     // cancels.
-    virtual void pick(std::function<void(std::string bytes)> picked) = 0;
+    virtual void pick(platform::Callback<void(std::string bytes)> picked) = 0;
 };
 
 // Advertising placements. The built-in implementation is an in-game sponsor overlay; a real network
@@ -76,7 +76,7 @@ class Ads {
     virtual ~Ads() = default;
     virtual void showInterstitial() = 0;
     // Plays a rewarded video; `watched` runs only if it was watched to the end.
-    virtual void showRewarded(std::function<void()> watched) = 0;
+    virtual void showRewarded(platform::Callback<void()> watched) = 0;
     // The banner along the bottom of every screen. Showing it again after a hide puts it back where it
     // was; once removed (the player closed it) it stays away for the rest of the run.
     virtual void showBanner() = 0;
@@ -100,10 +100,10 @@ class Login {
         bool reportAgeRange = true;
     };
     // No account and an empty error: nobody is signed in. A non-empty error: the lookup failed.
-    using AccountAnswer = std::function<void(std::optional<Account> account, std::string_view error)>;
+    using AccountAnswer = platform::Callback<void(std::optional<Account> account, std::string_view error)>;
     // An empty error: signed in.
-    using LoginAnswer = std::function<void(std::string_view error)>;
-    using ComplianceHandler = std::function<void(int32_t code, std::string_view errorMsg)>;
+    using LoginAnswer = platform::Callback<void(std::string_view error)>;
+    using ComplianceHandler = platform::Callback<void(int32_t code, std::string_view errorMsg)>;
 
     virtual ~Login() = default;
     virtual void init(std::string_view clientId, std::string_view clientToken, ComplianceOptions options) = 0;

@@ -51,7 +51,7 @@ void SponsorAds::showInterstitial() {
     open(false);
 }
 
-void SponsorAds::showRewarded(std::function<void()> watched) {
+void SponsorAds::showRewarded(platform::Callback<void()> watched) {
     // One card at a time: a second request while one plays finds no video ready.
     if (!layer_ || card_) return;
     watched_ = std::move(watched);

@@ -6,7 +6,6 @@
 // real network plugs in behind the same interface instead.
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
@@ -30,7 +29,7 @@ class SponsorAds final : public Ads {
     void attach(ui::Tree& tree, ui::Node& layer);
 
     void showInterstitial() override;
-    void showRewarded(std::function<void()> watched) override;
+    void showRewarded(platform::Callback<void()> watched) override;
     void showBanner() override;
     void hideBanner() override;
     void removeBanner() override;
@@ -55,7 +54,7 @@ class SponsorAds final : public Ads {
     int left_ = 0;
     bool rewarded_ = false;
     bool finished_ = false;  // the whole countdown has run
-    std::function<void()> watched_;
+    platform::Callback<void()> watched_;
 };
 
 }  // namespace platform

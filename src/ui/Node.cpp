@@ -98,15 +98,13 @@ const Node* Node::find(std::string_view name) const { return const_cast<Node*>(t
 
 std::vector<Node*> Node::findAll(std::string_view name) {
     std::vector<Node*> out;
-    forEach([&](Node& n) {
-        if (&n != this && n.name_ == name) out.push_back(&n);
-    });
+    for (auto& c : children_) c->collect(name, out);
     return out;
 }
 
-void Node::forEach(const std::function<void(Node&)>& fn) {
-    fn(*this);
-    for (auto& c : children_) c->forEach(fn);
+void Node::collect(std::string_view name, std::vector<Node*>& out) {
+    if (name_ == name) out.push_back(this);
+    for (auto& c : children_) c->collect(name, out);
 }
 
 void Node::mark(uint8_t bits) {

@@ -3,11 +3,12 @@
 // (the DOM in the browser, or a test) reads. It knows nothing of the game.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Callback.h"
 
 namespace ui {
 
@@ -57,7 +58,7 @@ enum Dirty : uint8_t {
     DirtyAria = 64,
 };
 
-using Action = std::function<void()>;
+using Action = platform::Callback<void()>;
 using ActionId = uint32_t;
 
 class Node {
@@ -150,7 +151,7 @@ class Node {
     Node(Tree& tree, Kind kind, std::string_view name, Node* parent);
     Node& add(Kind kind, std::string_view name);
     void mark(uint8_t bits);
-    void forEach(const std::function<void(Node&)>& fn);
+    void collect(std::string_view name, std::vector<Node*>& out);
 
     Tree& tree_;
     Kind kind_;

@@ -3,7 +3,6 @@
 // the renderer last drew, and the copying and (delayed) destroying of subtrees.
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,7 +43,7 @@ class Tree {
     void destroyChildren(Node& parent);
 
     // Told of every press of a button, before the button's own actions run.
-    void setPressObserver(std::function<void(const Node&)> fn) { pressObserver_ = std::move(fn); }
+    void setPressObserver(platform::Callback<void(const Node&)> fn) { pressObserver_ = std::move(fn); }
 
     // --- for the renderer -------------------------------------------------------------------
     struct Change {
@@ -70,7 +69,7 @@ class Tree {
     std::vector<uint32_t> destroyed_;
     std::unordered_set<platform::TimerId> timers_;
     uint32_t nextId_ = 1;
-    std::function<void(const Node&)> pressObserver_;
+    platform::Callback<void(const Node&)> pressObserver_;
 };
 
 }  // namespace ui

@@ -13,7 +13,7 @@ void WebSaveFiles::offer(std::string_view fileName, std::string_view bytes) {
     jn_js_offer_file(fileName.data(), fileName.size(), bytes.data(), bytes.size());
 }
 
-void WebSaveFiles::pick(std::function<void(std::string bytes)> picked) {
+void WebSaveFiles::pick(platform::Callback<void(std::string bytes)> picked) {
     pending_ = std::move(picked);
     jn_js_pick_file(this);
 }

@@ -2,7 +2,6 @@
 // Exported saves as downloads (or the phone's share sheet), imported ones from the browser's file
 // picker (web/savefiles.js). The picked file comes back later through jn_file_picked.
 
-#include <functional>
 #include <string>
 
 #include "platform/Services.h"
@@ -16,10 +15,10 @@ class WebSaveFiles final : public platform::SaveFiles {
     ~WebSaveFiles() override;
 
     void offer(std::string_view fileName, std::string_view bytes) override;
-    void pick(std::function<void(std::string bytes)> picked) override;
+    void pick(platform::Callback<void(std::string bytes)> picked) override;
     // The page read the file the player picked.
     void picked(std::string bytes);
 
   private:
-    std::function<void(std::string)> pending_;
+    platform::Callback<void(std::string)> pending_;
 };

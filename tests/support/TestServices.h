@@ -51,7 +51,7 @@ class FakeAds final : public platform::Ads {
     int rewardedRequests = 0;
     bool watchToEnd = true;
     void showInterstitial() override { ++interstitials; }
-    void showRewarded(std::function<void()> watched) override {
+    void showRewarded(platform::Callback<void()> watched) override {
         ++rewardedRequests;
         if (watchToEnd && watched) watched();
     }
@@ -128,7 +128,7 @@ class FakeSaveFiles final : public platform::SaveFiles {
     void offer(std::string_view name, std::string_view bytes) override {
         offered.push_back({std::string(name), std::string(bytes)});
     }
-    void pick(std::function<void(std::string)> picked) override { pending_ = std::move(picked); }
+    void pick(platform::Callback<void(std::string)> picked) override { pending_ = std::move(picked); }
     bool picking() const { return static_cast<bool>(pending_); }
     void choose(std::string bytes) {
         auto p = std::move(pending_);
@@ -137,7 +137,7 @@ class FakeSaveFiles final : public platform::SaveFiles {
     }
 
   private:
-    std::function<void(std::string)> pending_;
+    platform::Callback<void(std::string)> pending_;
 };
 
 struct TestServices {
