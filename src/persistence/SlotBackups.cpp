@@ -137,8 +137,9 @@ bool SlotBackups::写入上次(int32_t 序号, 档位& c) {
     return ok;
 }
 
-bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧) {
+bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧, std::vector<char>* 未变) {
     const auto& p = 路径(序号);
+    if (未变) 未变->assign(附属_.size(), 0);
     // The record first: if it cannot be written, the slot stays exactly as it was.
     if (!storage_.writeAtomicallyTaking(p.存档, 文件.存档)) return false;
     bool ok = true;
@@ -147,7 +148,10 @@ bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const
         const auto& side = 第(文件, i);
         // Unchanged since the slot was last written or read: the file holds these very bytes (or,
         // for none, is not there).
-        if (旧 && 第(*旧, i) == side) continue;
+        if (旧 && 第(*旧, i) == side) {
+            if (未变) (*未变)[i] = 1;
+            continue;
+        }
         if (side && storage_.writeAtomically(path, *side)) continue;
         // No side file, or one that could not be written: the record must not be read with the old
         // one, so it starts afresh when the slot loads.
@@ -220,14 +224,11 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
         c.备份[上次] = 旧;
         上次已写 = true;
     }
-    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr)) return 失败();
+    auto& 同 = c.上次同当前;
+    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr, &同)) return 失败();
     新.附属.resize(附属_.size());
     // bak1 now holds the old files: those the new save did not change are the slot's too.
-    auto& 同 = c.上次同当前;
-    同.assign(附属_.size(), 0);
-    if (上次已写) {
-        for (size_t i = 0; i < 附属_.size(); ++i) 同[i] = 第(*c.当前, i) == 新.附属[i];
-    }
+    if (!上次已写) 同.assign(附属_.size(), 0);
     // The record went to the storage, which handed back a buffer for the next one; the side files
     // are kept, to leave those that do not change alone.
     if (!c.当前) c.当前.emplace();

@@ -112,8 +112,9 @@ class SlotBackups {
     bool 复制文件组(int32_t 序号, std::string_view 从, std::string_view 到);
     // The slot itself: the record first (its buffer taken by the storage, which hands back another),
     // then its side files (one that fails is removed). With `旧`, what the storage holds now, a side
-    // file that is the same in both is left as it is.
-    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧 = nullptr);
+    // file that is the same in both is left as it is, and marked in `未变`.
+    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧 = nullptr,
+                      std::vector<char>* 未变 = nullptr);
 
     platform::Storage& storage_;
     const std::vector<槽位附属*>& 附属_;
