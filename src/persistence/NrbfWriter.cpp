@@ -247,11 +247,14 @@ static_assert(std::tuple_size_v<存档写出器::列表大小> == 存档列表�
 // only on how long each list is and on the bonus-video counter, which sits at a fixed place. While the
 // lengths stay as they were, that part is left in the buffer as the last save wrote it.
 std::string_view 存档写出器::写出(const 存档引用& 存档) {
-    写出到(存档, 自有缓冲);
-    return 自有缓冲;
+    // Its own buffer keeps the bound's length, so the next save does not clear it again.
+    const size_t n = 写入(存档, 自有缓冲);
+    return {自有缓冲.data(), n};
 }
 
-void 存档写出器::写出到(const 存档引用& 存档, std::string& 缓冲) {
+void 存档写出器::写出到(const 存档引用& 存档, std::string& 缓冲) { 缓冲.resize(写入(存档, 缓冲)); }
+
+size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) {
     列表大小 大小{};
     逐个列表([&](const auto& 项, size_t i) { 大小[i] = static_cast<int32_t>((存档.*(项.引用)).size()); });
     const size_t 上限 = 字节上限(存档);
@@ -300,7 +303,7 @@ void 存档写出器::写出到(const 存档引用& 存档, std::string& 缓冲)
     });
 
     w.字节(MessageEnd);
-    缓冲.resize(static_cast<size_t>(w.p - 缓冲.data()));
+    return static_cast<size_t>(w.p - 缓冲.data());
 }
 
 void 存档写出器::写前段(const 列表大小& 大小, std::string& 缓冲) {
