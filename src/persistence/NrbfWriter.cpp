@@ -265,8 +265,9 @@ size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) 
     if (前段长度 == 0 || 大小 != 前段大小) {
         写前段(大小, 缓冲);
         前段大小 = 大小;
-    } else {
-        // The counter's four bytes differ from save to save; the rest is compared around them.
+    } else if (&缓冲 != &自有缓冲) {
+        // A buffer that has been out of our hands may hold anything. The counter's four bytes differ
+        // from save to save; the rest is compared around them.
         const size_t 后 = 推送次数处 + 4;
         const std::string_view 有(缓冲.data(), 前段长度);
         if (有.substr(0, 推送次数处) != std::string_view(前段).substr(0, 推送次数处) ||
