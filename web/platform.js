@@ -90,6 +90,23 @@ mergeInto(LibraryManager.library, {
     var s = Module['jnStore'];
     if (s) s.changed('/jn-data/' + UTF8ToString(path, length));
   },
+  // One save file copied over another (a slot becoming its backup), inside the page's file system:
+  // a temporary file that takes the copied bytes as they are, renamed over the target as every write.
+  jn_js_storage_copy__deps: ['$FS'],
+  jn_js_storage_copy: function (from, fromLength, to, toLength) {
+    var target = UTF8ToString(to, toLength);
+    var temp = target + '.tmp-copy';
+    try {
+      FS.writeFile(temp, FS.readFile(UTF8ToString(from, fromLength)), { canOwn: true });
+      FS.rename(temp, target);
+      return 1;
+    } catch (e) {
+      try {
+        FS.unlink(temp);
+      } catch (ignored) {}
+      return 0;
+    }
+  },
   // 0 saved, 1 saving, 2 failed, 3 taken over by another tab.
   jn_js_storage_state: function () {
     var s = Module['jnStore'];

@@ -240,7 +240,7 @@ bool CunDangManager::写入存档(int32_t 序号, const 存档摘要& 摘要) {
     if (!已有存档目录 && !storage.exists(存档目录)) storage.createDirectory(存档目录);
     已有存档目录 = true;
     // Written into the buffers of the save before last, which the backups hand back after each save.
-    待写.存档.assign(存档写出.写出(引用存档()));
+    存档写出.写出到(引用存档(), 待写.存档);
     待写.附属.resize(附属文件.size());
     for (size_t i = 0; i < 附属文件.size(); ++i) {
         if (!待写.附属[i]) 待写.附属[i].emplace();

@@ -34,15 +34,21 @@ class 存档写出器 {
   public:
     // The file's bytes for this state, valid until the next call.
     std::string_view 写出(const 存档引用& 存档);
+    // The same bytes into `缓冲`, which then holds exactly the file: a buffer handed on to a storage
+    // that keeps it, and another handed back for the next save. Whatever opening part a buffer holds
+    // is checked against the one last written, and written again only where it differs.
+    void 写出到(const 存档引用& 存档, std::string& 缓冲);
 
     using 列表大小 = std::array<int32_t, 24>;
 
   private:
-    void 写前段(const 列表大小& 大小);
+    // Writes into `缓冲`, grown to the bound; the file's length.
+    size_t 写入(const 存档引用& 存档, std::string& 缓冲);
+    void 写前段(const 列表大小& 大小, std::string& 缓冲);
 
-    std::string 缓冲;
-    列表大小 前段大小{};    // the list lengths the buffer's opening part was written for
-    size_t 前段长度 = 0;    // where the records begin; 0 before the first save
+    std::string 自有缓冲;
+    std::string 前段;       // the opening part last written (its counter aside)
+    列表大小 前段大小{};    // the list lengths it was written for
     size_t 推送次数处 = 0;  // where the bonus-video counter sits in the root
 };
 

@@ -1,5 +1,6 @@
 // Writes the save record in the save file format, the way a .NET formatter lays out its graph.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -251,19 +252,38 @@ static_assert(std::tuple_size_v<存档写出器::列表大小> == 存档列表�
 // only on how long each list is and on the bonus-video counter, which sits at a fixed place. While the
 // lengths stay as they were, that part is left in the buffer as the last save wrote it.
 std::string_view 存档写出器::写出(const 存档引用& 存档) {
+    // Its own buffer keeps the bound's length, so the next save does not clear it again.
+    const size_t n = 写入(存档, 自有缓冲);
+    return {自有缓冲.data(), n};
+}
+
+void 存档写出器::写出到(const 存档引用& 存档, std::string& 缓冲) { 缓冲.resize(写入(存档, 缓冲)); }
+
+size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) {
     列表大小 大小{};
     逐个列表([&](const auto& 项, size_t i) { 大小[i] = static_cast<int32_t>((存档.*(项.引用)).size()); });
     const size_t 上限 = 字节上限(存档);
-    // The buffer only ever grows (keeping what it holds), so a game's later saves allocate nothing.
+    // Grown to the bound keeping what it holds (the last file written into it, as a rule), so a game's
+    // later saves allocate nothing and find their opening part already there.
     if (缓冲.size() < 上限) 缓冲.resize(上限);
+    const size_t 前段长度 = 前段.size();
     if (前段长度 == 0 || 大小 != 前段大小) {
-        写前段(大小);
+        写前段(大小, 缓冲);
         前段大小 = 大小;
+    } else if (&缓冲 != &自有缓冲) {
+        // A buffer that has been out of our hands may hold anything. The counter's four bytes differ
+        // from save to save; the rest is compared around them.
+        const size_t 后 = 推送次数处 + 4;
+        const std::string_view 有(缓冲.data(), 前段长度);
+        if (有.substr(0, 推送次数处) != std::string_view(前段).substr(0, 推送次数处) ||
+            有.substr(后) != std::string_view(前段).substr(后)) {
+            std::copy(前段.begin(), 前段.end(), 缓冲.begin());
+        }
     }
     游标{缓冲.data() + 推送次数处}.整数32(存档.推送次数);
 
     // The records: the first of each class carries the member names and types, the others refer to it.
-    游标 w{缓冲.data() + 前段长度};
+    游标 w{缓冲.data() + 前段.size()};
     int32_t 首号 = 首记录号;
     int32_t 下一号 = 首记录号;
     for (int32_t n : 大小) 下一号 += n;
@@ -289,10 +309,10 @@ std::string_view 存档写出器::写出(const 存档引用& 存档) {
     });
 
     w.字节(MessageEnd);
-    return {缓冲.data(), static_cast<size_t>(w.p - 缓冲.data())};
+    return static_cast<size_t>(w.p - 缓冲.data());
 }
 
-void 存档写出器::写前段(const 列表大小& 大小) {
+void 存档写出器::写前段(const 列表大小& 大小, std::string& 缓冲) {
     游标 w{缓冲.data()};
     w.字节(SerializedStreamHeader);
     w.整数32(根号);
@@ -337,7 +357,7 @@ void 存档写出器::写前段(const 列表大小& 大小) {
         for (int32_t k = 0; k < 大小[i]; ++k) l.引用(号++);
         w = l;
     });
-    前段长度 = static_cast<size_t>(w.p - 缓冲.data());
+    前段.assign(缓冲.data(), static_cast<size_t>(w.p - 缓冲.data()));
 }
 
 std::string 写出存档(const SaveManager& 存档) {

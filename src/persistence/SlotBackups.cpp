@@ -69,30 +69,6 @@ std::optional<存档文件> SlotBackups::读取文件(int32_t 序号, std::strin
     return f;
 }
 
-bool SlotBackups::写入文件(int32_t 序号, std::string_view 后缀, const 存档文件& 文件) {
-    const auto record = text::连接(存档路径(序号), 后缀);
-    auto 写入 = [&] {
-        for (size_t i = 0; i < 附属_.size(); ++i) {
-            const auto path = text::连接(附属路径(*附属_[i], 序号), 后缀);
-            const auto& side = 第(文件, i);
-            if (side) {
-                if (!storage_.writeAtomically(path, *side)) return false;
-            } else if (storage_.exists(path)) {
-                storage_.remove(path);
-            }
-        }
-        return storage_.writeAtomically(record, 文件.存档);
-    };
-    if (写入()) return true;
-    // A set cut short would pair a record with side files of another save: none is better.
-    if (storage_.exists(record)) storage_.remove(record);
-    for (auto* a : 附属_) {
-        const auto path = text::连接(附属路径(*a, 序号), 后缀);
-        if (storage_.exists(path)) storage_.remove(path);
-    }
-    return false;
-}
-
 const SlotBackups::路径组& SlotBackups::路径(int32_t 序号) {
     auto& p = 路径_.at(序号);
     if (p.存档.empty() || p.附属.size() != 附属_.size()) {
@@ -108,23 +84,48 @@ const SlotBackups::路径组& SlotBackups::路径(int32_t 序号) {
     return p;
 }
 
+bool SlotBackups::复制文件组(int32_t 序号, std::string_view 从, std::string_view 到) {
+    const auto record = text::连接(存档路径(序号), 到);
+    auto 复制 = [&] {
+        for (auto* a : 附属_) {
+            const auto side = 附属路径(*a, 序号);
+            const auto path = text::连接(side, 到);
+            if (const auto source = text::连接(side, 从); storage_.exists(source)) {
+                if (!storage_.copyAtomically(source, path)) return false;
+            } else if (storage_.exists(path)) {
+                storage_.remove(path);
+            }
+        }
+        return storage_.copyAtomically(text::连接(存档路径(序号), 从), record);
+    };
+    if (复制()) return true;
+    // A set cut short would pair a record with side files of another save: none is better.
+    if (storage_.exists(record)) storage_.remove(record);
+    for (auto* a : 附属_) {
+        const auto path = text::连接(附属路径(*a, 序号), 到);
+        if (storage_.exists(path)) storage_.remove(path);
+    }
+    return false;
+}
+
 bool SlotBackups::写入上次(int32_t 序号, 档位& c) {
     const auto& p = 路径(序号);
     const 存档文件& f = *c.当前;
-    c.上次同当前.resize(附属_.size() + 1, 0);
-    auto 写入 = [&] {
+    c.上次同当前.resize(附属_.size(), 0);
+    // The slot's files become bak1 without their bytes being written again: the storage gives them a
+    // second name, and the slot's own names are then replaced by the new save.
+    auto 复制 = [&] {
         for (size_t i = 0; i < 附属_.size(); ++i) {
-            if (c.上次同当前[1 + i]) continue;
-            const auto& side = 第(f, i);
-            if (side) {
-                if (!storage_.writeAtomically(p.附属上次[i], *side)) return false;
+            if (c.上次同当前[i]) continue;
+            if (第(f, i)) {
+                if (!storage_.copyAtomically(p.附属[i], p.附属上次[i])) return false;
             } else if (storage_.exists(p.附属上次[i])) {
                 storage_.remove(p.附属上次[i]);
             }
         }
-        return c.上次同当前[0] || storage_.writeAtomically(p.存档上次, f.存档);
+        return storage_.copyAtomically(p.存档, p.存档上次);
     };
-    const bool ok = 写入();
+    const bool ok = 复制();
     if (!ok) {
         // As any backup cut short: the record and its side files go together.
         if (storage_.exists(p.存档上次)) storage_.remove(p.存档上次);
@@ -136,17 +137,21 @@ bool SlotBackups::写入上次(int32_t 序号, 档位& c) {
     return ok;
 }
 
-bool SlotBackups::写入存档文件(int32_t 序号, const 存档文件& 文件, const 存档文件* 旧) {
+bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧, std::vector<char>* 未变) {
     const auto& p = 路径(序号);
+    if (未变) 未变->assign(附属_.size(), 0);
     // The record first: if it cannot be written, the slot stays exactly as it was.
-    if (!(旧 && 旧->存档 == 文件.存档) && !storage_.writeAtomically(p.存档, 文件.存档)) return false;
+    if (!storage_.writeAtomicallyTaking(p.存档, 文件.存档)) return false;
     bool ok = true;
     for (size_t i = 0; i < 附属_.size(); ++i) {
         const auto& path = p.附属[i];
         const auto& side = 第(文件, i);
         // Unchanged since the slot was last written or read: the file holds these very bytes (or,
         // for none, is not there).
-        if (旧 && 第(*旧, i) == side) continue;
+        if (旧 && 第(*旧, i) == side) {
+            if (未变) (*未变)[i] = 1;
+            continue;
+        }
         if (side && storage_.writeAtomically(path, *side)) continue;
         // No side file, or one that could not be written: the record must not be read with the old
         // one, so it starts afresh when the slot loads.
@@ -162,7 +167,11 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
     c = {};
     c.已载入 = true;
     c.当前 = 读取文件(序号, "");
-    if (c.当前) c.摘要 = 读取摘要(c.当前->存档);
+    if (c.当前) {
+        c.摘要 = 读取摘要(c.当前->存档);
+        // Only the side files are kept: the storage holds the record, and copies it as a whole.
+        std::string().swap(c.当前->存档);
+    }
     for (int 位 = 1; 位 <= 备份数; ++位) {
         if (auto b = storage_.read(备份路径(存档路径(序号), 位))) c.备份[位] = 读取摘要(*b);
     }
@@ -176,14 +185,20 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
         c.已载入 = false;
         return false;
     };
+    // The backups are copies of what the storage holds: a slot whose record went behind our back (the
+    // folder cleared) has nothing left to back up, and is written as a new one.
+    if (c.当前 && !storage_.exists(路径(序号).存档)) {
+        c.当前.reset();
+        c.摘要.reset();
+    }
     bool 上次已写 = false;
     if (c.当前 && !c.摘要) {
         // A file that no longer reads is no backup; it is put aside instead, never deleted.
-        if (!写入文件(序号, ".aside", *c.当前)) return 失败();
+        if (!复制文件组(序号, "", ".aside")) return 失败();
     } else if (c.当前) {
         const 存档摘要& 旧 = *c.摘要;
-        auto 写备份 = [&](int 位, const 存档文件& f, const 存档摘要& m) {
-            if (!写入文件(序号, text::连接(".bak", 位), f)) {
+        auto 写备份 = [&](int 位, std::string_view 从, const 存档摘要& m) {
+            if (!复制文件组(序号, 从, text::连接(".bak", 位))) {
                 c.备份[位].reset();
                 return false;
             }
@@ -192,7 +207,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
         };
         if (旧.人生 != 新摘要.人生) {
             // Another life takes the slot: its last save stays, the years of the life that left go.
-            if (!写备份(前世, *c.当前, 旧)) return 失败();
+            if (!写备份(前世, "", 旧)) return 失败();
             for (int 位 : {去年, 前年}) {
                 if (c.备份[位] && c.备份[位]->人生 != 新摘要.人生) {
                     storage_.remove(备份路径(存档路径(序号), 位));
@@ -201,31 +216,23 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
             }
         } else if (旧.年 < 新摘要.年) {
             // The old file is the last save of its year. The year before moves down a place.
-            if (c.备份[去年] && c.备份[去年]->年 < 旧.年) {
-                auto 去年文件 = 读取文件(序号, ".bak2");
-                if (去年文件 && !写备份(前年, *去年文件, *c.备份[去年])) return 失败();
-            }
-            if (!写备份(去年, *c.当前, 旧)) return 失败();
+            if (c.备份[去年] && c.备份[去年]->年 < 旧.年 && !写备份(前年, ".bak2", *c.备份[去年]))
+                return 失败();
+            if (!写备份(去年, "", 旧)) return 失败();
         }
         if (!写入上次(序号, c)) return 失败();
         c.备份[上次] = 旧;
         上次已写 = true;
     }
-    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr)) return 失败();
+    auto& 同 = c.上次同当前;
+    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr, &同)) return 失败();
     新.附属.resize(附属_.size());
     // bak1 now holds the old files: those the new save did not change are the slot's too.
-    auto& 同 = c.上次同当前;
-    同.assign(附属_.size() + 1, 0);
-    if (上次已写) {
-        同[0] = c.当前->存档 == 新.存档;
-        for (size_t i = 0; i < 附属_.size(); ++i) 同[1 + i] = 第(*c.当前, i) == 新.附属[i];
-    }
-    if (c.当前) {
-        std::swap(*c.当前, 新);
-    } else {
-        c.当前 = std::move(新);
-        新 = {};
-    }
+    if (!上次已写) 同.assign(附属_.size(), 0);
+    // The record went to the storage, which handed back a buffer for the next one; the side files
+    // are kept, to leave those that do not change alone.
+    if (!c.当前) c.当前.emplace();
+    std::swap(c.当前->附属, 新.附属);
     c.摘要 = 新摘要;
     return true;
 }
@@ -252,7 +259,7 @@ bool SlotBackups::恢复(int32_t 序号, int 位) {
     auto 备份 = 读取备份(序号, 位);
     if (!备份 || !读取摘要(备份->存档)) return false;
     auto& c = 载入(序号);
-    if (c.当前 && !写入文件(序号, ".aside", *c.当前)) return false;
+    if (c.当前 && !复制文件组(序号, "", ".aside")) return false;
     c.已载入 = false;
     return 写入存档文件(序号, *备份);
 }

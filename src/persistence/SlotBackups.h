@@ -65,8 +65,8 @@ class SlotBackups {
     // Writes `新` as slot `序号`, whose old content goes to the backups first. False when a write
     // failed: a failed backup leaves the slot untouched, and every file is whole either way. A file
     // the storage is known to hold already (a side file unchanged since the last save, in the slot or
-    // as its bak1) is not written again. `新` is taken; it comes back holding the buffers of the files
-    // it replaced, so a save made every month writes into the room of the month before.
+    // as its bak1) is not written again. `新` is taken; it comes back holding buffers the storage and
+    // the files it replaced let go of, so a save made every month writes into the room of one before.
     bool 替换(int32_t 序号, 存档文件& 新, const 存档摘要& 新摘要);
     bool 替换(int32_t 序号, 存档文件&& 新, const 存档摘要& 新摘要) { return 替换(序号, 新, 新摘要); }
     // The slot as the last write or read left it: what it holds (nothing when unreadable).
@@ -86,12 +86,14 @@ class SlotBackups {
   private:
     struct 档位 {
         bool 已载入 = false;
+        // The slot's side files as the storage holds them (the record's bytes are not kept: the storage
+        // has them, and copies or replaces them as a whole).
         std::optional<存档文件> 当前;
         std::optional<存档摘要> 摘要;                          // of 当前, when it reads
         std::array<std::optional<存档摘要>, 备份数 + 1> 备份;  // [位]; nothing when missing or unreadable
-        // Which files of bak1 are known to hold exactly what 当前's do ([0] the record, [1 + i] side
-        // file i): those need not be written when 当前 becomes bak1. Known only from our own writes,
-        // so it starts all false whenever the slot is read afresh.
+        // Which side files of bak1 are known to hold exactly what 当前's do: those need not be copied
+        // when 当前 becomes bak1. Known only from our own writes, so it starts all false whenever the
+        // slot is read afresh.
         std::vector<char> 上次同当前;
     };
     // The slot's file names and those of its bak1, built once: the save of every month needs them.
@@ -101,15 +103,18 @@ class SlotBackups {
     };
     档位& 载入(int32_t 序号);
     const 路径组& 路径(int32_t 序号);
-    // bak1 becomes the slot's current files, writing only those it does not hold already.
+    // bak1 becomes a copy of the slot's current files, but for those it holds already.
     bool 写入上次(int32_t 序号, 档位& c);
     std::optional<存档文件> 读取文件(int32_t 序号, std::string_view 后缀) const;
-    // A backup or a set put aside: side files first, the record last; a set that could not be written
-    // whole is removed, never left half old and half new.
-    bool 写入文件(int32_t 序号, std::string_view 后缀, const 存档文件& 文件);
-    // The slot itself: the record first, then its side files (one that fails is removed). With `旧`,
-    // what the storage holds now, a file that is the same in both is left as it is.
-    bool 写入存档文件(int32_t 序号, const 存档文件& 文件, const 存档文件* 旧 = nullptr);
+    // The set of files with suffix `从` ("" the slot itself) copied as a backup or a set put aside with
+    // suffix `到`: side files first, the record last; a set that could not be copied whole is removed,
+    // never left half old and half new.
+    bool 复制文件组(int32_t 序号, std::string_view 从, std::string_view 到);
+    // The slot itself: the record first (its buffer taken by the storage, which hands back another),
+    // then its side files (one that fails is removed). With `旧`, what the storage holds now, a side
+    // file that is the same in both is left as it is, and marked in `未变`.
+    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧 = nullptr,
+                      std::vector<char>* 未变 = nullptr);
 
     platform::Storage& storage_;
     const std::vector<槽位附属*>& 附属_;

@@ -142,4 +142,26 @@ bool FileStorage::writeAtomically(std::string_view path, std::string_view bytes)
     return true;
 }
 
+bool FileStorage::copyAtomically(std::string_view from, std::string_view to) {
+    const auto source = resolve(from);
+    const auto target = resolve(to);
+    if (!source || !target) return false;
+    // A second name for the source's file, renamed over the target: the target is its old file or the
+    // whole copy at every instant. Files here are only ever replaced by a rename, never written in
+    // place, so the two names never see each other's later writes.
+    const std::string temp = *target + ".tmp-link";
+    ::unlink(temp.c_str());  // left by a copy cut short
+    if (::link(source->c_str(), temp.c_str()) != 0) {
+        if (errno == ENOENT) return false;
+        // No hard links on this file system (some phones' storage, the browser's): copy the bytes.
+        return Storage::copyAtomically(from, to);
+    }
+    const bool renamed = ::rename(temp.c_str(), target->c_str()) == 0;
+    // Also when both names already were the same file: rename() then leaves the temporary name.
+    ::unlink(temp.c_str());
+    if (!renamed) return false;
+    syncDirectory(std::string(parentOf(*target)));
+    return true;
+}
+
 }  // namespace platform

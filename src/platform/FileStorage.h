@@ -26,10 +26,13 @@ class FileStorage final : public Storage {
     std::optional<std::string> read(std::string_view path) const override;
     bool remove(std::string_view path) override;
     bool writeAtomically(std::string_view path, std::string_view bytes) override;
+    // A hard link moved over the target where the folder's file system has them, else a copy.
+    bool copyAtomically(std::string_view from, std::string_view to) override;
 
-  private:
+    // The full path of a file in the folder; nothing for one outside it (see above).
     std::optional<std::string> resolve(std::string_view path) const;
 
+  private:
     std::string directory_;
 };
 

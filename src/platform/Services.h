@@ -41,6 +41,20 @@ class Storage {
     // Replaces the whole file so that an interrupted write leaves the previous content intact
     // (temporary file, flush, rename). False when it could not be written.
     virtual bool writeAtomically(std::string_view path, std::string_view bytes) = 0;
+    // writeAtomically from a buffer the storage may keep as the file instead of copying it; `bytes`
+    // then comes back holding another buffer, of no particular content, for the caller's next write.
+    // A storage that copies leaves `bytes` as it was.
+    virtual bool writeAtomicallyTaking(std::string_view path, std::string& bytes) {
+        return writeAtomically(path, bytes);
+    }
+    // Makes `to` a whole copy of the file `from`, replacing what it held as writeAtomically does; false
+    // when `from` is missing or the copy could not be made (`to` then holds what it held). A storage
+    // that can give the same bytes a second name does so (a hard link, a shared buffer): a slot turns
+    // into its backup this way every month without its bytes being written again.
+    virtual bool copyAtomically(std::string_view from, std::string_view to) {
+        const auto bytes = read(from);
+        return bytes && writeAtomically(to, *bytes);
+    }
 
     // Where the last writes stand once they have left the game. Natively a write is on the disk when
     // writeAtomically returns; the browser copies it into its database afterwards, and that can fail.

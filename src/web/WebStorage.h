@@ -26,6 +26,9 @@ class WebStorage final : public platform::Storage {
     std::optional<std::string> read(std::string_view path) const override { return files_.read(path); }
     bool remove(std::string_view path) override;
     bool writeAtomically(std::string_view path, std::string_view bytes) override;
+    // Copied inside the page's file system (it has no hard links): the bytes never pass through the
+    // game's memory, and only the copy goes to IndexedDB.
+    bool copyAtomically(std::string_view from, std::string_view to) override;
 
     State state() const override;
     uint32_t failedStreaks() const override;

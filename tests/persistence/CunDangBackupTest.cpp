@@ -84,12 +84,22 @@ class 中途失败 final : public platform::Storage {
     std::optional<std::string> read(std::string_view p) const override { return inner_.read(p); }
     bool remove(std::string_view p) override { return inner_.remove(p); }
     bool writeAtomically(std::string_view p, std::string_view b) override {
-        if (剩余 == 0) return false;
-        if (剩余 > 0) --剩余;
-        return inner_.writeAtomically(p, b);
+        return 一次() && inner_.writeAtomically(p, b);
+    }
+    bool writeAtomicallyTaking(std::string_view p, std::string& b) override {
+        return 一次() && inner_.writeAtomicallyTaking(p, b);
+    }
+    // A copy is a write like any other: the disk may fill up at it.
+    bool copyAtomically(std::string_view from, std::string_view to) override {
+        return 一次() && inner_.copyAtomically(from, to);
     }
 
   private:
+    bool 一次() {
+        if (剩余 == 0) return false;
+        if (剩余 > 0) --剩余;
+        return true;
+    }
     platform::Storage& inner_;
 };
 

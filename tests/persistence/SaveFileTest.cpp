@@ -196,6 +196,27 @@ TEST(SaveFile, AKeptWriterWritesWhatAFreshOneWrites) {
          std::initializer_list<const SaveManager*>{&长, &短, &空计数, &小, &无荣誉, &长}) {
         EXPECT_EQ(写出器.写出(引用存档(*s)), 写出存档(*s));
     }
+    // Written into buffers a storage hands back, which may hold another save's file, a file of
+    // another kind or nothing, the bytes are still a fresh writer's.
+    std::string 甲, 乙, 丙(9, 'x');
+    std::string 丁 = 写出存档(无荣誉);
+    丁[20] ^= 1;  // an opening part alike but for one byte
+    struct 例 {
+        const SaveManager* 存档;
+        std::string* 缓冲;
+    };
+    for (auto [存档, 缓冲] : {例{&长, &甲},
+                              {&长, &乙},
+                              {&短, &甲},
+                              {&短, &乙},
+                              {&长, &丙},
+                              {&长, &丁},
+                              {&空计数, &甲},
+                              {&长, &乙},
+                              {&小, &丙}}) {
+        写出器.写出到(引用存档(*存档), *缓冲);
+        EXPECT_EQ(*缓冲, 写出存档(*存档));
+    }
 }
 
 // The golden file's bytes were checked by hand, record by record, against the format document. After a

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,35 @@ TEST_F(FileStorageTest, FailedWriteKeepsThePreviousFile) {
 
     EXPECT_EQ(storage.read("Config/save_2"), "旧的存档");
     EXPECT_EQ(entries("Config"), std::vector<std::string>{"save_2"});
+}
+
+// A copy is a whole file of its own at once: later writes to either name leave the other as it was,
+// a copy over the same file or from a missing one changes nothing, and no temporary name is left.
+TEST_F(FileStorageTest, ACopyIsAFileOfItsOwn) {
+    platform::FileStorage storage(dir);
+    ASSERT_TRUE(storage.createDirectory("Config"));
+    ASSERT_TRUE(storage.writeAtomically("Config/save_1", "一月"));
+    ASSERT_TRUE(storage.writeAtomically("Config/save_1.bak1", "旧"));
+    ASSERT_TRUE(storage.copyAtomically("Config/save_1", "Config/save_1.bak1"));
+    EXPECT_EQ(storage.read("Config/save_1.bak1"), "一月");
+    ASSERT_TRUE(storage.copyAtomically("Config/save_1", "Config/save_1.bak1"));  // already the same file
+    ASSERT_TRUE(storage.copyAtomically("Config/save_1.bak1", "Config/save_1.bak2"));
+
+    ASSERT_TRUE(storage.writeAtomically("Config/save_1", "二月"));
+    ASSERT_TRUE(storage.writeAtomically("Config/save_1.bak2", "别的"));
+    EXPECT_EQ(storage.read("Config/save_1"), "二月");
+    EXPECT_EQ(storage.read("Config/save_1.bak1"), "一月");
+    EXPECT_EQ(storage.read("Config/save_1.bak2"), "别的");
+    ASSERT_TRUE(storage.remove("Config/save_1"));
+    EXPECT_EQ(storage.read("Config/save_1.bak1"), "一月");
+
+    EXPECT_FALSE(storage.copyAtomically("Config/save_1", "Config/save_1.bak1"));
+    EXPECT_EQ(storage.read("Config/save_1.bak1"), "一月");
+    EXPECT_FALSE(storage.copyAtomically("Config/save_1.bak1", "../outside"));
+    EXPECT_FALSE(storage.copyAtomically("../outside", "Config/x"));
+    auto names = entries("Config");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"save_1.bak1", "save_1.bak2"}));
 }
 
 TEST_F(FileStorageTest, RefusesPathsOutsideItsFolder) {
