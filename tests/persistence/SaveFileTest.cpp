@@ -437,7 +437,9 @@ TEST(SaveFileRefusal, Utf8IsJudgedAlikeAtEveryOffset) {
                 const std::string 字节 = 替换(写出存档(s), std::string(文本.size(), '_'), 文本);
                 const 读档结果 读 = 读入存档(字节);
                 ASSERT_EQ(读.存档.has_value(), c.接受) << "offset " << 偏移 << ": " << 读.错误;
-                if (读) EXPECT_EQ(读.存档->玩家生平数据[0].生平内容, 文本);
+                if (读) {
+                    EXPECT_EQ(读.存档->玩家生平数据[0].生平内容, 文本);
+                }
             }
         }
     }
