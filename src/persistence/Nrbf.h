@@ -42,7 +42,7 @@ class 存档写出器 {
     using 列表大小 = std::array<int32_t, 24>;
 
   private:
-    // Writes into `缓冲`, grown to the bound; the file's length.
+    // Writes into `缓冲`, sized to the file (its own buffer only ever grows); the file's length.
     size_t 写入(const 存档引用& 存档, std::string& 缓冲);
     void 写前段(const 列表大小& 大小, std::string& 缓冲);
 

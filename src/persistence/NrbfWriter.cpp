@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -210,26 +211,54 @@ template <class 记录, size_t... I>
     return w;
 }
 
-template <class 记录, size_t... I>
-size_t 文本长度(const 记录& r, std::index_sequence<I...>) {
-    constexpr const auto& 表 = 记录模式<记录>::字段表;
-    return ((表[I].类型 == 成员类型::String ? (r.*(表[I].文本)).size() : 0) + ... + 0);
-}
-
 template <class 记录>
 constexpr auto 字段序列 = std::make_index_sequence<std::size(记录模式<记录>::字段表)>{};
 
-// The most the file can take; the texts are the only part whose length is not known from the counts.
-size_t 字节上限(const 存档引用& 存档) {
-    size_t n = 17 + 5 + 长度前缀上限 + 存档库名.size() + 5 + 根类信息().size() + 存档列表数 * 5 + 4 + 1;
+// A LengthPrefixedString's bytes: the 7-bit groups of its length, then the text.
+constexpr size_t 文本字节数(size_t n) {
+    size_t k = n + 1;
+    for (; n >= 0x80; n >>= 7) ++k;
+    return k;
+}
+
+template <class 记录, size_t... I>
+size_t 文本字节数(const 记录& r, std::index_sequence<I...>) {
+    constexpr const auto& 表 = 记录模式<记录>::字段表;
+    return ((表[I].类型 == 成员类型::String ? 文本字节数((r.*(表[I].文本)).size()) : 0) + ... + 0);
+}
+
+template <class 记录>
+constexpr size_t 文本数() {
+    size_t n = 0;
+    for (const auto& f : 记录模式<记录>::字段表) n += f.类型 == 成员类型::String;
+    return n;
+}
+
+// The opening part's exact length for these list lengths, as 写前段 lays it out.
+size_t 前段字节数(const 存档引用& 存档) {
+    size_t n = 17 + 5 + 文本字节数(存档库名.size()) + 5 + 根类信息().size() + 存档列表数 * 5 + 4;
+    逐个列表([&](const auto& 项, size_t) {
+        using 记录 = 记录类型之<decltype(项)>;
+        n += 5 + 列表类信息<记录>().size() + 5 + 8;
+        n += 15 + 文本字节数(记录模式<记录>::类名.size()) + 4 + (存档.*(项.引用)).size() * 5;
+    });
+    return n;
+}
+
+// The file's exact length, the opening part `前段长度` long: the buffer is sized to it before the first
+// byte, so nothing is cleared that is about to be written over.
+size_t 字节数(const 存档引用& 存档, size_t 前段长度) {
+    size_t n = 前段长度 + 1;  // MessageEnd
     逐个列表([&](const auto& 项, size_t) {
         using 记录 = 记录类型之<decltype(项)>;
         const auto 列表 = 存档.*(项.引用);
-        n += 5 + 列表类信息<记录>().size() + 5 + 8;
-        n += 14 + 长度前缀上限 + 记录模式<记录>::类名.size() + 4 + 列表.size() * 5;
-        n += 5 + 记录类信息<记录>().size() + 列表.size() * (9 + 记录定长<记录>());
+        if (列表.empty()) return;
+        // The first record carries its class, the others refer to it; a string member is its type,
+        // its id and the text.
+        n += 5 + 记录类信息<记录>().size() + (列表.size() - 1) * 9;
+        n += 列表.size() * (记录定长<记录>() - 文本数<记录>() * 长度前缀上限);
         if constexpr (有文本<记录>()) {
-            for (const 记录& r : 列表) n += 文本长度(r, 字段序列<记录>);
+            for (const 记录& r : 列表) n += 文本字节数(r, 字段序列<记录>);
         }
     });
     return n;
@@ -257,17 +286,19 @@ std::string_view 存档写出器::写出(const 存档引用& 存档) {
     return {自有缓冲.data(), n};
 }
 
-void 存档写出器::写出到(const 存档引用& 存档, std::string& 缓冲) { 缓冲.resize(写入(存档, 缓冲)); }
+void 存档写出器::写出到(const 存档引用& 存档, std::string& 缓冲) { 写入(存档, 缓冲); }
 
 size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) {
     列表大小 大小{};
     逐个列表([&](const auto& 项, size_t i) { 大小[i] = static_cast<int32_t>((存档.*(项.引用)).size()); });
-    const size_t 上限 = 字节上限(存档);
-    // Grown to the bound keeping what it holds (the last file written into it, as a rule), so a game's
-    // later saves allocate nothing and find their opening part already there.
-    if (缓冲.size() < 上限) 缓冲.resize(上限);
+    const bool 前段照旧 = !前段.empty() && 大小 == 前段大小;
+    const size_t 长度 = 字节数(存档, 前段照旧 ? 前段.size() : 前段字节数(存档));
+    // Sized to the file keeping what it holds (the last file written into it, as a rule), so a game's
+    // later saves allocate nothing, clear nothing and find their opening part already there. Its own
+    // buffer only ever grows.
+    if (缓冲.size() < 长度 || &缓冲 != &自有缓冲) 缓冲.resize(长度);
     const size_t 前段长度 = 前段.size();
-    if (前段长度 == 0 || 大小 != 前段大小) {
+    if (!前段照旧) {
         写前段(大小, 缓冲);
         前段大小 = 大小;
     } else if (&缓冲 != &自有缓冲) {
@@ -309,7 +340,8 @@ size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) 
     });
 
     w.字节(MessageEnd);
-    return static_cast<size_t>(w.p - 缓冲.data());
+    assert(static_cast<size_t>(w.p - 缓冲.data()) == 长度);
+    return 长度;
 }
 
 void 存档写出器::写前段(const 列表大小& 大小, std::string& 缓冲) {
