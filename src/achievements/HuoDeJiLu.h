@@ -18,6 +18,7 @@ struct 获得记录 {
     int32_t 纪年 = 0;
     int32_t 年 = 0;
     int32_t 月 = 0;
+    bool operator==(const 获得记录&) const = default;
 };
 
 namespace 获得记录表 {

@@ -53,4 +53,13 @@ class ZhenBaoData final : public 槽位附属 {
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
     void 重置() override { 珍宝列表.clear(); }
+    // A handful of records, changed wherever a treasure is earned: compared with the last ones counted.
+    uint64_t 变更次数() const override {
+        if (珍宝列表 != 计过_) 计过_ = 珍宝列表, ++次数_;
+        return 次数_;
+    }
+
+  private:
+    mutable std::vector<获得记录> 计过_;
+    mutable uint64_t 次数_ = 1;
 };

@@ -52,16 +52,19 @@ void 编入(std::string& 码, Lengths& 长, const 月样属性& s, const 月样�
 }  // namespace
 
 族人属性* JiaShiData::查找族人(int32_t 序号) {
+    已改();
     // Ids are handed out in order and never removed, so a person's place in the list is his id.
     if (序号 <= 0 || static_cast<size_t>(序号) > 族人列表.size()) return nullptr;
     return &族人列表[static_cast<size_t>(序号) - 1];
 }
 
 const 族人属性* JiaShiData::查找族人(int32_t 序号) const {
-    return const_cast<JiaShiData*>(this)->查找族人(序号);
+    if (序号 <= 0 || static_cast<size_t>(序号) > 族人列表.size()) return nullptr;
+    return &族人列表[static_cast<size_t>(序号) - 1];
 }
 
 族人属性* JiaShiData::按成员查找(int32_t 成员序号) {
+    已改();
     if (成员序号 <= 0) return nullptr;
     for (auto& r : 族人列表) {
         if (r.成员序号 == 成员序号) return &r;
@@ -70,12 +73,14 @@ const 族人属性* JiaShiData::查找族人(int32_t 序号) const {
 }
 
 族人属性& JiaShiData::新增族人() {
+    已改();
     族人属性& r = 族人列表.emplace_back();
     r.序号 = static_cast<int32_t>(族人列表.size());
     return r;
 }
 
 void JiaShiData::记录月样(const 月样属性& 样) {
+    已改();
     const auto 去尾 = [this] {
         if (逐月列表.size() >= 2) {
             逐月码.resize(逐月码.size() - 逐月码长.back());
@@ -115,6 +120,7 @@ std::vector<月样属性> JiaShiData::月样() const {
 }
 
 void JiaShiData::记录事件(const 事记属性& 事) {
+    已改();
     事记列表.push_back(事);
     if (事记列表.size() > 事记上限) {
         事记列表.erase(事记列表.begin(),
@@ -123,6 +129,7 @@ void JiaShiData::记录事件(const 事记属性& 事) {
 }
 
 void JiaShiData::重置() {
+    已改();
     族人列表.clear();
     当前家主 = 0;
     年样列表.clear();
@@ -272,6 +279,9 @@ bool JiaShiData::读入(std::string_view bytes) {
         新.待产列表.emplace_back(孕, 母);
     }
     if (!r.完整()) return false;
+    // The count goes on from this holder's own: it must never come back to one a slot was written at.
+    const uint64_t 次数 = 次数_;
     *this = std::move(新);
+    次数_ = 次数 + 1;
     return true;
 }

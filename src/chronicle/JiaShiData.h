@@ -97,4 +97,11 @@ class JiaShiData final : public 槽位附属 {
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
     void 重置() override;
+    uint64_t 变更次数() const override { return 次数_; }
+    // Whoever changes the lists above in place says so first (the accessors and the methods that
+    // record say it themselves).
+    void 已改() { ++次数_; }
+
+  private:
+    uint64_t 次数_ = 1;
 };

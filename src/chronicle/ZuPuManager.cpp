@@ -236,12 +236,14 @@ void ZuPuManager::建立族谱() {
 
 void ZuPuManager::记下待产() {
     auto& 待产 = g.jiaShiData.待产列表;
+    g.jiaShiData.已改();
     待产.clear();
     for (const auto& h : g.jiaZuData.怀孕列表) 待产.emplace_back(h.序号, h.怀孕者序号);
 }
 
 void ZuPuManager::同步族谱() {
     auto& d = g.jiaShiData;
+    d.已改();
     if (d.族人列表.empty() || !d.查找族人(d.当前家主)) {
         d.重置();
         建立族谱();
@@ -274,6 +276,7 @@ void ZuPuManager::同步族谱() {
 
 void ZuPuManager::子嗣诞生(int32_t 成员序号) {
     auto& d = g.jiaShiData;
+    d.已改();
     // The pregnancy that just ended: seen last time, gone now, its mother alive.
     int32_t 母成员 = 0;
     const auto& 怀孕 = g.jiaZuData.怀孕列表;
@@ -296,6 +299,7 @@ void ZuPuManager::子嗣诞生(int32_t 成员序号) {
 
 void ZuPuManager::家族继承(int32_t 关系序号, int32_t 成员序号) {
     auto& d = g.jiaShiData;
+    d.已改();
     if (d.族人列表.empty() || !d.查找族人(d.当前家主)) return 同步族谱();
     族人属性& 旧 = *d.查找族人(d.当前家主);
     const int32_t 旧号 = 旧.序号;

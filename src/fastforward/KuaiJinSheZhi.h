@@ -32,4 +32,13 @@ class KuaiJinSheZhi final : public 槽位附属 {
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
     void 重置() override { 设置 = 快进设置{}; }
+    // The settings are set straight from their screen: they are compared with the last ones counted.
+    uint64_t 变更次数() const override {
+        if (!(设置 == 计过_)) 计过_ = 设置, ++次数_;
+        return 次数_;
+    }
+
+  private:
+    mutable 快进设置 计过_;
+    mutable uint64_t 次数_ = 1;
 };

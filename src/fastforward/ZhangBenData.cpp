@@ -164,6 +164,7 @@ void ZhangBenData::收账(账簿& b) const {
 }
 
 void ZhangBenData::回合开始() {
+    ++次数_;
     // The year's book closes as the first month begins: the new year's rules are the new year's.
     if (g.timeData.获取月() == 1) {
         上年 = std::move(本年);
@@ -177,11 +178,13 @@ void ZhangBenData::回合开始() {
 }
 
 void ZhangBenData::开始快进() {
+    ++次数_;
     本次快进 = 新账簿();
     快进记账 = true;
 }
 
 void ZhangBenData::结束快进() {
+    ++次数_;
     快进记账 = false;
     收账(本次快进);
     // A run stopped before its first month leaves the last report as it was.
@@ -295,10 +298,12 @@ bool ZhangBenData::读入(std::string_view bytes) {
     上次快进 = std::move(c);
     本次快进 = 账簿{};
     快进记账 = false;
+    ++次数_;
     return true;
 }
 
 void ZhangBenData::重置() {
+    ++次数_;
     本年 = 新账簿();
     上年 = 账簿{};
     上次快进 = 账簿{};

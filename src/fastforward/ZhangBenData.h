@@ -138,11 +138,14 @@ class ZhangBenData final : public 槽位附属 {
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
     void 重置() override;
+    // The books change only through the methods above (what reads them from outside only reads).
+    uint64_t 变更次数() const override { return 次数_; }
 
   private:
     friend class 规则范围;
     template <class F>
     void 记入(F f) {
+        ++次数_;
         f(本年);
         if (快进记账) f(本次快进);
     }
@@ -154,6 +157,7 @@ class ZhangBenData final : public 槽位附属 {
 
     Game& g;
     账目来源 当前来源_ = 账目来源::其他;
+    uint64_t 次数_ = 1;
     // The last year's book and the last fast-forward's change once a year at most, but the file is
     // written every month: each keeps the bytes it was last written as, with the book they are of.
     struct 已编账簿 {

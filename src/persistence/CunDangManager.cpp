@@ -242,11 +242,15 @@ bool CunDangManager::写入存档(int32_t 序号, const 存档摘要& 摘要) {
     // Written into the buffers of the save before last, which the backups hand back after each save.
     存档写出.写出到(引用存档(), 待写.存档);
     待写.附属.resize(附属文件.size());
+    附属次数.resize(附属文件.size());
     for (size_t i = 0; i < 附属文件.size(); ++i) {
+        附属次数[i] = 附属文件[i]->变更次数();
+        // Unchanged since it was last written to this slot: the slot's file is already these bytes.
+        if (备份_.附属照旧(序号, i, 附属次数[i])) continue;
         if (!待写.附属[i]) 待写.附属[i].emplace();
         附属文件[i]->写出到(*待写.附属[i]);
     }
-    const bool ok = 备份_.替换(序号, 待写, 摘要);
+    const bool ok = 备份_.替换(序号, 待写, 摘要, &附属次数);
     已有存档目录 = ok;
     本局已存档 = true;
     上次写入失败 = !ok;

@@ -131,5 +131,6 @@ class CunDangManager {
     persistence::存档写出器 存档写出;
     // The files of the next save, written into the room of the one before last.
     存档文件 待写;
+    std::vector<uint64_t> 附属次数;  // the holders' change counts 待写's side files are of
     Game& g;
 };

@@ -137,7 +137,8 @@ bool SlotBackups::写入上次(int32_t 序号, 档位& c) {
     return ok;
 }
 
-bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧, std::vector<char>* 未变) {
+bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧, std::vector<char>* 未变,
+                               const std::vector<char>* 照旧) {
     const auto& p = 路径(序号);
     if (未变) 未变->assign(附属_.size(), 0);
     // The record first: if it cannot be written, the slot stays exactly as it was.
@@ -148,7 +149,7 @@ bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const
         const auto& side = 第(文件, i);
         // Unchanged since the slot was last written or read: the file holds these very bytes (or,
         // for none, is not there).
-        if (旧 && 第(*旧, i) == side) {
+        if (旧 && ((照旧 && (*照旧)[i]) || 第(*旧, i) == side)) {
             if (未变) (*未变)[i] = 1;
             continue;
         }
@@ -178,8 +179,25 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
     return c;
 }
 
-bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 新摘要) {
+bool SlotBackups::附属照旧(int32_t 序号, size_t i, uint64_t 次数) {
+    const auto& c = 载入(序号);
+    return 次数 != 0 && c.当前 && i < c.写时次数.size() && c.写时次数[i] == 次数 && 第(*c.当前, i);
+}
+
+bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 新摘要,
+                       const std::vector<uint64_t>* 次数) {
     auto& c = 载入(序号);
+    // The side files not encoded again take the slot's own bytes, which are theirs; the buffers they
+    // leave go to the slot's set, whose side files are swapped back out below.
+    新.附属.resize(附属_.size());
+    照旧_.assign(附属_.size(), 0);
+    for (size_t i = 0; 次数 && i < 附属_.size(); ++i) {
+        if (!附属照旧(序号, i, (*次数)[i])) continue;
+        if (!新.附属[i]) 新.附属[i].emplace();
+        std::swap(*新.附属[i], *c.当前->附属[i]);
+        照旧_[i] = 1;
+    }
+    c.写时次数.clear();
     // After a failure, what is on the storage is read afresh before the next save relies on it.
     auto 失败 = [&c] {
         c.已载入 = false;
@@ -190,6 +208,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     if (c.当前 && !storage_.exists(路径(序号).存档)) {
         c.当前.reset();
         c.摘要.reset();
+        照旧_.assign(附属_.size(), 0);
     }
     bool 上次已写 = false;
     if (c.当前 && !c.摘要) {
@@ -225,8 +244,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
         上次已写 = true;
     }
     auto& 同 = c.上次同当前;
-    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr, &同)) return 失败();
-    新.附属.resize(附属_.size());
+    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr, &同, &照旧_)) return 失败();
     // bak1 now holds the old files: those the new save did not change are the slot's too.
     if (!上次已写) 同.assign(附属_.size(), 0);
     // The record went to the storage, which handed back a buffer for the next one; the side files
@@ -234,6 +252,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     if (!c.当前) c.当前.emplace();
     std::swap(c.当前->附属, 新.附属);
     c.摘要 = 新摘要;
+    if (次数) c.写时次数 = *次数;
     return true;
 }
 
@@ -274,4 +293,5 @@ void SlotBackups::删除存档(int32_t 序号) {
     }
     c.当前.reset();
     c.摘要.reset();
+    c.写时次数.clear();
 }

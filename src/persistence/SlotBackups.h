@@ -67,8 +67,17 @@ class SlotBackups {
     // the storage is known to hold already (a side file unchanged since the last save, in the slot or
     // as its bak1) is not written again. `新` is taken; it comes back holding buffers the storage and
     // the files it replaced let go of, so a save made every month writes into the room of one before.
-    bool 替换(int32_t 序号, 存档文件& 新, const 存档摘要& 新摘要);
+    //
+    // With `次数`, the holders' change counts (槽位附属::变更次数) the side files of `新` stand for: one
+    // whose count is the one the slot's file was last written at by us need not have been encoded
+    // (see 附属照旧), and its buffer in `新` is not looked at.
+    bool 替换(int32_t 序号, 存档文件& 新, const 存档摘要& 新摘要,
+              const std::vector<uint64_t>* 次数 = nullptr);
     bool 替换(int32_t 序号, 存档文件&& 新, const 存档摘要& 新摘要) { return 替换(序号, 新, 新摘要); }
+    // Whether side file `i` of the slot holds what its holder would write at change count `次数`: the
+    // slot was last written by us, successfully, with the holder at that count, and has not been read,
+    // restored or touched behind our back since.
+    bool 附属照旧(int32_t 序号, size_t i, uint64_t 次数);
     // The slot as the last write or read left it: what it holds (nothing when unreadable).
     const std::optional<存档摘要>& 当前摘要(int32_t 序号);
     bool 有存档(int32_t 序号);
@@ -95,6 +104,9 @@ class SlotBackups {
         // when 当前 becomes bak1. Known only from our own writes, so it starts all false whenever the
         // slot is read afresh.
         std::vector<char> 上次同当前;
+        // The holders' change counts 当前's side files were written at (0: not known). Known only from
+        // a whole successful save into the slot.
+        std::vector<uint64_t> 写时次数;
     };
     // The slot's file names and those of its bak1, built once: the save of every month needs them.
     struct 路径组 {
@@ -113,11 +125,13 @@ class SlotBackups {
     // The slot itself: the record first (its buffer taken by the storage, which hands back another),
     // then its side files (one that fails is removed). With `旧`, what the storage holds now, a side
     // file that is the same in both is left as it is, and marked in `未变`.
+    // `照旧` marks those known the same without a look (of `文件`'s bytes, not 旧's).
     bool 写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧 = nullptr,
-                      std::vector<char>* 未变 = nullptr);
+                      std::vector<char>* 未变 = nullptr, const std::vector<char>* 照旧 = nullptr);
 
     platform::Storage& storage_;
     const std::vector<槽位附属*>& 附属_;
     std::array<档位, 5> 缓存_;
     std::array<路径组, 5> 路径_;
+    std::vector<char> 照旧_;  // kept between saves, for its room
 };

@@ -4,6 +4,7 @@
 // a new game, and copied, restored and deleted together with the slot. The slot file itself stays the
 // save record and nothing else.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,4 +26,8 @@ class 槽位附属 {
     virtual bool 读入(std::string_view bytes) = 0;
     // A fresh start: a new game, or a slot that has no such file (one saved before it existed).
     virtual void 重置() = 0;
+    // Moves on with every change of what the file holds (a load and a fresh start included) and never
+    // comes back to an earlier value, so a slot whose side file was last written at this count holds
+    // these very bytes and the save need not encode them again. 0: not counted, always encoded.
+    virtual uint64_t 变更次数() const { return 0; }
 };

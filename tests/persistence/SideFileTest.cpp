@@ -89,9 +89,16 @@ class Counter final : public 槽位附属 {
   public:
     int64_t value = 0;
     int resets = 0;
+    mutable int encoded = 0;
     std::string_view 文件前缀() const override { return "counter_"; }
     std::string_view 显示名称() const override { return "计数"; }
+    // Counted like the game's small holders: by the value, and on every load and reset.
+    uint64_t 变更次数() const override {
+        if (value != counted_) counted_ = value, ++count_;
+        return count_;
+    }
     void 写出到(std::string& out) const override {
+        ++encoded;
         附属写出 w(std::move(out), "CNTR", 1);
         w.整数(value);
         out = std::move(w).取出();
@@ -101,12 +108,18 @@ class Counter final : public 槽位附属 {
         const int64_t v = r.整数();
         if (!r.完整() || r.version() != 1) return false;
         value = v;
+        ++count_;
         return true;
     }
     void 重置() override {
         value = 0;
         ++resets;
+        ++count_;
     }
+
+  private:
+    mutable int64_t counted_ = 0;
+    mutable uint64_t count_ = 1;
 };
 }  // namespace
 
@@ -163,10 +176,18 @@ TEST_F(SlotSideFileTest, EverySaveLeavesTheSlotWithItsOwnSideFile) {
 
     counter.value = 2;
     press("保存手动存档_1");
+    const int encoded = counter.encoded;
     press("保存手动存档_1");  // unchanged: bak1 now has to hold 2 as well
+    EXPECT_EQ(counter.encoded, encoded) << "an unchanged side file is not encoded again";
     EXPECT_EQ(存的("Config/counter_1"), 2);
     EXPECT_EQ(存的("Config/counter_1.bak1"), 2);
+    press("保存手动存档_2");  // slot 2 was written at another value
+    EXPECT_EQ(存的("Config/counter_2"), 2);
 
+    // Slot 2 is put back to 1 behind the game's back; loading it reads it afresh.
+    counter.value = 1;
+    press("保存手动存档_3");
+    s.storage.copyAtomically("Config/counter_3", "Config/counter_2");
     press("读取存档_2");  // 1, saved back into slot 1
     EXPECT_EQ(counter.value, 1);
     press("保存手动存档_1");
@@ -188,6 +209,13 @@ TEST_F(SlotSideFileTest, EverySaveLeavesTheSlotWithItsOwnSideFile) {
     EXPECT_EQ(counter.value, 1);
     g.cunDangManager.游戏中存档逻辑();
     EXPECT_EQ(存的("Config/counter_1"), 1);
+    // A backup restored under a game that goes on unchanged: its next save writes the file again.
+    counter.value = 5;
+    g.cunDangManager.游戏中存档逻辑();
+    ASSERT_TRUE(g.cunDangManager.备份().恢复(1, SlotBackups::上次));
+    EXPECT_EQ(存的("Config/counter_1"), 1);
+    g.cunDangManager.游戏中存档逻辑();
+    EXPECT_EQ(存的("Config/counter_1"), 5);
 
     // A new game starts afresh, and so does its file.
     counter.value = 4;
