@@ -33,6 +33,7 @@ struct 族人属性 {
     bool 家主 = false;       // has been head of the family
     int32_t 世系 = 0;        // a dead head: his generation in the lineage
     int32_t 处世能力 = 0, 政治能力 = 0, 农业能力 = 0, 商业能力 = 0;
+    bool operator==(const 族人属性&) const = default;
 };
 
 // The family's state at the end of one month.
@@ -41,6 +42,7 @@ struct 月样属性 {
     int64_t 铜钱 = 0, 白银 = 0, 粮食 = 0, 土地 = 0;
     int32_t 房产 = 0, 人口 = 0, 健康 = 0, 心情 = 0, 官职 = 0, 爵位 = 0, 民心 = 0;
     int32_t 代 = 1;  // which head's time it was: 1 for the first player, 2 after the first succession …
+    bool operator==(const 月样属性&) const = default;
 };
 
 // A moment of the family's life, marked on the chart's time axis.
@@ -50,6 +52,7 @@ struct 事记属性 {
     int32_t 值 = 0;  // as the event carried it (the stage passed, the post, the rank, the cause …)
     int32_t 人 = 0;  // the person it concerns, by the chronicle's id; 0 for none
     int32_t 代 = 1;
+    bool operator==(const 事记属性&) const = default;
 };
 
 class JiaShiData final : public 槽位附属 {

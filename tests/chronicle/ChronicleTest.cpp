@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,10 @@ class ChronicleTest : public GameTest {
             p().设置玩家健康值(100);
             p().设置玩家心情值(100);
             turn();
+            if (每月) 每月();
         }
     }
+    std::function<void()> 每月;  // looks at the game after each month liveMonths plays
     void pressRow(ui::Node& list, std::string_view button, int32_t id) {
         for (auto* b : list.findAll(button)) {
             if (b->parent()->rowId() == id) return b->press();
@@ -283,6 +286,46 @@ TEST_F(ChronicleTest, TheChronicleSurvivesSaveAndLoadAndOlderSavesDrawWhatTheyHo
     EXPECT_EQ(find(n.子妻)->夫, 子->序号);
     EXPECT_EQ(find(n.祖父), nullptr);  // gone from the records before the chronicle began
     EXPECT_TRUE((旧.月样数() == 0));
+}
+
+// The save keeps encoded parts of the side files between months and leaves alone those that did not
+// change; whatever it took from what it kept, each file on the storage must be the bytes a fresh
+// encoding of the game's holders writes, month after month through births, marriages, a succession,
+// new years and a switch of slots.
+TEST_F(ChronicleTest, EverySaveLeavesTheSideFilesAsAFreshEncodingOfTheGameWouldWriteThem) {
+    int32_t 档 = 1, 月 = 0;
+    每月 = [&] {
+        ++月;
+        const auto 存的 = [&](const 槽位附属& a) {
+            return s.storage.read(CunDangManager::附属路径(a, 档)).value_or("(none)");
+        };
+        for (const 槽位附属* a : g.cunDangManager.附属列表()) {
+            EXPECT_EQ(存的(*a), a->写出()) << a->文件前缀() << 档 << " after month " << 月;
+        }
+        // Holders of another game, read from the files: they keep nothing encoded from before.
+        Game 另(s.services());
+        ASSERT_TRUE(另.jiaShiData.读入(存的(c())));
+        EXPECT_EQ(另.jiaShiData.写出(), 存的(c())) << 月;
+        const auto& 史 = 另.jiaShiData;
+        EXPECT_TRUE(史.族人列表 == c().族人列表 && 史.当前家主 == c().当前家主 && 史.月样() == c().月样() &&
+                    史.事记列表 == c().事记列表 && 史.待产列表 == c().待产列表)
+            << 月;
+        ASSERT_TRUE(另.zhangBenData.读入(存的(g.zhangBenData)));
+        EXPECT_EQ(另.zhangBenData.写出(), 存的(g.zhangBenData)) << 月;
+        const auto& 账 = g.zhangBenData;
+        EXPECT_TRUE(另.zhangBenData.本年 == 账.本年 && 另.zhangBenData.上年 == 账.上年 &&
+                    另.zhangBenData.上次快进 == 账.上次快进)
+            << 月;
+    };
+    raiseThreeGenerations();
+    liveMonths(6);
+    press("保存手动存档_2");  // the game goes on in slot 2, then back in slot 1
+    档 = 2;
+    liveMonths(6);
+    press("保存手动存档_1");
+    档 = 1;
+    liveMonths(14);
+    EXPECT_EQ(月, 57);
 }
 
 TEST_F(ChronicleTest, ADamagedChronicleGivesANoticeAndStartsAfresh) {
