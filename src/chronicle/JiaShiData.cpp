@@ -143,34 +143,42 @@ void JiaShiData::重置() {
 }
 
 void JiaShiData::写出到(std::string& out) const {
+    if (!有族人码_ || 族人列表 != 已编族人_) {
+        persistence::附属写出 w(std::move(族人码_), "", 0);
+        w.无符号(族人列表.size());
+        for (const auto& r : 族人列表) {
+            w.整数(r.成员序号);
+            w.整数(r.关系序号);
+            w.文本(r.姓氏);
+            w.文本(r.名称);
+            w.整数(r.性别);
+            w.整数(r.出生年份);
+            w.整数(r.出生月份);
+            w.整数(r.逝世年份);
+            w.整数(r.逝世月份);
+            w.整数(r.年龄);
+            w.真假(r.在世);
+            w.真假(r.成婚);
+            w.整数(r.离家年份);
+            w.整数(r.父);
+            w.整数(r.母);
+            w.整数(r.夫);
+            w.整数(r.前任);
+            w.真假(r.家主);
+            w.整数(r.世系);
+            w.整数(r.处世能力);
+            w.整数(r.政治能力);
+            w.整数(r.农业能力);
+            w.整数(r.商业能力);
+        }
+        族人码_ = std::move(w).取出();
+        族人码_.erase(0, 2);  // the version the writer opens with
+        已编族人_ = 族人列表;
+        有族人码_ = true;
+    }
     persistence::附属写出 w(std::move(out), 魔数, 版本);
     w.整数(当前家主);
-    w.无符号(族人列表.size());
-    for (const auto& r : 族人列表) {
-        w.整数(r.成员序号);
-        w.整数(r.关系序号);
-        w.文本(r.姓氏);
-        w.文本(r.名称);
-        w.整数(r.性别);
-        w.整数(r.出生年份);
-        w.整数(r.出生月份);
-        w.整数(r.逝世年份);
-        w.整数(r.逝世月份);
-        w.整数(r.年龄);
-        w.真假(r.在世);
-        w.真假(r.成婚);
-        w.整数(r.离家年份);
-        w.整数(r.父);
-        w.整数(r.母);
-        w.整数(r.夫);
-        w.整数(r.前任);
-        w.真假(r.家主);
-        w.整数(r.世系);
-        w.整数(r.处世能力);
-        w.整数(r.政治能力);
-        w.整数(r.农业能力);
-        w.整数(r.商业能力);
-    }
+    w.原样(族人码_);
     // Samples as differences from the month before: a family's fortune moves slowly, so most are a
     // byte or two.
     w.无符号(月样数());

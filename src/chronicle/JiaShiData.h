@@ -107,4 +107,9 @@ class JiaShiData final : public 槽位附属 {
 
   private:
     uint64_t 次数_ = 1;
+    // The people part of the file (their count, then each person) with the people it is of: the file
+    // is written every month, and in most months nobody in the tree changes.
+    mutable std::vector<族人属性> 已编族人_;
+    mutable std::string 族人码_;
+    mutable bool 有族人码_ = false;
 };

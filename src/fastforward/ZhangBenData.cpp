@@ -32,17 +32,34 @@ constexpr std::array<账目来源, 69> 规则来源表 = [] {
 
 void 加(int64_t& to, int64_t v) { to = num::饱和加(to, v); }
 
-void 写账簿(persistence::附属写出& w, const 账簿& b) {
+// With `存`, the sources that have not changed since it last saw them are copied from it.
+void 写账簿(persistence::附属写出& w, const 账簿& b, 来源编码* 存 = nullptr) {
     const int64_t 头[] = {b.起年, b.起月, b.止年, b.止月, b.月数};
     w.整数组(头, std::size(头));
     w.无符号(来源数);
-    // The sources in one run: the book is written every month, and most of its numbers are zero.
-    std::array<int64_t, 来源数 * 6> 流;
-    size_t k = 0;
-    for (const auto& a : b.来源) {
-        for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) 流[k++] = v;
+    if (存) {
+        for (size_t i = 0; i < 来源数; ++i) {
+            const 账目& a = b.来源[i];
+            if (!存->有 || !(存->簿[i] == a)) {
+                const int64_t v[] = {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出};
+                persistence::附属写出 一(std::move(存->码[i]), "", 0);
+                一.整数组(v, std::size(v));
+                存->码[i] = std::move(一).取出();
+                存->码[i].erase(0, 2);  // the version the writer opens with
+                存->簿[i] = a;
+            }
+            w.原样(存->码[i]);
+        }
+        存->有 = true;
+    } else {
+        // The sources in one run: most of their numbers are zero.
+        std::array<int64_t, 来源数 * 6> 流;
+        size_t k = 0;
+        for (const auto& a : b.来源) {
+            for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) 流[k++] = v;
+        }
+        w.整数组(流.data(), 流.size());
     }
-    w.整数组(流.data(), 流.size());
     const int64_t 尾[] = {b.钱庄利息, b.账房薪资, b.种植块数, b.种植亩数, b.工作月数, b.学业点数,
                           b.处理事务, b.补充原料, b.诞生,     b.成婚,     b.逝世,     b.继承,
                           b.考中,     b.落榜,     b.升迁,     b.晋爵};
@@ -268,7 +285,7 @@ ZhangBenData::规则范围::~规则范围() {
 
 void ZhangBenData::写出到(std::string& out) const {
     persistence::附属写出 w(std::move(out), 魔数, 版本);
-    写账簿(w, 本年);
+    写账簿(w, 本年, &本年来源_);
     const 账簿* 旧簿[] = {&上年, &上次快进};
     for (size_t i = 0; i < 已编_.size(); ++i) {
         auto& c = 已编_[i];

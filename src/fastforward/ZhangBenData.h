@@ -77,6 +77,14 @@ struct 账簿 {
     bool operator==(const 账簿&) const = default;
 };
 
+// A book's sources as the file encodes them, each with the figures it is of: this year's book is
+// written every month, and a month moves only a few of its sources.
+struct 来源编码 {
+    std::array<账目, 来源数> 簿{};
+    std::array<std::string, 来源数> 码;
+    bool 有 = false;
+};
+
 class ZhangBenData final : public 槽位附属 {
   public:
     explicit ZhangBenData(Game& g);
@@ -166,4 +174,5 @@ class ZhangBenData final : public 槽位附属 {
         bool 有 = false;
     };
     mutable std::array<已编账簿, 2> 已编_;
+    mutable 来源编码 本年来源_;
 };
