@@ -38,19 +38,24 @@ void 写账簿(persistence::附属写出& w, const 账簿& b, 来源编码* 存 
     w.整数组(头, std::size(头));
     w.无符号(来源数);
     if (存) {
-        for (size_t i = 0; i < 来源数; ++i) {
-            const 账目& a = b.来源[i];
-            if (!存->有 || !(存->簿[i] == a)) {
-                const int64_t v[] = {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出};
-                persistence::附属写出 一(std::move(存->码[i]), "", 0);
-                一.整数组(v, std::size(v));
-                存->码[i] = std::move(一).取出();
-                存->码[i].erase(0, 2);  // the version the writer opens with
-                存->簿[i] = a;
-            }
-            w.原样(存->码[i]);
+        if (!存->有) {
+            存->码.clear();
+            存->长.fill(0);
+            存->有 = true;
         }
-        存->有 = true;
+        // A source that moved has its numbers encoded again in its place in the run.
+        size_t 处 = 0;
+        for (size_t i = 0; i < 来源数; 处 += 存->长[i], ++i) {
+            const 账目& a = b.来源[i];
+            if (存->长[i] != 0 && 存->簿[i] == a) continue;
+            const int64_t v[] = {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出};
+            char 码[std::size(v) * 10];
+            const size_t n = static_cast<size_t>(persistence::附属写出::编入整数组(码, v, std::size(v)) - 码);
+            存->码.replace(处, 存->长[i], 码, n);
+            存->长[i] = static_cast<uint8_t>(n);
+            存->簿[i] = a;
+        }
+        w.原样(存->码);
     } else {
         // The sources in one run: most of their numbers are zero.
         std::array<int64_t, 来源数 * 6> 流;

@@ -81,7 +81,8 @@ struct 账簿 {
 // written every month, and a month moves only a few of its sources.
 struct 来源编码 {
     std::array<账目, 来源数> 簿{};
-    std::array<std::string, 来源数> 码;
+    std::string 码;                    // all sources' numbers in one run, as the file has them
+    std::array<uint8_t, 来源数> 长{};  // each source's share of it
     bool 有 = false;
 };
 

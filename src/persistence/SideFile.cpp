@@ -27,7 +27,10 @@ void 附属写出::整数组(const int64_t* v, size_t n) {
     const size_t 起 = out_.size();
     out_.resize(起 + n * 10);  // a varint of 64 bits is at most ten bytes
     char* const 头 = out_.data();
-    char* p = 头 + 起;
+    out_.resize(static_cast<size_t>(编入整数组(头 + 起, v, n) - 头));
+}
+
+char* 附属写出::编入整数组(char* p, const int64_t* v, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         uint64_t u = (static_cast<uint64_t>(v[i]) << 1) ^ (v[i] < 0 ? ~uint64_t{0} : uint64_t{0});
         while (u >= 0x80) {
@@ -36,7 +39,7 @@ void 附属写出::整数组(const int64_t* v, size_t n) {
         }
         *p++ = static_cast<char>(u);
     }
-    out_.resize(static_cast<size_t>(p - 头));
+    return p;
 }
 
 void 附属写出::文本(std::string_view s) {

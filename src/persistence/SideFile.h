@@ -37,6 +37,8 @@ class 附属写出 {
     }
     // A run of numbers at once: room for all of them is made once, then each is a store or two.
     void 整数组(const int64_t* v, size_t n);
+    // The same run into `p`, which has room for ten bytes a number; where it ends.
+    static char* 编入整数组(char* p, const int64_t* v, size_t n);
     void 真假(bool v) { 无符号(v ? 1 : 0); }
     void 文本(std::string_view s);
     // Bytes already in this encoding (a part a holder keeps encoded between writes).
