@@ -202,7 +202,11 @@ function gzipSizes() {
     // Precompressed copies are the same files over the wire.
     if (!statSync(file).isFile() || /\.(gz|br)$/.test(f)) continue;
     const raw = readFileSync(file);
-    rows.push({ f, raw: raw.length, gz: zlib.gzipSync(raw, { level: 9 }).length });
+    // The build's own copy is what the server sends; a file without one is packed here as zlib would.
+    const copy = file + '.gz';
+    const fresh = existsSync(copy) && statSync(copy).mtimeMs >= statSync(file).mtimeMs;
+    const gz = fresh ? statSync(copy).size : zlib.gzipSync(raw, { level: 9 }).length;
+    rows.push({ f, raw: raw.length, gz });
   }
   return rows;
 }
@@ -213,7 +217,7 @@ try {
   console.log(`锦年旧梦录 web benchmark — ${runs} runs, Chromium ${browser.version()}, 390×844 @3x, loopback\n`);
 
   const sizes = gzipSizes();
-  console.log('site files (raw → gzip -9):');
+  console.log('site files (raw → gzip as served):');
   for (const r of sizes) {
     const note = r.f === 'game.wasm' ? `  [budget ≤ ${budget.wasmKB} KB]` : '';
     console.log(`  ${r.f.padEnd(22)} ${kb(r.raw).padStart(10)} → ${kb(r.gz).padStart(9)}${note}`);
