@@ -47,11 +47,17 @@
   }
 
   // The offline copy is made once the start screen has been answered (or has stood for a few seconds),
-  // so that its downloads never hold up the first screen or its first tap.
+  // so that its downloads never hold up the first screen or its first tap. The tab's icon comes then
+  // too: drawing it takes the page's thread for several milliseconds.
   function keepOffline() {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('./sw.js').catch(() => {});
     }
+    const icon = document.createElement('link');
+    icon.rel = 'icon';
+    icon.type = 'image/svg+xml';
+    icon.href = 'icon.svg';
+    document.head.append(icon);
   }
 
   // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
