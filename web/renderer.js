@@ -1,6 +1,9 @@
+//# allFunctionsCalledOnLoad
 // Draws the game's UI model into the page and sends the player's input back. It knows the model's
 // node kinds and roles, never the game: every caption and text comes from the model, and nothing
 // here decides what a button does.
+// The first line asks the browser to compile every function here while the file downloads, rather
+// than each one on the page's thread when the start screen first calls it.
 'use strict';
 
 (() => {
