@@ -266,7 +266,8 @@
   // Most screens arrive hidden, and the page would be slow to start if it drew them all at once. A
   // screen that arrives hidden is drawn when it is first shown, or earlier when the page is idle;
   // until then the changes for it and everything in it wait, in the order they came, and are applied
-  // exactly as they would have been. A comment keeps its place among the other screens.
+  // exactly as they would have been. A comment keeps its place among the other screens. The game
+  // itself sends such a screen alone, and what it holds only once it is shown or asked for here.
   const waiting = new Map(); // node id -> the queue of the hidden screen it belongs to
   const queues = []; // in the order the screens arrived
   const marks = new Map(); // screen id -> the comment that keeps its place
@@ -326,7 +327,9 @@
       const q = queues[0];
       if (q.changes && game) {
         if (drawn && performance.now() > until) break;
-        drawQueue(q);
+        mod._jn_release(game, q.id);
+        pump(); // what the screen holds joins its queue (or the screen was shown meanwhile and drawn)
+        if (q.changes) drawQueue(q);
         drawn = true;
       }
       queues.shift();
