@@ -1,6 +1,9 @@
+//# allFunctionsCalledOnLoad
 // Draws the game's UI model into the page and sends the player's input back. It knows the model's
 // node kinds and roles, never the game: every caption and text comes from the model, and nothing
 // here decides what a button does.
+// The first line asks the browser to compile every function here while the file downloads, rather
+// than each one on the page's thread when the start screen first calls it.
 'use strict';
 
 (() => {
@@ -47,11 +50,17 @@
   }
 
   // The offline copy is made once the start screen has been answered (or has stood for a few seconds),
-  // so that its downloads never hold up the first screen or its first tap.
+  // so that its downloads never hold up the first screen or its first tap. The tab's icon comes then
+  // too: drawing it takes the page's thread for several milliseconds.
   function keepOffline() {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('./sw.js').catch(() => {});
     }
+    const icon = document.createElement('link');
+    icon.rel = 'icon';
+    icon.type = 'image/svg+xml';
+    icon.href = 'icon.svg';
+    document.head.append(icon);
   }
 
   // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
@@ -257,7 +266,8 @@
   // Most screens arrive hidden, and the page would be slow to start if it drew them all at once. A
   // screen that arrives hidden is drawn when it is first shown, or earlier when the page is idle;
   // until then the changes for it and everything in it wait, in the order they came, and are applied
-  // exactly as they would have been. A comment keeps its place among the other screens.
+  // exactly as they would have been. A comment keeps its place among the other screens. The game
+  // itself sends such a screen alone, and what it holds only once it is shown or asked for here.
   const waiting = new Map(); // node id -> the queue of the hidden screen it belongs to
   const queues = []; // in the order the screens arrived
   const marks = new Map(); // screen id -> the comment that keeps its place
@@ -317,7 +327,9 @@
       const q = queues[0];
       if (q.changes && game) {
         if (drawn && performance.now() > until) break;
-        drawQueue(q);
+        mod._jn_release(game, q.id);
+        pump(); // what the screen holds joins its queue (or the screen was shown meanwhile and drawn)
+        if (q.changes) drawQueue(q);
         drawn = true;
       }
       queues.shift();

@@ -38,15 +38,19 @@ set_target_properties(jinnian_web PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${JN_SITE}
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${JN_CLOSURE}"
-  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/savefiles.js;${JN_CLOSURE}")
+  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/compile-hint.js;${JN_WEB}/savefiles.js;${JN_CLOSURE}")
 
-set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_file_picked,_malloc,_free)
+set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_release,_jn_file_picked,_malloc,_free)
 target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame
   -sENVIRONMENT=web
   # Saves are loaded from and written to IndexedDB file by file (see storage-pre.js).
   --pre-js ${JN_WEB}/storage-pre.js
+  # The glue's first line (put there after the Closure Compiler, which drops comments) asks the
+  # browser to compile all of it as it downloads: nearly all of it runs before the start screen, and
+  # compiling each function on the page's thread when it is first called was several milliseconds.
+  --extern-pre-js ${JN_WEB}/compile-hint.js
   # A small start that grows when a long game needs it: 4 MiB, of which 512 KiB of stack (the game
   # never recurses deeply), and emmalloc, the small allocator, in place of dlmalloc.
   -sINITIAL_MEMORY=4MB

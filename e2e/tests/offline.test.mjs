@@ -10,7 +10,9 @@ test('after one visit the game starts without a network, installable with its ma
     const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('jinnian-')));
     return (await cache.keys()).map((r) => new URL(r.url).pathname);
   });
-  expect(cached).toEqual(expect.arrayContaining(['/', '/game.js', '/game.wasm', '/renderer.js', '/style.css']));
+  expect(cached).toEqual(expect.arrayContaining(['/', '/game.js', '/game.wasm', '/renderer.js', '/style.css', '/icon.svg']));
+  // The tab's icon is linked with the offline copy, once the start screen has stood for a moment.
+  await expect(page.locator('head link[rel="icon"]')).toHaveAttribute('href', 'icon.svg');
 
   const manifest = await (await page.request.get('manifest.webmanifest')).json();
   expect(manifest.name).toBe('锦年旧梦录');

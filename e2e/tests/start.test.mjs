@@ -134,6 +134,8 @@ test('screens drawn after the start stand where the game made them, under its pr
   expect(order.slice(0, 5)).toEqual(['开始界面', '角色创建界面', '游戏主界面', '关于游戏界面', '攻略界面']);
   expect(order.slice(-2)).toEqual(['系统画布', '赞助横幅']);
   expect(order.length).toBeGreaterThan(60);
+  // A screen never shown is drawn whole while the page is idle, so it opens at once.
+  await expect(node(node(page, '攻略界面'), '控制攻略界面显示')).toHaveCount(1);
 
   await node(about, '控制关于游戏界面显示').click();
   await expect(about).toBeHidden();

@@ -7,26 +7,67 @@
 
 const std::string& ChangeWriter::write(ui::Tree& tree) {
     out_.clear();
-    if (!tree.hasChanges()) return out_;
+    if (!tree.hasChanges() && releasing_.empty()) return out_;
     tree.takeChanges(destroyed_, changed_);
     out_ += "{\"d\":[";
     for (size_t i = 0; i < destroyed_.size(); ++i) {
         if (i) out_ += ',';
         number(destroyed_[i]);
+        held_.erase(destroyed_[i]);
     }
     out_ += "],\"c\":[";
-    bool first = true;
+    first_ = true;
+    written_.clear();
+    for (uint32_t id : releasing_) {
+        const ui::Node* screen = held_.erase(id) ? tree.byId(id) : nullptr;
+        if (screen) writeContents(*screen);
+    }
+    releasing_.clear();
     for (const auto& c : changed_) {
-        if (!first) out_ += ',';
-        first = false;
+        const ui::Node& n = *c.node;
+        if (written_.count(n.id()) || underHeldScreen(n)) continue;
         if (c.bits & ui::DirtyCreated) {
-            writeCreated(*c.node);
-        } else {
-            writeChanged(*c.node, c.bits);
+            separate();
+            writeCreated(n);
+            if (n.kind() == ui::Kind::Screen && !n.visible()) held_.insert(n.id());
+            continue;
         }
+        // Shown at last: what it holds comes before the change that shows it, as the page drew it
+        // when it arrived.
+        if ((c.bits & ui::DirtyVisible) && n.visible() && held_.erase(n.id())) writeContents(n);
+        separate();
+        writeChanged(n, c.bits);
+    }
+    if (destroyed_.empty() && first_) {
+        out_.clear();  // only screens not sent yet changed: the page has nothing to do
+        return out_;
     }
     out_ += "]}";
     return out_;
+}
+
+bool ChangeWriter::underHeldScreen(const ui::Node& n) const {
+    if (held_.empty()) return false;
+    for (const ui::Node* p = n.parent(); p; p = p->parent()) {
+        if (held_.count(p->id())) return true;
+    }
+    return false;
+}
+
+void ChangeWriter::writeContents(const ui::Node& screen) {
+    for (const auto& child : screen.children()) {
+        const ui::Node& n = *child;
+        if (n.kind() == ui::Kind::Template) continue;  // never drawn
+        separate();
+        writeCreated(n);
+        written_.insert(n.id());
+        writeContents(n);
+    }
+}
+
+void ChangeWriter::separate() {
+    if (!first_) out_ += ',';
+    first_ = false;
 }
 
 void ChangeWriter::writeCreated(const ui::Node& n) {

@@ -9,10 +9,16 @@
 //   i id, p parent id, k kind, r role, n name, t text (label text, caption, input text, screen title),
 //   h placeholder, v visible (0/1), o options, s selected index, x value, w row id, m max length,
 //   g input mode ("digits"), a animated (1).
+//
+// A screen that arrives hidden is written alone, without what it holds: most screens are built hidden
+// at the start, and the first frame would otherwise carry every one of them. What such a screen holds
+// is written, as it stands then, in the frame it is first shown or after the page asks for it
+// (release); until then nothing under it is written, and the page keeps the screen's place.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/Tree.h"
@@ -22,6 +28,9 @@ class ChangeWriter {
     // The changes since the last call, or the empty text when there are none. The text stays valid
     // until the next call.
     const std::string& write(ui::Tree& tree);
+    // The next write() carries what this hidden screen holds (the page draws it while it is idle).
+    // Nothing happens for a screen that is shown, gone or already written whole.
+    void release(uint32_t screenId) { releasing_.push_back(screenId); }
 
     // Appends s as a JSON string literal. Every character the JSON grammar reserves is escaped; the
     // rest, player-typed markup included, passes through as it is.
@@ -30,6 +39,11 @@ class ChangeWriter {
     static std::string_view roleName(ui::Role role);
 
   private:
+    bool underHeldScreen(const ui::Node& n) const;
+    // Every node under the screen, parents before children, as created; each is remembered in
+    // written_ so that its own records later in the frame are not written twice.
+    void writeContents(const ui::Node& screen);
+    void separate();
     void writeCreated(const ui::Node& n);
     void writeChanged(const ui::Node& n, uint8_t bits);
     void key(std::string_view k);
@@ -37,6 +51,10 @@ class ChangeWriter {
     void real(double v);
     void options(const ui::Node& n);
 
+    std::unordered_set<uint32_t> held_;  // hidden screens written without what they hold
+    std::vector<uint32_t> releasing_;
+    std::unordered_set<uint32_t> written_;  // written whole in this frame
+    bool first_ = true;
     std::vector<uint32_t> destroyed_;
     std::vector<ui::Tree::Change> changed_;
     std::string out_;

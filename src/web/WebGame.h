@@ -33,6 +33,8 @@ class WebGame {
     void type(uint32_t id, std::string_view text);
     void choose(uint32_t id, int index);
     void slide(uint32_t id, double value);
+    // The page is idle and draws a hidden screen ahead of time: the next frame carries what it holds.
+    void release(uint32_t screenId) { writer_.release(screenId); }
     // A touch anywhere on the page, buttons included: it stops a fast-forward.
     void tap() { game_.kuaiJinManager.玩家操作(); }
 

@@ -44,4 +44,7 @@ EMSCRIPTEN_KEEPALIVE void jn_file_picked(WebSaveFiles* target, const char* data,
 EMSCRIPTEN_KEEPALIVE void jn_slide(WebGame* game, uint32_t id, double value) { game->slide(id, value); }
 
 EMSCRIPTEN_KEEPALIVE void jn_tap(WebGame* game) { game->tap(); }
+
+// A hidden screen the page is about to draw while idle: the next jn_frame carries what it holds.
+EMSCRIPTEN_KEEPALIVE void jn_release(WebGame* game, uint32_t screenId) { game->release(screenId); }
 }
