@@ -97,14 +97,18 @@ find_program(JN_NODE node REQUIRED)
 set(JN_MINIFY_DIR ${CMAKE_BINARY_DIR}/minify)
 set(JN_MINIFY_TOOLS ${JN_MINIFY_DIR}/node_modules/.package-lock.json)
 set(JN_MINIFY ${JN_MINIFY_DIR}/minify.mjs)
-add_custom_command(OUTPUT ${JN_MINIFY_TOOLS}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${JN_MINIFY_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/tools/minify/package.json
-    ${CMAKE_SOURCE_DIR}/tools/minify/package-lock.json ${JN_MINIFY_DIR}
-  COMMAND ${JN_NPM} ci --prefix ${JN_MINIFY_DIR} --no-audit --no-fund --loglevel=error
-  COMMAND ${CMAKE_COMMAND} -E touch ${JN_MINIFY_TOOLS}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/minify/package.json ${CMAKE_SOURCE_DIR}/tools/minify/package-lock.json
-  VERBATIM)
+# jn_npm_ci(FROM INTO FILE...): installs the packages pinned in FROM/package-lock.json into INTO with
+# npm ci, the FILEs it brings standing for the install (touched, so they are newer than the lock).
+function(jn_npm_ci from into)
+  add_custom_command(OUTPUT ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${into}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from}/package.json ${from}/package-lock.json ${into}
+    COMMAND ${JN_NPM} ci --prefix ${into} --no-audit --no-fund --loglevel=error
+    COMMAND ${CMAKE_COMMAND} -E touch ${ARGN}
+    DEPENDS ${from}/package.json ${from}/package-lock.json
+    VERBATIM)
+endfunction()
+jn_npm_ci(${CMAKE_SOURCE_DIR}/tools/minify ${JN_MINIFY_DIR} ${JN_MINIFY_TOOLS})
 # The script sits beside the packages it imports, so Node finds them.
 add_custom_command(OUTPUT ${JN_MINIFY}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/minify/minify.mjs ${JN_MINIFY}
@@ -155,13 +159,7 @@ endforeach()
 # loads it only when the chart sheet opens.
 set(JN_NPM_DIR ${CMAKE_BINARY_DIR}/npm)
 set(JN_UPLOT ${JN_NPM_DIR}/node_modules/uplot/dist)
-add_custom_command(OUTPUT ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${JN_NPM_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JN_WEB}/package.json ${JN_WEB}/package-lock.json ${JN_NPM_DIR}
-  COMMAND ${JN_NPM} ci --prefix ${JN_NPM_DIR} --no-audit --no-fund --loglevel=error
-  COMMAND ${CMAKE_COMMAND} -E touch ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css
-  DEPENDS ${JN_WEB}/package.json ${JN_WEB}/package-lock.json
-  VERBATIM)
+jn_npm_ci(${JN_WEB} ${JN_NPM_DIR} ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css)
 foreach(f uPlot.iife.min.js uPlot.min.css)
   add_custom_command(OUTPUT ${JN_SITE}/lib/${f}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JN_UPLOT}/${f} ${JN_SITE}/lib/${f}
