@@ -199,8 +199,9 @@ function gzipSizes() {
   const files = readdirSync(site, { recursive: true }).sort();
   for (const f of files) {
     const file = path.join(site, f);
-    // Precompressed copies are the same files over the wire.
-    if (!statSync(file).isFile() || /\.(gz|br)$/.test(f)) continue;
+    // Precompressed copies are the same files over the wire; source maps are only ever fetched by
+    // the browser's developer tools.
+    if (!statSync(file).isFile() || /\.(gz|br|map)$/.test(f)) continue;
     const raw = readFileSync(file);
     // The build's own copy is what the server sends; a file without one is packed here as zlib would.
     const copy = file + '.gz';

@@ -86,10 +86,67 @@ add_custom_command(TARGET jinnian_web POST_BUILD
     ${JN_SITE}/game.wasm -o ${JN_SITE}/game.wasm
   VERBATIM)
 
-# The page, its stylesheet, renderer and manifest are copied as they are.
-set(JN_SITE_FILES index.html style.css renderer.js chronicle.js manifest.webmanifest icon.svg)
+# The page's own files ship shrunk: comments and spaces out, local names shortened (never a property or
+# a global name, which the page and the game meet each other by), each script and the stylesheet with
+# a source map beside it that holds its readable source for the browser's tools; the files in web/
+# stay as they are written. The minifiers (Terser, clean-css, html-minifier-terser) come from npm,
+# pinned in tools/minify, and are installed into the build tree with their script, as Closure is.
+# -DJN_MINIFY_SITE=OFF ships them as written, to tell a minifier's fault from the page's own.
+option(JN_MINIFY_SITE "Ship the page's own scripts, stylesheet and page minified" ON)
+find_program(JN_NODE node REQUIRED)
+set(JN_MINIFY_DIR ${CMAKE_BINARY_DIR}/minify)
+set(JN_MINIFY_TOOLS ${JN_MINIFY_DIR}/node_modules/.package-lock.json)
+set(JN_MINIFY ${JN_MINIFY_DIR}/minify.mjs)
+# jn_npm_ci(FROM INTO FILE...): installs the packages pinned in FROM/package-lock.json into INTO with
+# npm ci, the FILEs it brings standing for the install (touched, so they are newer than the lock).
+function(jn_npm_ci from into)
+  add_custom_command(OUTPUT ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${into}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from}/package.json ${from}/package-lock.json ${into}
+    COMMAND ${JN_NPM} ci --prefix ${into} --no-audit --no-fund --loglevel=error
+    COMMAND ${CMAKE_COMMAND} -E touch ${ARGN}
+    DEPENDS ${from}/package.json ${from}/package-lock.json
+    VERBATIM)
+endfunction()
+jn_npm_ci(${CMAKE_SOURCE_DIR}/tools/minify ${JN_MINIFY_DIR} ${JN_MINIFY_TOOLS})
+# The script sits beside the packages it imports, so Node finds them.
+add_custom_command(OUTPUT ${JN_MINIFY}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/minify/minify.mjs ${JN_MINIFY}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/minify/minify.mjs ${JN_MINIFY_TOOLS}
+  VERBATIM)
+
 set(JN_SITE_OUTPUTS)
-foreach(f ${JN_SITE_FILES})
+# jn_minified(KIND SOURCE FILE): writes site/FILE from SOURCE, shrunk as KIND (see minify.mjs) or, with
+# JN_MINIFY_SITE off, as it is.
+function(jn_minified kind source file)
+  set(outputs ${JN_SITE}/${file})
+  if(NOT JN_MINIFY_SITE)
+    set(command ${CMAKE_COMMAND} -E copy_if_different ${source} ${JN_SITE}/${file})
+    set(tools)
+  else()
+    set(command ${JN_NODE} ${JN_MINIFY} ${kind} ${source} ${JN_SITE}/${file})
+    set(tools ${JN_MINIFY} ${JN_MINIFY_TOOLS})
+    if(NOT kind STREQUAL "page")
+      list(APPEND outputs ${JN_SITE}/${file}.map)
+    endif()
+  endif()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${JN_SITE}
+    COMMAND ${command}
+    DEPENDS ${source} ${tools}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    VERBATIM)
+endfunction()
+foreach(f index.html:page style.css:style renderer.js:script chronicle.js:module)
+  string(REPLACE ":" ";" f ${f})
+  list(GET f 0 file)
+  list(GET f 1 kind)
+  jn_minified(${kind} ${JN_WEB}/${file} ${file})
+  list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/${file})
+endforeach()
+
+# The manifest and the tab's icon are copied as they are: neither is part of the first load.
+foreach(f manifest.webmanifest icon.svg)
   add_custom_command(OUTPUT ${JN_SITE}/${f}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JN_WEB}/${f} ${JN_SITE}/${f}
     DEPENDS ${JN_WEB}/${f}
@@ -102,13 +159,7 @@ endforeach()
 # loads it only when the chart sheet opens.
 set(JN_NPM_DIR ${CMAKE_BINARY_DIR}/npm)
 set(JN_UPLOT ${JN_NPM_DIR}/node_modules/uplot/dist)
-add_custom_command(OUTPUT ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${JN_NPM_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JN_WEB}/package.json ${JN_WEB}/package-lock.json ${JN_NPM_DIR}
-  COMMAND ${JN_NPM} ci --prefix ${JN_NPM_DIR} --no-audit --no-fund --loglevel=error
-  COMMAND ${CMAKE_COMMAND} -E touch ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css
-  DEPENDS ${JN_WEB}/package.json ${JN_WEB}/package-lock.json
-  VERBATIM)
+jn_npm_ci(${JN_WEB} ${JN_NPM_DIR} ${JN_UPLOT}/uPlot.iife.min.js ${JN_UPLOT}/uPlot.min.css)
 foreach(f uPlot.iife.min.js uPlot.min.css)
   add_custom_command(OUTPUT ${JN_SITE}/lib/${f}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JN_UPLOT}/${f} ${JN_SITE}/lib/${f}
@@ -131,11 +182,13 @@ list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png)
 # load: they are kept in the cache the first time the browser fetches them.
 set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg chronicle.js lib/uPlot.iife.min.js lib/uPlot.min.css)
 set(JN_CACHED_LATER icon-192.png icon-512.png)
-add_custom_command(OUTPUT ${JN_SITE}/sw.js
+# It is written readable into the build tree, then shrunk into the site like the page's other scripts.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${JN_SITE} -DTEMPLATE=${JN_WEB}/sw.js.in "-DFILES=${JN_CACHED}"
-    "-DLATER=${JN_CACHED_LATER}" -P ${JN_WEB}/service-worker.cmake
+    "-DLATER=${JN_CACHED_LATER}" -DOUT=${CMAKE_BINARY_DIR}/sw.js -P ${JN_WEB}/service-worker.cmake
   DEPENDS ${JN_SITE_OUTPUTS} jinnian_web ${JN_WEB}/sw.js.in ${JN_WEB}/service-worker.cmake
   VERBATIM)
+jn_minified(script ${CMAKE_BINARY_DIR}/sw.js sw.js)
 
 # A gzip copy beside every file that compresses, for servers that send them as they are (./play does):
 # a phone on the network then loads about a third of the bytes.
