@@ -970,34 +970,54 @@ class 读档器 {
         return true;
     }
 
-    template <size_t K, class 记录>
-    bool 链接列表(int32_t 列表号, std::vector<记录>& 出) {
-        const std::string_view 名称 = std::get<K>(存档列表表).名称;
-        auto 何处 = [&](std::string_view 原因) { return std::string(名称) + "：" + std::string(原因); };
-        if (列表号 == 0) return 失败(何处("列表为空引用"));
+    // The checks of one list of kind K, the same for every kind, kept in one place: the list and its
+    // array exist, match and are used once, the list's items fill the front of its array and each is a
+    // record of kind K used once. 依次 says whether the items are every record of the kind in file order.
+    bool 查列表(size_t K, int32_t 列表号, size_t 池大小, std::span<const std::pair<int32_t, int32_t>>& 出,
+                bool& 依次) {
+        if (列表号 == 0) return 列表失败(K, "列表为空引用");
         const 对象位置* 列表位 = 取用(列表号, 对象种类::列表);
         if (!列表位) return false;
         const 列表实例 列表 = 列表们[列表位->下标];
-        if (列表.种类 != K) return 失败(何处("列表的记录类不符"));
-        if (列表.数组号 == 0) return 失败(何处("列表没有数组"));
+        if (列表.种类 != K) return 列表失败(K, "列表的记录类不符");
+        if (列表.数组号 == 0) return 列表失败(K, "列表没有数组");
         const 对象位置* 数组位 = 取用(列表.数组号, 对象种类::数组);
         if (!数组位) return false;
         const 数组实例& 数组 = 数组们[数组位->下标];
-        if (数组.种类 != 列表.种类) return 失败(何处("数组的元素类不符"));
-        if (列表.大小 < 0 || 列表.大小 > 数组.长度) return 失败(何处("列表大小超出数组"));
+        if (数组.种类 != 列表.种类) return 列表失败(K, "数组的元素类不符");
+        if (列表.大小 < 0 || 列表.大小 > 数组.长度) return 列表失败(K, "列表大小超出数组");
         // The list's items come first in its array; what lies beyond its size is unused capacity.
         const std::span<const std::pair<int32_t, int32_t>> 元素(元素们.data() + 数组.起, 数组.止 - 数组.起);
-        if (元素.size() != static_cast<size_t>(列表.大小)) return 失败(何处("列表中有空元素"));
-        auto& 池K = std::get<K>(池);
-        bool 依次 = 元素.size() == 池K.size();  // the list takes every record of its class, in file order
+        if (元素.size() != static_cast<size_t>(列表.大小)) return 列表失败(K, "列表中有空元素");
+        依次 = 元素.size() == 池大小;
         for (size_t k = 0; k < 元素.size(); ++k) {
             const auto [下标, 元素号] = 元素[k];
-            if (下标 != static_cast<int32_t>(k)) return 失败(何处("列表中有空元素"));
+            if (下标 != static_cast<int32_t>(k)) return 列表失败(K, "列表中有空元素");
             const 对象位置* 记录位 = 取用(元素号, 对象种类::记录);
             if (!记录位) return false;
-            if (记录位->记录种类 != K) return 失败(何处("记录的类不符"));
+            if (记录位->记录种类 != K) return 列表失败(K, "记录的类不符");
             依次 = 依次 && 记录位->下标 == k;
         }
+        出 = 元素;
+        return true;
+    }
+
+    [[gnu::noinline, gnu::cold]] bool 列表失败(size_t K, std::string_view 原因) {
+        return 失败(std::string(列表名们[K]) + "：" + std::string(原因));
+    }
+
+    static constexpr auto 列表名们 = [] {
+        std::array<std::string_view, 存档列表数> 名{};
+        逐个列表([&](const auto& 项, size_t i) { 名[i] = 项.名称; });
+        return 名;
+    }();
+
+    template <size_t K, class 记录>
+    bool 链接列表(int32_t 列表号, std::vector<记录>& 出) {
+        auto& 池K = std::get<K>(池);
+        std::span<const std::pair<int32_t, int32_t>> 元素;
+        bool 依次 = false;
+        if (!查列表(K, 列表号, 池K.size(), 元素, 依次)) return false;
         if (依次) {
             出 = std::move(池K);
             return true;
