@@ -20,8 +20,17 @@ namespace platform {
 template <class Signature>
 class Callback;
 
+// A callback is one pointer that may be moved as its bits, so clang passes it by value in a register
+// and the function taking it destroys it, rather than every caller keeping a copy in memory and
+// releasing it after the call (a few bytes at each of the hundreds of buttons a screen makes).
+#if defined(__clang__)
+#define JN_TRIVIAL_ABI [[clang::trivial_abi]]
+#else
+#define JN_TRIVIAL_ABI
+#endif
+
 template <class R, class... Args>
-class Callback<R(Args...)> {
+class JN_TRIVIAL_ABI Callback<R(Args...)> {
     struct Box {
         uint32_t refs;
         R (*call)(const Box*, Args&&...);
