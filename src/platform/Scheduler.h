@@ -3,6 +3,7 @@
 // game says what time it is (the page's clock each animation frame, or a test advancing by hand),
 // so an 8-second journey can be tested in no time and replays the same way every run.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,26 @@ class Scheduler {
     std::vector<Timer> timers_;
     TimerId next_ = 1;
     int64_t now_ = 0;
+};
+
+// The timers an owner has started and not yet seen run, to be cancelled when the owner goes. There are
+// only ever a handful, so a plain list does (a hash set's code is a kilobyte of the web module).
+class TimerList {
+  public:
+    void add(TimerId id) { ids_.push_back(id); }
+    void remove(TimerId id) {
+        const auto it = std::find(ids_.begin(), ids_.end(), id);
+        if (it == ids_.end()) return;
+        *it = ids_.back();
+        ids_.pop_back();
+    }
+    void cancelAll(Scheduler& scheduler) {
+        for (TimerId id : ids_) scheduler.cancel(id);
+        ids_.clear();
+    }
+
+  private:
+    std::vector<TimerId> ids_;
 };
 
 }  // namespace platform
