@@ -278,12 +278,8 @@ void GameUIManager::显示提示(ui::Node& notice) {
     notice.show();
     ++显示中提示数;
     const uint32_t id = notice.id();
-    auto handle = std::make_shared<uint64_t>(0);
-    *handle = g.services.scheduler.after(提示显示毫秒, [this, id, handle] {
-        提示计时.remove(*handle);
-        提示离开(id);
-    });
-    提示计时.add(*handle);
+    提示计时.add(g.services.scheduler,
+                 g.services.scheduler.after(提示显示毫秒, [this, id] { 提示离开(id); }));
 }
 
 void GameUIManager::提示离开(uint32_t id) {

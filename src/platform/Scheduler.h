@@ -3,7 +3,6 @@
 // game says what time it is (the page's clock each animation frame, or a test advancing by hand),
 // so an 8-second journey can be tested in no time and replays the same way every run.
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -44,16 +43,14 @@ class Scheduler {
     int64_t now_ = 0;
 };
 
-// The timers an owner has started and not yet seen run, to be cancelled when the owner goes. There are
-// only ever a handful, so a plain list does (a hash set's code is a kilobyte of the web module).
+// The timers an owner has started, to be cancelled when the owner goes. Those that have run are let go
+// whenever another is added, so the list holds the few still pending; a plain list does (a hash set's
+// code is a kilobyte of the web module), and a timer needs no handle to its own id.
 class TimerList {
   public:
-    void add(TimerId id) { ids_.push_back(id); }
-    void remove(TimerId id) {
-        const auto it = std::find(ids_.begin(), ids_.end(), id);
-        if (it == ids_.end()) return;
-        *it = ids_.back();
-        ids_.pop_back();
+    void add(const Scheduler& scheduler, TimerId id) {
+        std::erase_if(ids_, [&](TimerId t) { return !scheduler.pending(t); });
+        ids_.push_back(id);
     }
     void cancelAll(Scheduler& scheduler) {
         for (TimerId id : ids_) scheduler.cancel(id);

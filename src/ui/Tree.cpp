@@ -89,12 +89,7 @@ void Tree::destroy(uint32_t id) {
 
 void Tree::destroyAfter(Node& node, int64_t ms) {
     uint32_t id = node.id_;
-    auto handle = std::make_shared<platform::TimerId>(0);
-    *handle = scheduler_.after(ms, [this, id, handle] {
-        timers_.remove(*handle);
-        destroy(id);
-    });
-    timers_.add(*handle);
+    timers_.add(scheduler_, scheduler_.after(ms, [this, id] { destroy(id); }));
 }
 
 void Tree::destroyChildren(Node& parent) {
