@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -455,8 +454,16 @@ class 读档器 {
 
     int32_t 根号 = 0;
     编号表<对象位置> 对象表;
-    编号表<类身份> 元数据表;       // object id of a class record that carried metadata -> its class
-    std::map<int32_t, bool> 库表;  // library id -> whether it is the game's library
+    编号表<类身份> 元数据表;  // object id of a class record that carried metadata -> its class
+    // Library id -> whether it is the game's library; at most 库最大个数 of them, so a short list.
+    std::vector<std::pair<int32_t, bool>> 库表;
+
+    const std::pair<int32_t, bool>* 找库(int32_t 号) const {
+        for (const auto& 库 : 库表) {
+            if (库.first == 号) return &库;
+        }
+        return nullptr;
+    }
     std::vector<根实例> 根们;
     std::vector<列表实例> 列表们;
     std::vector<数组实例> 数组们;
@@ -610,16 +617,17 @@ class 读档器 {
         std::string_view 名称;
         if (!读正号(号) || !读视图(名称, 名称最大字节数)) return false;
         if (库表.size() >= 库最大个数) return 失败("库过多");
-        if (!库表.emplace(号, 名称 == 存档库名).second) return 失败("库编号重复");
+        if (找库(号)) return 失败("库编号重复");
+        库表.emplace_back(号, 名称 == 存档库名);
         return true;
     }
 
     bool 读本库号() {
         int32_t 号;
         if (!读整数32(号)) return false;
-        const auto it = 库表.find(号);
-        if (it == 库表.end()) return 失败("引用了未定义的库");
-        if (!it->second) return 失败("类不属于本游戏的库");
+        const auto* 库 = 找库(号);
+        if (!库) return 失败("引用了未定义的库");
+        if (!库->second) return 失败("类不属于本游戏的库");
         return true;
     }
 
