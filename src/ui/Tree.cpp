@@ -21,9 +21,15 @@ uint32_t Tree::registerNode(Node& n) {
 Node& Tree::get(std::string_view name) {
     Node* n = root_->find(name);
     if (!n) {
+#if defined(__cpp_exceptions)
         std::string what = "no UI node named ";
         what.append(name);
         throw std::out_of_range(what);
+#else
+        // The web build has no exceptions (a throw would end the page anyway), and leaving out its
+        // type information keeps the exception machinery out of the module.
+        __builtin_trap();
+#endif
     }
     return *n;
 }
