@@ -110,7 +110,7 @@ def main():
     def owner(name):
         # A handler lambda's body is compiled inside a Callback (or std::function) template named after
         # the lambda; it belongs to the class whose function wrote the lambda.
-        for start in ("::callHeld<", "__function::__func<"):
+        for start in ("::callHeld<", "::callWord<", "__function::__func<"):
             k = name.find(start)
             if k >= 0:
                 return name[k + len(start):]

@@ -5,12 +5,12 @@
 // its own file beside the slot ("Config/chronicle_N"), never in the save record.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/Queue.h"
 #include "persistence/SlotSideFile.h"
 
 // One person of the tree.
@@ -70,11 +70,11 @@ class JiaShiData final : public 槽位附属 {
     int32_t 当前家主 = 0;  // the living player, by the chronicle's id; 0 before the tree is begun
     // The samples: one a year (the year's latest) before the last hundred years, then every month.
     std::vector<月样属性> 年样列表;
-    std::deque<月样属性> 逐月列表;
+    core::队列<月样属性> 逐月列表;
     // The monthly samples after the first, each as its difference from the one before, kept encoded:
     // the file is written every month, and these hardly change from one month to the next.
     std::string 逐月码;
-    std::deque<uint32_t> 逐月码长;
+    core::队列<uint32_t> 逐月码长;
     // The yearly samples kept encoded the same way (the first from zero): only the last one changes.
     std::string 年样码;
     std::vector<uint32_t> 年样码长;

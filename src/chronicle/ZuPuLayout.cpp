@@ -4,6 +4,8 @@
 #include <numeric>
 #include <tuple>
 
+#include "core/Sorting.h"
+
 namespace {
 
 bool 有效(int32_t 序号, size_t n) { return 序号 > 0 && static_cast<size_t>(序号) <= n; }
@@ -70,8 +72,8 @@ bool 有效(int32_t 序号, size_t n) { return 序号 > 0 && static_cast<size_t>
             根.push_back(k);
         }
     }
-    for (auto& c : 子) std::sort(c.begin(), c.end(), 生序);
-    std::sort(根.begin(), 根.end(), 生序);
+    for (auto& c : 子) core::插入排序(c.begin(), c.end(), 生序);
+    core::插入排序(根.begin(), 根.end(), 生序);
 
     // Depth first without recursion: the order in which units are reached, parents before children.
     std::vector<int32_t> 序;

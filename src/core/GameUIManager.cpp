@@ -261,9 +261,7 @@ void GameUIManager::每帧逻辑() {
 
 // --- message services ----------------------------------------------------------------------------
 
-GameUIManager::~GameUIManager() {
-    for (auto t : 提示计时) g.services.scheduler.cancel(t);
-}
+GameUIManager::~GameUIManager() { 提示计时.cancelAll(g.services.scheduler); }
 
 void GameUIManager::弹出提示(std::string_view txt) {
     auto& notice = g.tree.instantiate(*弹出提示预制体, *系统画布);
@@ -280,12 +278,8 @@ void GameUIManager::显示提示(ui::Node& notice) {
     notice.show();
     ++显示中提示数;
     const uint32_t id = notice.id();
-    auto handle = std::make_shared<uint64_t>(0);
-    *handle = g.services.scheduler.after(提示显示毫秒, [this, id, handle] {
-        提示计时.erase(*handle);
-        提示离开(id);
-    });
-    提示计时.insert(*handle);
+    提示计时.add(g.services.scheduler,
+                 g.services.scheduler.after(提示显示毫秒, [this, id] { 提示离开(id); }));
 }
 
 void GameUIManager::提示离开(uint32_t id) {

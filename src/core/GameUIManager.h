@@ -3,11 +3,11 @@
 // message services every other manager uses: pop-up notices, system prompts and log lines.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
+#include "core/Queue.h"
+#include "platform/Scheduler.h"
 #include "ui/Node.h"
 
 class Game;
@@ -108,8 +108,8 @@ class GameUIManager {
 
     Game& g;
     size_t 显示中提示数 = 0;
-    std::deque<uint32_t> 等候提示;  // hidden notices, oldest first
-    std::unordered_set<uint64_t> 提示计时;
+    core::队列<uint32_t> 等候提示;  // hidden notices, oldest first
+    platform::TimerList 提示计时;
     bool 已按完成回合 = false;
     int64_t 上次完成回合时刻 = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Sorting.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
 #include "ui/Headings.h"
@@ -152,8 +153,8 @@ void ShangYeManager::生成商号出货列表() {
     std::vector<const 商业地方属性*> 地方;
     for (const auto& p : g.shangYeData.商业地方列表) 地方.push_back(&p);
     if (出货按报价排序) {
-        std::stable_sort(地方.begin(), 地方.end(),
-                         [](const auto* a, const auto* b) { return a->地方单价 > b->地方单价; });
+        core::插入排序(地方.begin(), 地方.end(),
+                       [](const auto* a, const auto* b) { return a->地方单价 > b->地方单价; });
     }
     for (const auto* q : 地方) {
         const auto& p = *q;

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -455,8 +454,16 @@ class 读档器 {
 
     int32_t 根号 = 0;
     编号表<对象位置> 对象表;
-    编号表<类身份> 元数据表;       // object id of a class record that carried metadata -> its class
-    std::map<int32_t, bool> 库表;  // library id -> whether it is the game's library
+    编号表<类身份> 元数据表;  // object id of a class record that carried metadata -> its class
+    // Library id -> whether it is the game's library; at most 库最大个数 of them, so a short list.
+    std::vector<std::pair<int32_t, bool>> 库表;
+
+    const std::pair<int32_t, bool>* 找库(int32_t 号) const {
+        for (const auto& 库 : 库表) {
+            if (库.first == 号) return &库;
+        }
+        return nullptr;
+    }
     std::vector<根实例> 根们;
     std::vector<列表实例> 列表们;
     std::vector<数组实例> 数组们;
@@ -477,6 +484,19 @@ class 读档器 {
             错误 += 原因;
         }
         return false;
+    }
+
+    // A refusal that names what it is about: the parts one after another, a number in decimal. Out of
+    // line like 失败, so the places that refuse build no text of their own.
+    [[gnu::noinline, gnu::cold]] bool 失败于(std::string_view 前, std::string_view 中,
+                                             std::string_view 后 = {}) {
+        std::string 原因;
+        原因.reserve(前.size() + 中.size() + 后.size());
+        原因.append(前).append(中).append(后);
+        return 失败(原因);
+    }
+    [[gnu::noinline, gnu::cold]] bool 失败于(std::string_view 前, int64_t 数, std::string_view 后 = {}) {
+        return 失败于(前, std::to_string(数), 后);
     }
 
     // -- primitives --------------------------------------------------------------------------
@@ -555,7 +575,7 @@ class 读档器 {
         if (!读字节视图(s, 名称最大字节数)) return false;
         if (s == 期望) return true;
         if (!是合法UTF8(s, 数据.data() + 数据.size())) return 失败("字符串不是合法的 UTF-8");
-        return 失败(std::string(何物) + "不符：" + std::string(s));
+        return 失败于(何物, "不符：", s);
     }
 
     bool 登记(int32_t 号, 对象种类 种类, size_t 下标, size_t 记录种类 = 0) {
@@ -600,7 +620,7 @@ class 读档器 {
                     if (!读字符串()) return false;
                     break;
                 default:
-                    return 失败("不接受的记录类型 " + std::to_string(类型));
+                    return 失败于("不接受的记录类型 ", 类型);
             }
         }
     }
@@ -610,16 +630,17 @@ class 读档器 {
         std::string_view 名称;
         if (!读正号(号) || !读视图(名称, 名称最大字节数)) return false;
         if (库表.size() >= 库最大个数) return 失败("库过多");
-        if (!库表.emplace(号, 名称 == 存档库名).second) return 失败("库编号重复");
+        if (找库(号)) return 失败("库编号重复");
+        库表.emplace_back(号, 名称 == 存档库名);
         return true;
     }
 
     bool 读本库号() {
         int32_t 号;
         if (!读整数32(号)) return false;
-        const auto it = 库表.find(号);
-        if (it == 库表.end()) return 失败("引用了未定义的库");
-        if (!it->second) return 失败("类不属于本游戏的库");
+        const auto* 库 = 找库(号);
+        if (!库) return 失败("引用了未定义的库");
+        if (!库->second) return 失败("类不属于本游戏的库");
         return true;
     }
 
@@ -724,15 +745,14 @@ class 读档器 {
         std::string_view 名称;
         if (!读视图(名称, 名称最大字节数)) return false;
         const std::optional<类身份> 找到 = 找类(名称);
-        if (!找到) return 失败("不认识的类：" + std::string(名称));
+        if (!找到) return 失败于("不认识的类：", 名称);
         类 = *找到;
         const bool 系统类 = 类.层 == 层级::列表;
-        if (系统类 != (类型 == SystemClassWithMembersAndTypes))
-            return 失败("类记录的种类不符：" + std::string(名称));
+        if (系统类 != (类型 == SystemClassWithMembersAndTypes)) return 失败于("类记录的种类不符：", 名称);
         const std::span<const 期望成员> 成员 = 成员之(类);
         int32_t 成员数;
         if (!读整数32(成员数)) return false;
-        if (成员数 != static_cast<int32_t>(成员.size())) return 失败("成员个数不符：" + std::string(名称));
+        if (成员数 != static_cast<int32_t>(成员.size())) return 失败于("成员个数不符：", 名称);
         // The member names are the same bytes in every file, so they are compared as one run; only a
         // file that differs is gone through name by name, to say which one.
         const std::string_view 名块 = 成员名块(类);
@@ -746,17 +766,17 @@ class 读档器 {
         for (const 期望成员& m : 成员) {
             uint8_t b;
             if (!读字节(b)) return false;
-            if (b != m.二进制) return 失败("成员类型不符：" + std::string(m.名称));
+            if (b != m.二进制) return 失败于("成员类型不符：", m.名称);
         }
         for (const 期望成员& m : 成员) {
             if (m.二进制 == Primitive) {
                 uint8_t b;
                 if (!读字节(b)) return false;
-                if (b != m.基本) return 失败("成员的基本类型不符：" + std::string(m.名称));
+                if (b != m.基本) return 失败于("成员的基本类型不符：", m.名称);
             } else if (m.二进制 == SystemClass || m.二进制 == Class) {
                 std::string_view 类名;
                 if (!读视图(类名, 名称最大字节数)) return false;
-                if (!类名相符(类名, m)) return 失败("成员的类名不符：" + std::string(类名));
+                if (!类名相符(类名, m)) return 失败于("成员的类名不符：", 类名);
                 if (m.二进制 == Class && !读本库号()) return false;
             }
         }
@@ -783,7 +803,7 @@ class 读档器 {
                     if (深度 + 1 > 最大嵌套) return 失败("类嵌套过深");
                     return 读类(类型, 深度 + 1, 号);
                 default:
-                    return 失败("成员值的记录类型不对：" + std::to_string(类型));
+                    return 失败于("成员值的记录类型不对：", 类型);
             }
         }
     }
@@ -812,7 +832,7 @@ class 读档器 {
                     出.clear();
                     return true;
                 default:
-                    return 失败("字符串成员的记录类型不对：" + std::to_string(类型));
+                    return 失败于("字符串成员的记录类型不对：", 类型);
             }
         }
     }
@@ -846,7 +866,7 @@ class 读档器 {
         if (元素类型 != Class) return 失败("数组元素不是记录类");
         if (!读视图(元素类名, 名称最大字节数) || !读本库号()) return false;
         const std::optional<类身份> 元素类 = 找类(元素类名);
-        if (!元素类 || 元素类->层 != 层级::记录) return 失败("不认识的数组元素类：" + std::string(元素类名));
+        if (!元素类 || 元素类->层 != 层级::记录) return 失败于("不认识的数组元素类：", 元素类名);
         const size_t 种类 = 元素类->种类;
         声明个数[种类] += static_cast<size_t>(长度);  // bounded: 对象最大个数 arrays of 数组最大长度
 
@@ -884,7 +904,7 @@ class 读档器 {
                     if (!读类(类型, 1, 元素号)) return false;
                     break;
                 default:
-                    return 失败("数组元素的记录类型不对：" + std::to_string(类型));
+                    return 失败于("数组元素的记录类型不对：", 类型);
             }
             if (元素号 != 0) {
                 元素们.emplace_back(i, 元素号);
@@ -905,15 +925,15 @@ class 读档器 {
     const 对象位置* 取用(int32_t 号, 对象种类 种类) {
         对象位置* 对象 = 对象表.找(号);
         if (!对象) {
-            失败("引用了不存在的对象 " + std::to_string(号));
+            失败于("引用了不存在的对象 ", 号);
             return nullptr;
         }
         if (对象->种类 != 种类) {
-            失败("对象 " + std::to_string(号) + " 的种类不符");
+            失败于("对象 ", 号, " 的种类不符");
             return nullptr;
         }
         if (对象->已用) {
-            失败("对象 " + std::to_string(号) + " 被引用了不止一次");
+            失败于("对象 ", 号, " 被引用了不止一次");
             return nullptr;
         }
         对象->已用 = true;
@@ -925,8 +945,7 @@ class 读档器 {
     bool 补文本() {
         for (const 待补文本& 补 : 待补们) {
             const 对象位置* 对象 = 对象表.找(补.文本号);
-            if (!对象 || 对象->种类 != 对象种类::文本)
-                return 失败("字符串引用无效 " + std::to_string(补.文本号));
+            if (!对象 || 对象->种类 != 对象种类::文本) return 失败于("字符串引用无效 ", 补.文本号);
             const std::string_view s = 文本们[对象->下标];
             if (!计入文本(s.size())) return false;
             (this->*补入法[补.种类])(补, s);
@@ -965,39 +984,59 @@ class 读档器 {
         对象表.逐个([&](int32_t 号, const 对象位置& 对象) {
             if (!对象.已用 && 对象.种类 != 对象种类::文本 && (多余 == 0 || 号 < 多余)) 多余 = 号;
         });
-        if (多余 != 0) return 失败("对象 " + std::to_string(多余) + " 不属于存档");
+        if (多余 != 0) return 失败于("对象 ", 多余, " 不属于存档");
         存档.推送次数 = r.推送次数;
         return true;
     }
 
-    template <size_t K, class 记录>
-    bool 链接列表(int32_t 列表号, std::vector<记录>& 出) {
-        const std::string_view 名称 = std::get<K>(存档列表表).名称;
-        auto 何处 = [&](std::string_view 原因) { return std::string(名称) + "：" + std::string(原因); };
-        if (列表号 == 0) return 失败(何处("列表为空引用"));
+    // The checks of one list of kind K, the same for every kind, kept in one place: the list and its
+    // array exist, match and are used once, the list's items fill the front of its array and each is a
+    // record of kind K used once. 依次 says whether the items are every record of the kind in file order.
+    bool 查列表(size_t K, int32_t 列表号, size_t 池大小, std::span<const std::pair<int32_t, int32_t>>& 出,
+                bool& 依次) {
+        if (列表号 == 0) return 列表失败(K, "列表为空引用");
         const 对象位置* 列表位 = 取用(列表号, 对象种类::列表);
         if (!列表位) return false;
         const 列表实例 列表 = 列表们[列表位->下标];
-        if (列表.种类 != K) return 失败(何处("列表的记录类不符"));
-        if (列表.数组号 == 0) return 失败(何处("列表没有数组"));
+        if (列表.种类 != K) return 列表失败(K, "列表的记录类不符");
+        if (列表.数组号 == 0) return 列表失败(K, "列表没有数组");
         const 对象位置* 数组位 = 取用(列表.数组号, 对象种类::数组);
         if (!数组位) return false;
         const 数组实例& 数组 = 数组们[数组位->下标];
-        if (数组.种类 != 列表.种类) return 失败(何处("数组的元素类不符"));
-        if (列表.大小 < 0 || 列表.大小 > 数组.长度) return 失败(何处("列表大小超出数组"));
+        if (数组.种类 != 列表.种类) return 列表失败(K, "数组的元素类不符");
+        if (列表.大小 < 0 || 列表.大小 > 数组.长度) return 列表失败(K, "列表大小超出数组");
         // The list's items come first in its array; what lies beyond its size is unused capacity.
         const std::span<const std::pair<int32_t, int32_t>> 元素(元素们.data() + 数组.起, 数组.止 - 数组.起);
-        if (元素.size() != static_cast<size_t>(列表.大小)) return 失败(何处("列表中有空元素"));
-        auto& 池K = std::get<K>(池);
-        bool 依次 = 元素.size() == 池K.size();  // the list takes every record of its class, in file order
+        if (元素.size() != static_cast<size_t>(列表.大小)) return 列表失败(K, "列表中有空元素");
+        依次 = 元素.size() == 池大小;
         for (size_t k = 0; k < 元素.size(); ++k) {
             const auto [下标, 元素号] = 元素[k];
-            if (下标 != static_cast<int32_t>(k)) return 失败(何处("列表中有空元素"));
+            if (下标 != static_cast<int32_t>(k)) return 列表失败(K, "列表中有空元素");
             const 对象位置* 记录位 = 取用(元素号, 对象种类::记录);
             if (!记录位) return false;
-            if (记录位->记录种类 != K) return 失败(何处("记录的类不符"));
+            if (记录位->记录种类 != K) return 列表失败(K, "记录的类不符");
             依次 = 依次 && 记录位->下标 == k;
         }
+        出 = 元素;
+        return true;
+    }
+
+    [[gnu::noinline, gnu::cold]] bool 列表失败(size_t K, std::string_view 原因) {
+        return 失败于(列表名们[K], "：", 原因);
+    }
+
+    static constexpr auto 列表名们 = [] {
+        std::array<std::string_view, 存档列表数> 名{};
+        逐个列表([&](const auto& 项, size_t i) { 名[i] = 项.名称; });
+        return 名;
+    }();
+
+    template <size_t K, class 记录>
+    bool 链接列表(int32_t 列表号, std::vector<记录>& 出) {
+        auto& 池K = std::get<K>(池);
+        std::span<const std::pair<int32_t, int32_t>> 元素;
+        bool 依次 = false;
+        if (!查列表(K, 列表号, 池K.size(), 元素, 依次)) return false;
         if (依次) {
             出 = std::move(池K);
             return true;

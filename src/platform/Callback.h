@@ -20,8 +20,17 @@ namespace platform {
 template <class Signature>
 class Callback;
 
+// A callback is one pointer that may be moved as its bits, so clang passes it by value in a register
+// and the function taking it destroys it, rather than every caller keeping a copy in memory and
+// releasing it after the call (a few bytes at each of the hundreds of buttons a screen makes).
+#if defined(__clang__)
+#define JN_TRIVIAL_ABI [[clang::trivial_abi]]
+#else
+#define JN_TRIVIAL_ABI
+#endif
+
 template <class R, class... Args>
-class Callback<R(Args...)> {
+class JN_TRIVIAL_ABI Callback<R(Args...)> {
     struct Box {
         uint32_t refs;
         R (*call)(const Box*, Args&&...);
@@ -43,6 +52,25 @@ class Callback<R(Args...)> {
     // Lambdas without a destructor to run all share this one.
     static void dropPlain(Box* b) { ::operator delete(static_cast<void*>(b)); }
 
+    // Most handlers are a lambda of [this] alone: one word that copies as bytes. Those are boxed by one
+    // routine out of line, the word kept as it is and turned back into the lambda when called, so each
+    // of the hundreds of places that make one is a call rather than an allocation and four stores
+    // (__builtin_bit_cast: the web build's library has no std::bit_cast).
+    struct WordBox : Box {
+        uintptr_t word;
+    };
+    template <class F>
+    static constexpr bool isWord = sizeof(F) == sizeof(uintptr_t) && std::is_trivially_copyable_v<F>;
+
+    template <class F>
+    static R callWord(const Box* b, Args&&... args) {
+        const F f = __builtin_bit_cast(F, static_cast<const WordBox*>(b)->word);
+        return f(std::forward<Args>(args)...);
+    }
+    [[gnu::noinline]] static Box* boxWord(R (*call)(const Box*, Args&&...), uintptr_t word) {
+        return new WordBox{{1, call, &dropPlain}, word};
+    }
+
     template <class F>
     static constexpr bool accepts = !std::is_same_v<std::decay_t<F>, Callback> &&
                                     std::is_invocable_r_v<R, const std::decay_t<F>&, Args...>;
@@ -57,9 +85,13 @@ class Callback<R(Args...)> {
         if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D>) {
             if (f == nullptr) return;
         }
-        auto* h = new Holder<D>{{1, &callHeld<D>, nullptr}, std::forward<F>(f)};
-        h->drop = std::is_trivially_destructible_v<D> ? &dropPlain : &dropHeld<D>;
-        box_ = h;
+        if constexpr (isWord<D>) {
+            box_ = boxWord(&callWord<D>, __builtin_bit_cast(uintptr_t, static_cast<const D&>(f)));
+        } else {
+            auto* h = new Holder<D>{{1, &callHeld<D>, nullptr}, std::forward<F>(f)};
+            h->drop = std::is_trivially_destructible_v<D> ? &dropPlain : &dropHeld<D>;
+            box_ = h;
+        }
     }
 
     Callback(const Callback& o) noexcept : box_(o.box_) {

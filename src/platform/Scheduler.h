@@ -43,4 +43,22 @@ class Scheduler {
     int64_t now_ = 0;
 };
 
+// The timers an owner has started, to be cancelled when the owner goes. Those that have run are let go
+// whenever another is added, so the list holds the few still pending; a plain list does (a hash set's
+// code is a kilobyte of the web module), and a timer needs no handle to its own id.
+class TimerList {
+  public:
+    void add(const Scheduler& scheduler, TimerId id) {
+        std::erase_if(ids_, [&](TimerId t) { return !scheduler.pending(t); });
+        ids_.push_back(id);
+    }
+    void cancelAll(Scheduler& scheduler) {
+        for (TimerId id : ids_) scheduler.cancel(id);
+        ids_.clear();
+    }
+
+  private:
+    std::vector<TimerId> ids_;
+};
+
 }  // namespace platform

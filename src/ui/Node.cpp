@@ -79,6 +79,20 @@ Node& Node::templ(std::string_view name, Role role) {
     return n;
 }
 
+namespace {
+std::string_view 文字(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+}  // namespace
+
+Node& Node::screen(const char* name, const char* title, Role role) {
+    return screen(文字(name), 文字(title), role);
+}
+
+Node& Node::label(const char* name, const char* text) { return label(文字(name), 文字(text)); }
+
+Node& Node::button(const char* name, const char* caption, Action action) {
+    return button(文字(name), 文字(caption), std::move(action));
+}
+
 bool Node::shown() const {
     for (const Node* n = this; n; n = n->parent_) {
         if (!n->visible_) return false;

@@ -77,6 +77,11 @@ class Node {
     Node& scrollBar(std::string_view name, double value = 1);
     Node& list(std::string_view name);
     Node& templ(std::string_view name, Role role = Role::None);
+    // Names and texts written in the code as literals take these, which count the length themselves:
+    // hundreds of places build screens, and each then passes one number less (a smaller download).
+    Node& screen(const char* name, const char* title = nullptr, Role role = Role::Sheet);
+    Node& label(const char* name, const char* text = nullptr);
+    Node& button(const char* name, const char* caption, Action action = {});
 
     // --- reading ----------------------------------------------------------------------------
     Kind kind() const { return kind_; }

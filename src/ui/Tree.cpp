@@ -1,5 +1,6 @@
 #include "ui/Tree.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -9,29 +10,40 @@ Tree::Tree(platform::Scheduler& scheduler) : scheduler_(scheduler) {
     root_ = std::unique_ptr<Node>(new Node(*this, Kind::Panel, "root", nullptr));
 }
 
-Tree::~Tree() {
-    for (auto t : timers_) scheduler_.cancel(t);
-}
+Tree::~Tree() { timers_.cancelAll(scheduler_); }
 
 uint32_t Tree::registerNode(Node& n) {
     uint32_t id = nextId_++;
-    nodes_.emplace(id, &n);
+    nodes_.emplace_back(id, &n);
     return id;
 }
 
 Node& Tree::get(std::string_view name) {
     Node* n = root_->find(name);
     if (!n) {
+#if defined(__cpp_exceptions)
         std::string what = "no UI node named ";
         what.append(name);
         throw std::out_of_range(what);
+#else
+        // The web build has no exceptions (a throw would end the page anyway), and leaving out its
+        // type information keeps the exception machinery out of the module.
+        __builtin_trap();
+#endif
     }
     return *n;
 }
 
 Node* Tree::byId(uint32_t id) {
-    auto it = nodes_.find(id);
+    const auto it = entry(id);
     return it == nodes_.end() ? nullptr : it->second;
+}
+
+std::vector<std::pair<uint32_t, Node*>>::iterator Tree::entry(uint32_t id) {
+    const auto it =
+        std::lower_bound(nodes_.begin(), nodes_.end(), id,
+                         [](const std::pair<uint32_t, Node*>& e, uint32_t k) { return e.first < k; });
+    return it != nodes_.end() && it->first == id ? it : nodes_.end();
 }
 
 Node& Tree::copyInto(const Node& from, Node& parent) {
@@ -57,7 +69,12 @@ Node& Tree::instantiate(const Node& templ, Node& parent) { return copyInto(templ
 
 void Tree::forget(Node& n) {
     for (auto& c : n.children_) forget(*c);
-    nodes_.erase(n.id_);
+    const auto it = entry(n.id_);
+    if (it == nodes_.end() || !it->second) return;
+    it->second = nullptr;
+    if (++holes_ * 2 < nodes_.size()) return;
+    std::erase_if(nodes_, [](const std::pair<uint32_t, Node*>& e) { return e.second == nullptr; });
+    holes_ = 0;
 }
 
 void Tree::destroy(uint32_t id) {
@@ -78,12 +95,7 @@ void Tree::destroy(uint32_t id) {
 
 void Tree::destroyAfter(Node& node, int64_t ms) {
     uint32_t id = node.id_;
-    auto handle = std::make_shared<platform::TimerId>(0);
-    *handle = scheduler_.after(ms, [this, id, handle] {
-        timers_.erase(*handle);
-        destroy(id);
-    });
-    timers_.insert(*handle);
+    timers_.add(scheduler_, scheduler_.after(ms, [this, id] { destroy(id); }));
 }
 
 void Tree::destroyChildren(Node& parent) {

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/Scheduler.h"
@@ -54,20 +52,26 @@ class Tree {
     // is always created before its children), and starts a new, empty record.
     void takeChanges(std::vector<uint32_t>& destroyed, std::vector<Change>& changed);
     bool hasChanges() const { return !dirty_.empty() || !destroyed_.empty(); }
-    size_t nodeCount() const { return nodes_.size(); }
+    size_t nodeCount() const { return nodes_.size() - holes_; }
 
   private:
     friend class Node;
     uint32_t registerNode(Node& n);
     void forget(Node& n);
+    // The table's entry for this id (a hole if its node is gone), or its end.
+    std::vector<std::pair<uint32_t, Node*>>::iterator entry(uint32_t id);
     Node& copyInto(const Node& from, Node& parent);
 
     platform::Scheduler& scheduler_;
     std::unique_ptr<Node> root_;
-    std::unordered_map<uint32_t, Node*> nodes_;
+    // The live nodes by id, in id order: ids only grow, so a new node goes at the end. A destroyed one
+    // leaves a hole (null) until holes are half the table, when they are closed up; finding an id is a
+    // binary search.
+    std::vector<std::pair<uint32_t, Node*>> nodes_;
+    size_t holes_ = 0;
     std::vector<uint32_t> dirty_;
     std::vector<uint32_t> destroyed_;
-    std::unordered_set<platform::TimerId> timers_;
+    platform::TimerList timers_;
     uint32_t nextId_ = 1;
     platform::Callback<void(const Node&)> pressObserver_;
 };

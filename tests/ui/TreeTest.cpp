@@ -171,3 +171,33 @@ TEST(TreeTest, AccessibleNamesAreChangesLikeTextAndTravelWithTemplateCopies) {
     ASSERT_EQ(d.changed.size(), 1u);
     EXPECT_EQ(d.changed[0].bits, ui::DirtyAria);
 }
+
+// Ids stay found after many rows come and go (the table closes up its holes as it goes), and an id
+// once destroyed is never found again.
+TEST(TreeTest, NodesAreFoundByIdThroughManyDestroys) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& 列 = t.root().list("列");
+    std::vector<uint32_t> 留, 去;
+    for (int round = 0; round < 5; ++round) {
+        std::vector<ui::Node*> 行;
+        for (int i = 0; i < 40; ++i) 行.push_back(&列.label("行"));
+        for (size_t i = 0; i < 行.size(); ++i) {
+            if (i % 3 == 0) {
+                留.push_back(行[i]->id());
+            } else {
+                去.push_back(行[i]->id());
+                t.destroy(*行[i]);
+            }
+        }
+    }
+    for (uint32_t id : 留) {
+        ASSERT_NE(t.byId(id), nullptr);
+        EXPECT_EQ(t.byId(id)->id(), id);
+    }
+    for (uint32_t id : 去) EXPECT_EQ(t.byId(id), nullptr);
+    EXPECT_EQ(t.nodeCount(), 2 + 留.size());  // the root and the list
+    t.destroyChildren(列);
+    EXPECT_EQ(t.nodeCount(), 2u);
+    for (uint32_t id : 留) EXPECT_EQ(t.byId(id), nullptr);
+}
