@@ -15,10 +15,10 @@
 // is written, as it stands then, in the frame it is first shown or after the page asks for it
 // (release); until then nothing under it is written, and the page keeps the screen's place.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "ui/Tree.h"
@@ -51,9 +51,32 @@ class ChangeWriter {
     void real(double v);
     void options(const ui::Node& n);
 
-    std::unordered_set<uint32_t> held_;  // hidden screens written without what they hold
+    // A set of node ids kept sorted: the ids it holds are few (the hidden screens, or the nodes of the
+    // screens written whole in one frame), mostly added in rising order, and a hash table would be the
+    // only one in the module.
+    class IdSet {
+      public:
+        bool empty() const { return ids_.empty(); }
+        bool count(uint32_t id) const { return std::binary_search(ids_.begin(), ids_.end(), id); }
+        void insert(uint32_t id) {
+            auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
+            if (at == ids_.end() || *at != id) ids_.insert(at, id);
+        }
+        bool erase(uint32_t id) {
+            auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
+            if (at == ids_.end() || *at != id) return false;
+            ids_.erase(at);
+            return true;
+        }
+        void clear() { ids_.clear(); }
+
+      private:
+        std::vector<uint32_t> ids_;
+    };
+
+    IdSet held_;  // hidden screens written without what they hold
     std::vector<uint32_t> releasing_;
-    std::unordered_set<uint32_t> written_;  // written whole in this frame
+    IdSet written_;  // written whole in this frame
     bool first_ = true;
     std::vector<uint32_t> destroyed_;
     std::vector<ui::Tree::Change> changed_;
