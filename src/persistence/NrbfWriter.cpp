@@ -306,20 +306,28 @@ size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) 
     const size_t 长度 = 字节数(存档, 前段长度);
     // Sized to the file keeping what it holds (the last file written into it, as a rule), so a game's
     // later saves allocate nothing, clear nothing and find their opening part already there. Its own
-    // buffer only ever grows.
+    // buffer only ever grows. A buffer too small for the file is given room to spare: the buffers a
+    // storage hands back take turns, and a growing game would otherwise grow each of them again.
+    if (缓冲.capacity() < 长度) 缓冲.reserve(长度 + 长度 / 4);
     if (缓冲.size() < 长度 || &缓冲 != &自有缓冲) 缓冲.resize(长度);
     if (&缓冲 == &自有缓冲) {
         if (!自有前段照旧) std::copy(前段.begin(), 前段.end(), 缓冲.begin());
         自有前段照旧 = true;
     } else {
-        // A buffer that has been out of our hands may hold anything. The counter's four bytes differ
-        // from save to save; the rest is compared around them.
-        const size_t 后 = 推送次数处 + 4;
-        const std::string_view 有(缓冲.data(), 前段长度);
-        if (有.substr(0, 推送次数处) != std::string_view(前段).substr(0, 推送次数处) ||
-            有.substr(后) != std::string_view(前段).substr(后)) {
-            std::copy(前段.begin(), 前段.end(), 缓冲.begin());
-        }
+        // A buffer that has been out of our hands may hold anything, but as a rule it holds a file of
+        // ours from a save or two before, whose opening part differs only in the lists' lengths (and
+        // the counter's four bytes) and in the arrays after them. The lengths and the counter are put
+        // in place; the part before the arrays and the arrays are then each compared and, where they
+        // differ, copied whole.
+        char* const 头 = 缓冲.data();
+        for (uint32_t 处 : 长度处) std::memcpy(头 + 处, 前段.data() + 处, 4);
+        std::memcpy(头 + 推送次数处, 前段.data() + 推送次数处, 4);
+        const auto 补 = [&](size_t 起, size_t 止) {
+            if (std::memcmp(头 + 起, 前段.data() + 起, 止 - 起) != 0)
+                std::memcpy(头 + 起, 前段.data() + 起, 止 - 起);
+        };
+        补(0, 数组处[0]);
+        补(数组处[0], 前段长度);
     }
     游标{缓冲.data() + 推送次数处}.整数32(存档.推送次数);
 
