@@ -168,6 +168,22 @@ const std::string& 记录类信息() {
     return 字节;
 }
 
+// Each list's array after its length: the element class and its library.
+const std::array<std::string, 存档列表数>& 数组类信息() {
+    static const auto 表 = [] {
+        std::array<std::string, 存档列表数> t;
+        逐个列表([&](const auto& 项, size_t i) {
+            t[i] = 预写([](游标& w) {
+                w.字节(Class);
+                w.文本(记录模式<记录类型之<decltype(项)>>::类名);
+                w.整数32(库号);
+            });
+        });
+        return t;
+    }();
+    return 表;
+}
+
 // The root: 24 lists, then the bonus-video counter.
 const std::string& 根类信息() {
     static const std::string 字节 = 预写([](游标& w) {
@@ -310,15 +326,12 @@ size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) 
     // storage hands back take turns, and a growing game would otherwise grow each of them again.
     if (缓冲.capacity() < 长度) 缓冲.reserve(长度 + 长度 / 4);
     if (缓冲.size() < 长度 || &缓冲 != &自有缓冲) 缓冲.resize(长度);
-    if (&缓冲 == &自有缓冲) {
-        if (!自有前段照旧) std::copy(前段.begin(), 前段.end(), 缓冲.begin());
-        自有前段照旧 = true;
-    } else {
+    if (&缓冲 != &自有缓冲 || !自有前段照旧) {
         // A buffer that has been out of our hands may hold anything, but as a rule it holds a file of
-        // ours from a save or two before, whose opening part differs only in the lists' lengths (and
-        // the counter's four bytes) and in the arrays after them. The lengths and the counter are put
-        // in place; the part before the arrays and the arrays are then each compared and, where they
-        // differ, copied whole.
+        // ours from a save or two before (as our own does after the lists' lengths changed), whose
+        // opening part differs only in the lists' lengths (and the counter's four bytes) and in the
+        // arrays after them. The lengths and the counter are put in place; the part before the arrays
+        // and the arrays are then each compared and, where they differ, copied whole.
         char* const 头 = 缓冲.data();
         for (uint32_t 处 : 长度处) std::memcpy(头 + 处, 前段.data() + 处, 4);
         std::memcpy(头 + 推送次数处, 前段.data() + 推送次数处, 4);
@@ -328,6 +341,7 @@ size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) 
         };
         补(0, 数组处[0]);
         补(数组处[0], 前段长度);
+        自有前段照旧 = &缓冲 == &自有缓冲;
     }
     游标{缓冲.data() + 推送次数处}.整数32(存档.推送次数);
 
@@ -418,25 +432,24 @@ void 存档写出器::改前段(const 列表大小& 大小) {
 // The lists' backing arrays from list `起` on, exactly as long as the lists, where the opening part
 // has the first of them.
 void 存档写出器::写数组(const 列表大小& 大小, size_t 起) {
-    游标 w{前段.data() + 数组处[起]};
+    const auto& 尾 = 数组类信息();
+    char* const 头 = 前段.data();
+    // A plain loop on locals: the cursor, the id and the length stay in registers through the stores.
+    游标 w{头 + 数组处[起]};
     int32_t 号 = 首记录号;
     for (size_t i = 0; i < 起; ++i) 号 += 大小[i];
-    逐个列表([&](const auto& 项, size_t i) {
-        if (i < 起) return;
-        数组处[i] = static_cast<uint32_t>(w.p - 前段.data());
+    for (size_t i = 起; i < 存档列表数; ++i) {
+        const int32_t n = 大小[i];
+        数组处[i] = static_cast<uint32_t>(w.p - 头);
         w.字节(BinaryArray);
         w.整数32(首数组号 + static_cast<int32_t>(i));
         w.字节(BinaryArraySingle);
         w.整数32(1);  // rank
-        w.整数32(大小[i]);
-        w.字节(Class);
-        w.文本(记录模式<记录类型之<decltype(项)>>::类名);
-        w.整数32(库号);
-        游标 l = w;
-        for (int32_t k = 0; k < 大小[i]; ++k) l.引用(号++);
-        w = l;
-    });
-    assert(static_cast<size_t>(w.p - 前段.data()) == 前段.size());
+        w.整数32(n);
+        w.片段(尾[i]);
+        for (int32_t k = 0; k < n; ++k) w.引用(号++);
+    }
+    assert(static_cast<size_t>(w.p - 头) == 前段.size());
 }
 
 std::string 写出存档(const SaveManager& 存档) {
