@@ -143,23 +143,20 @@ bool SlotBackups::写入上次(int32_t 序号, 档位& c) {
     return ok;
 }
 
-bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧, std::vector<char>* 未变,
-                               const std::vector<char>* 照旧) {
+bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const std::vector<char>* 做法) {
     const auto& p = 路径(序号);
-    if (未变) 未变->assign(附属_.size(), 0);
     // The record first: if it cannot be written, the slot stays exactly as it was.
     if (!storage_.writeAtomicallyTaking(p.存档[本身], 文件.存档)) return false;
+    文件.附属.resize(附属_.size());
     bool ok = true;
     for (size_t i = 0; i < 附属_.size(); ++i) {
         const auto& path = p.附属[i][本身];
-        const auto& side = 第(文件, i);
-        // Unchanged since the slot was last written or read: the file holds these very bytes (or,
-        // for none, is not there).
-        if (旧 && ((照旧 && (*照旧)[i]) || 第(*旧, i) == side)) {
-            if (未变) (*未变)[i] = 1;
+        const char 法 = 做法 ? (*做法)[i] : static_cast<char>(写);
+        if (法 == 留) continue;
+        auto& side = 文件.附属[i];
+        if (side &&
+            (法 == 交 ? storage_.writeAtomicallyTaking(path, *side) : storage_.writeAtomically(path, *side)))
             continue;
-        }
-        if (side && storage_.writeAtomically(path, *side)) continue;
         // No side file, or one that could not be written: the record must not be read with the old
         // one, so it starts afresh when the slot loads.
         if (storage_.exists(path)) storage_.remove(path);
@@ -178,6 +175,7 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
         c.摘要 = 读取摘要(c.当前->存档);
         // Only the side files are kept: the storage holds the record, and copies it as a whole.
         std::string().swap(c.当前->存档);
+        c.字节已知.assign(附属_.size(), 1);
     }
     for (int 位 = 1; 位 <= 备份数; ++位) {
         if (auto b = storage_.read(路径(序号).存档[位])) c.备份[位] = 读取摘要(*b);
@@ -248,12 +246,28 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
         c.备份[上次] = 旧;
         上次已写 = true;
     }
-    auto& 同 = c.上次同当前;
-    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr, &同, &照旧_)) return 失败();
+    // A side file is left alone when it is known to be unchanged: by its holder's count, or by its
+    // bytes where those are known. One whose holder counts its changes is handed over as it is.
+    做法_.assign(附属_.size(), 写);
+    c.字节已知.resize(附属_.size(), 0);
+    for (size_t i = 0; i < 附属_.size(); ++i) {
+        const auto& side = 第(新, i);
+        if (c.当前 && (照旧_[i] || (第(*c.当前, i) == side && (c.字节已知[i] || !side)))) {
+            做法_[i] = 留;
+        } else if (side && 次数 && (*次数)[i] != 0) {
+            做法_[i] = 交;
+        }
+    }
+    if (!写入存档文件(序号, 新, &做法_)) return 失败();
     // bak1 now holds the old files: those the new save did not change are the slot's too.
-    if (!上次已写) 同.assign(附属_.size(), 0);
-    // The record went to the storage, which handed back a buffer for the next one; the side files
-    // are kept, to leave those that do not change alone.
+    auto& 同 = c.上次同当前;
+    同.assign(附属_.size(), 0);
+    for (size_t i = 0; 上次已写 && i < 附属_.size(); ++i) 同[i] = 做法_[i] == 留;
+    // The record went to the storage, which handed back a buffer for the next one; so did the side
+    // files handed over. The others are kept, to leave those that do not change alone.
+    for (size_t i = 0; i < 附属_.size(); ++i) {
+        if (做法_[i] != 留) c.字节已知[i] = 做法_[i] == 写;  // a side file left keeps what it was
+    }
     if (!c.当前) c.当前.emplace();
     std::swap(c.当前->附属, 新.附属);
     c.摘要 = 新摘要;

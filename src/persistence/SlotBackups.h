@@ -110,7 +110,14 @@ class SlotBackups {
         // The holders' change counts 当前's side files were written at (0: not known). Known only from
         // a whole successful save into the slot.
         std::vector<uint64_t> 写时次数;
+        // Which of 当前's side files hold the file's bytes; the others only say that it is there. A
+        // side file whose holder counts its changes goes to the storage as it is (its buffer taken,
+        // not copied), and from then on its count says whether it changed.
+        std::vector<char> 字节已知;
     };
+    // What the write of a slot does with each side file: leaves the one on the storage (it holds these
+    // bytes already), writes a copy, or hands its buffer to the storage.
+    enum 做法 : char { 留, 写, 交 };
     // Where a set of the slot's files sits: the slot itself, one of its backups (the 备份位), or the
     // set a restore put aside.
     static constexpr int 本身 = 0, 搁置 = 备份数 + 1, 后缀数 = 备份数 + 2;
@@ -131,15 +138,12 @@ class SlotBackups {
     // never left half old and half new.
     bool 复制文件组(int32_t 序号, int 从, int 到);
     // The slot itself: the record first (its buffer taken by the storage, which hands back another),
-    // then its side files (one that fails is removed). With `旧`, what the storage holds now, a side
-    // file that is the same in both is left as it is, and marked in `未变`.
-    // `照旧` marks those known the same without a look (of `文件`'s bytes, not 旧's).
-    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧 = nullptr,
-                      std::vector<char>* 未变 = nullptr, const std::vector<char>* 照旧 = nullptr);
+    // then its side files as `做法` says (all written as copies without it; one that fails is removed).
+    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const std::vector<char>* 做法 = nullptr);
 
     platform::Storage& storage_;
     const std::vector<槽位附属*>& 附属_;
     std::array<档位, 5> 缓存_;
     std::array<路径组, 5> 路径_;
-    std::vector<char> 照旧_;  // kept between saves, for its room
+    std::vector<char> 照旧_, 做法_;  // kept between saves, for their room
 };
