@@ -54,7 +54,7 @@ class 存档写出器 {
     // list's length and each list's array sit.
     std::string 前段;
     列表大小 前段大小{};
-    std::array<uint32_t, 24> 长度处{}, 数组处{};
+    std::array<uint32_t, std::tuple_size_v<列表大小>> 长度处{}, 数组处{};
     size_t 推送次数处 = 0;      // where the bonus-video counter sits in the root
     bool 自有前段照旧 = false;  // its own buffer opens with 前段 as it stands
 };

@@ -133,9 +133,9 @@ class SlotBackups {
     // bak1 becomes a copy of the slot's current files, but for those it holds already.
     bool 写入上次(int32_t 序号, 档位& c);
     std::optional<存档文件> 读取文件(int32_t 序号, std::string_view 后缀) const;
-    // The set of files with suffix `从` ("" the slot itself) copied as a backup or a set put aside with
-    // suffix `到`: side files first, the record last; a set that could not be copied whole is removed,
-    // never left half old and half new.
+    // The set of files under suffix `从` (本身: the slot itself) copied as a backup or a set put aside
+    // under suffix `到`: side files first, the record last; a set that could not be copied whole is
+    // removed, never left half old and half new.
     bool 复制文件组(int32_t 序号, int 从, int 到);
     // The slot itself: the record first (its buffer taken by the storage, which hands back another),
     // then its side files as `做法` says (all written as copies without it; one that fails is removed).
