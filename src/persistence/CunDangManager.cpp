@@ -297,7 +297,10 @@ void CunDangManager::游戏中存档逻辑() {
 void CunDangManager::游戏中自动存档() {
     // A slot that holds another life is never overwritten by an automatic save without asking once.
     if (自动存档暂停档号 == 操作档号) return;
-    const 存档摘要 摘要 = 获取当前摘要();
+    // Made into the texts of last month's, which keep their room.
+    存档摘要& 摘要 = 自动存档摘要;
+    SlotBackups::生成摘要到(摘要, g.playerData.玩家数据.at(0), g.timeData.日期数据.at(0),
+                            g.jiaZuData.家族世系列表);
     if (auto m = 返回另一段人生(操作档号, 摘要.人生)) {
         const int32_t 档 = 操作档号;
         自动存档暂停档号 = 档;

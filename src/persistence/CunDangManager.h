@@ -132,5 +132,6 @@ class CunDangManager {
     // The files of the next save, written into the room of the one before last.
     存档文件 待写;
     std::vector<uint64_t> 附属次数;  // the holders' change counts 待写's side files are of
+    存档摘要 自动存档摘要;           // what the automatic save writes, kept for its texts' room
     Game& g;
 };

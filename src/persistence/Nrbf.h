@@ -44,12 +44,19 @@ class 存档写出器 {
   private:
     // Writes into `缓冲`, sized to the file (its own buffer only ever grows); the file's length.
     size_t 写入(const 存档引用& 存档, std::string& 缓冲);
-    void 写前段(const 列表大小& 大小, std::string& 缓冲);
+    // The opening part made whole for these list lengths, or changed from the last lengths to these.
+    void 写前段(const 列表大小& 大小);
+    void 改前段(const 列表大小& 大小);
+    void 写数组(const 列表大小& 大小, size_t 起);
 
     std::string 自有缓冲;
-    std::string 前段;       // the opening part last written (its counter aside)
-    列表大小 前段大小{};    // the list lengths it was written for
-    size_t 推送次数处 = 0;  // where the bonus-video counter sits in the root
+    // The opening part for the list lengths last written (its counter aside), and where in it each
+    // list's length and each list's array sit.
+    std::string 前段;
+    列表大小 前段大小{};
+    std::array<uint32_t, std::tuple_size_v<列表大小>> 长度处{}, 数组处{};
+    size_t 推送次数处 = 0;      // where the bonus-video counter sits in the root
+    bool 自有前段照旧 = false;  // its own buffer opens with 前段 as it stands
 };
 
 // The same bytes for a whole save record, in a string of their own.

@@ -168,6 +168,22 @@ const std::string& 记录类信息() {
     return 字节;
 }
 
+// Each list's array after its length: the element class and its library.
+const std::array<std::string, 存档列表数>& 数组类信息() {
+    static const auto 表 = [] {
+        std::array<std::string, 存档列表数> t;
+        逐个列表([&](const auto& 项, size_t i) {
+            t[i] = 预写([](游标& w) {
+                w.字节(Class);
+                w.文本(记录模式<记录类型之<decltype(项)>>::类名);
+                w.整数32(库号);
+            });
+        });
+        return t;
+    }();
+    return 表;
+}
+
 // The root: 24 lists, then the bonus-video counter.
 const std::string& 根类信息() {
     static const std::string 字节 = 预写([](游标& w) {
@@ -234,13 +250,18 @@ constexpr size_t 文本数() {
     return n;
 }
 
+// One list's backing array in the opening part: its record, then a reference for each element.
+template <class 记录>
+constexpr size_t 数组字节数(int32_t 元素数) {
+    return 15 + 文本字节数(记录模式<记录>::类名.size()) + 4 + static_cast<size_t>(元素数) * 5;
+}
+
 // The opening part's exact length for these list lengths, as 写前段 lays it out.
-size_t 前段字节数(const 存档引用& 存档) {
+size_t 前段字节数(const 存档写出器::列表大小& 大小) {
     size_t n = 17 + 5 + 文本字节数(存档库名.size()) + 5 + 根类信息().size() + 存档列表数 * 5 + 4;
-    逐个列表([&](const auto& 项, size_t) {
+    逐个列表([&](const auto& 项, size_t i) {
         using 记录 = 记录类型之<decltype(项)>;
-        n += 5 + 列表类信息<记录>().size() + 5 + 8;
-        n += 15 + 文本字节数(记录模式<记录>::类名.size()) + 4 + (存档.*(项.引用)).size() * 5;
+        n += 5 + 列表类信息<记录>().size() + 5 + 8 + 数组字节数<记录>(大小[i]);
     });
     return n;
 }
@@ -267,6 +288,7 @@ size_t 字节数(const 存档引用& 存档, size_t 前段长度) {
 constexpr int32_t 根号 = 1;
 // Ids after the root and the library: the lists, then their arrays, then the records.
 constexpr int32_t 首列表号 = 3;
+constexpr int32_t 首数组号 = 首列表号 + static_cast<int32_t>(存档列表数);
 constexpr int32_t 首记录号 = 首列表号 + 2 * static_cast<int32_t>(存档列表数);
 
 }  // namespace
@@ -291,25 +313,35 @@ void 存档写出器::写出到(const 存档引用& 存档, std::string& 缓冲)
 size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) {
     列表大小 大小{};
     逐个列表([&](const auto& 项, size_t i) { 大小[i] = static_cast<int32_t>((存档.*(项.引用)).size()); });
-    const bool 前段照旧 = !前段.empty() && 大小 == 前段大小;
-    const size_t 长度 = 字节数(存档, 前段照旧 ? 前段.size() : 前段字节数(存档));
+    if (前段.empty()) {
+        写前段(大小);
+    } else if (大小 != 前段大小) {
+        改前段(大小);
+    }
+    const size_t 前段长度 = 前段.size();
+    const size_t 长度 = 字节数(存档, 前段长度);
     // Sized to the file keeping what it holds (the last file written into it, as a rule), so a game's
     // later saves allocate nothing, clear nothing and find their opening part already there. Its own
-    // buffer only ever grows.
+    // buffer only ever grows. A buffer too small for the file is given room to spare: the buffers a
+    // storage hands back take turns, and a growing game would otherwise grow each of them again.
+    if (缓冲.capacity() < 长度) 缓冲.reserve(长度 + 长度 / 4);
     if (缓冲.size() < 长度 || &缓冲 != &自有缓冲) 缓冲.resize(长度);
-    const size_t 前段长度 = 前段.size();
-    if (!前段照旧) {
-        写前段(大小, 缓冲);
-        前段大小 = 大小;
-    } else if (&缓冲 != &自有缓冲) {
-        // A buffer that has been out of our hands may hold anything. The counter's four bytes differ
-        // from save to save; the rest is compared around them.
-        const size_t 后 = 推送次数处 + 4;
-        const std::string_view 有(缓冲.data(), 前段长度);
-        if (有.substr(0, 推送次数处) != std::string_view(前段).substr(0, 推送次数处) ||
-            有.substr(后) != std::string_view(前段).substr(后)) {
-            std::copy(前段.begin(), 前段.end(), 缓冲.begin());
-        }
+    if (&缓冲 != &自有缓冲 || !自有前段照旧) {
+        // A buffer that has been out of our hands may hold anything, but as a rule it holds a file of
+        // ours from a save or two before (as our own does after the lists' lengths changed), whose
+        // opening part differs only in the lists' lengths (and the counter's four bytes) and in the
+        // arrays after them. The lengths and the counter are put in place; the part before the arrays
+        // and the arrays are then each compared and, where they differ, copied whole.
+        char* const 头 = 缓冲.data();
+        for (uint32_t 处 : 长度处) std::memcpy(头 + 处, 前段.data() + 处, 4);
+        std::memcpy(头 + 推送次数处, 前段.data() + 推送次数处, 4);
+        const auto 补 = [&](size_t 起, size_t 止) {
+            if (std::memcmp(头 + 起, 前段.data() + 起, 止 - 起) != 0)
+                std::memcpy(头 + 起, 前段.data() + 起, 止 - 起);
+        };
+        补(0, 数组处[0]);
+        补(数组处[0], 前段长度);
+        自有前段照旧 = &缓冲 == &自有缓冲;
     }
     游标{缓冲.data() + 推送次数处}.整数32(存档.推送次数);
 
@@ -344,8 +376,9 @@ size_t 存档写出器::写入(const 存档引用& 存档, std::string& 缓冲) 
     return 长度;
 }
 
-void 存档写出器::写前段(const 列表大小& 大小, std::string& 缓冲) {
-    游标 w{缓冲.data()};
+void 存档写出器::写前段(const 列表大小& 大小) {
+    前段.resize(前段字节数(大小));
+    游标 w{前段.data()};
     w.字节(SerializedStreamHeader);
     w.整数32(根号);
     w.整数32(-1);  // no headers
@@ -360,36 +393,63 @@ void 存档写出器::写前段(const 列表大小& 大小, std::string& 缓冲)
     w.整数32(根号);
     w.片段(根类信息());
     for (size_t i = 0; i < 存档列表数; ++i) w.引用(首列表号 + static_cast<int32_t>(i));
-    推送次数处 = static_cast<size_t>(w.p - 缓冲.data());
+    推送次数处 = static_cast<size_t>(w.p - 前段.data());
     w.整数32(0);  // the counter, written by every save
 
     // Each list as System.Collections.Generic.List`1 of its record class.
-    const int32_t 首数组号 = 首列表号 + static_cast<int32_t>(存档列表数);
     逐个列表([&](const auto& 项, size_t i) {
         w.字节(SystemClassWithMembersAndTypes);
         w.整数32(首列表号 + static_cast<int32_t>(i));
         w.片段(列表类信息<记录类型之<decltype(项)>>());
         w.引用(首数组号 + static_cast<int32_t>(i));
+        长度处[i] = static_cast<uint32_t>(w.p - 前段.data());
         w.整数32(大小[i]);
         w.整数32(0);  // _version, the list's modification count; nothing reads it
     });
+    数组处[0] = static_cast<uint32_t>(w.p - 前段.data());
+    写数组(大小, 0);
+    前段大小 = 大小;
+    自有前段照旧 = false;
+}
 
-    // The lists' backing arrays, exactly as long as the lists.
-    int32_t 号 = 首记录号;
+// The lists whose lengths changed have them written anew in their records, which do not move; the
+// arrays from the first of them on are written again, since every later array's references and
+// place move with it. The part before stays as it was.
+void 存档写出器::改前段(const 列表大小& 大小) {
+    size_t 起 = 0;
+    while (大小[起] == 前段大小[起]) ++起;
+    for (size_t i = 起; i < 存档列表数; ++i) 游标{前段.data() + 长度处[i]}.整数32(大小[i]);
+    size_t n = 数组处[起];
     逐个列表([&](const auto& 项, size_t i) {
+        if (i >= 起) n += 数组字节数<记录类型之<decltype(项)>>(大小[i]);
+    });
+    前段.resize(n);
+    写数组(大小, 起);
+    前段大小 = 大小;
+    自有前段照旧 = false;
+}
+
+// The lists' backing arrays from list `起` on, exactly as long as the lists, where the opening part
+// has the first of them.
+void 存档写出器::写数组(const 列表大小& 大小, size_t 起) {
+    const auto& 尾 = 数组类信息();
+    char* const 头 = 前段.data();
+    // A plain loop on locals: the cursor, the id and the length stay in registers through the stores.
+    游标 w{头 + 数组处[起]};
+    int32_t 号 = 首记录号;
+    for (size_t i = 0; i < 起; ++i) 号 += 大小[i];
+    for (size_t i = 起; i < 存档列表数; ++i) {
+        const int32_t n = 大小[i];
+        数组处[i] = static_cast<uint32_t>(w.p - 头);
         w.字节(BinaryArray);
         w.整数32(首数组号 + static_cast<int32_t>(i));
         w.字节(BinaryArraySingle);
         w.整数32(1);  // rank
-        w.整数32(大小[i]);
-        w.字节(Class);
-        w.文本(记录模式<记录类型之<decltype(项)>>::类名);
-        w.整数32(库号);
-        游标 l = w;
-        for (int32_t k = 0; k < 大小[i]; ++k) l.引用(号++);
-        w = l;
-    });
-    前段.assign(缓冲.data(), static_cast<size_t>(w.p - 缓冲.data()));
+        w.整数32(n);
+        w.片段(尾[i]);
+        for (int32_t k = 0; k < n; ++k) w.引用(号++);
+    }
+    assert(static_cast<size_t>(w.p - 头) == 前段.size());
 }
 
 std::string 写出存档(const SaveManager& 存档) {

@@ -47,18 +47,26 @@ std::optional<存档摘要> SlotBackups::读取摘要(std::string_view bytes) {
 存档摘要 SlotBackups::生成摘要(const 玩家属性& 玩家, const 日期属性& 日期,
                                const std::vector<家族世系属性>& 世系) {
     存档摘要 m;
-    m.姓名 = 玩家.姓氏 + 玩家.名称;
-    m.日期 = text::连接(日期.年号, TimeData::返回大写年份(日期.纪年), "年", 日期.月, "月");
+    生成摘要到(m, 玩家, 日期, 世系);
+    return m;
+}
+
+void SlotBackups::生成摘要到(存档摘要& m, const 玩家属性& 玩家, const 日期属性& 日期,
+                             const std::vector<家族世系属性>& 世系) {
+    m.姓名.clear();
+    text::追加(m.姓名, 玩家.姓氏, 玩家.名称);
+    m.日期.clear();
+    text::追加(m.日期, 日期.年号, TimeData::返回大写年份(日期.纪年), "年", 日期.月, "月");
     m.年 = 日期.年;
     m.铜钱 = 玩家.铜钱;
     m.白银 = 玩家.白银;
+    m.人生.clear();
     if (世系.empty()) {
-        m.人生 = text::连接(m.姓名, "/", 玩家.出生年份, "/", 玩家.出生月份);
+        text::追加(m.人生, m.姓名, "/", 玩家.出生年份, "/", 玩家.出生月份);
     } else {
         const auto& 始祖 = 世系.front();
-        m.人生 = text::连接(始祖.姓名, "/", 始祖.出生年份, "/", 始祖.出生月份);
+        text::追加(m.人生, 始祖.姓名, "/", 始祖.出生年份, "/", 始祖.出生月份);
     }
-    return m;
 }
 
 std::optional<存档文件> SlotBackups::读取文件(int32_t 序号, std::string_view 后缀) const {
@@ -71,39 +79,36 @@ std::optional<存档文件> SlotBackups::读取文件(int32_t 序号, std::strin
 
 const SlotBackups::路径组& SlotBackups::路径(int32_t 序号) {
     auto& p = 路径_.at(序号);
-    if (p.存档.empty() || p.附属.size() != 附属_.size()) {
-        p.存档 = 存档路径(序号);
-        p.存档上次 = 备份路径(p.存档, 上次);
-        p.附属.clear();
-        p.附属上次.clear();
-        for (auto* a : 附属_) {
-            p.附属.push_back(附属路径(*a, 序号));
-            p.附属上次.push_back(备份路径(p.附属.back(), 上次));
-        }
+    const auto 填 = [](各后缀& 各, std::string 文件) {
+        for (int 位 = 1; 位 <= 备份数; ++位) 各[位] = 备份路径(文件, 位);
+        各[搁置] = 搁置路径(文件);
+        各[本身] = std::move(文件);
+    };
+    if (p.存档[本身].empty() || p.附属.size() != 附属_.size()) {
+        填(p.存档, 存档路径(序号));
+        p.附属.resize(附属_.size());
+        for (size_t i = 0; i < 附属_.size(); ++i) 填(p.附属[i], 附属路径(*附属_[i], 序号));
     }
     return p;
 }
 
-bool SlotBackups::复制文件组(int32_t 序号, std::string_view 从, std::string_view 到) {
-    const auto record = text::连接(存档路径(序号), 到);
+bool SlotBackups::复制文件组(int32_t 序号, int 从, int 到) {
+    const auto& p = 路径(序号);
     auto 复制 = [&] {
-        for (auto* a : 附属_) {
-            const auto side = 附属路径(*a, 序号);
-            const auto path = text::连接(side, 到);
-            if (const auto source = text::连接(side, 从); storage_.exists(source)) {
-                if (!storage_.copyAtomically(source, path)) return false;
-            } else if (storage_.exists(path)) {
-                storage_.remove(path);
+        for (const auto& 各 : p.附属) {
+            if (storage_.exists(各[从])) {
+                if (!storage_.copyAtomically(各[从], 各[到])) return false;
+            } else if (storage_.exists(各[到])) {
+                storage_.remove(各[到]);
             }
         }
-        return storage_.copyAtomically(text::连接(存档路径(序号), 从), record);
+        return storage_.copyAtomically(p.存档[从], p.存档[到]);
     };
     if (复制()) return true;
     // A set cut short would pair a record with side files of another save: none is better.
-    if (storage_.exists(record)) storage_.remove(record);
-    for (auto* a : 附属_) {
-        const auto path = text::连接(附属路径(*a, 序号), 到);
-        if (storage_.exists(path)) storage_.remove(path);
+    if (storage_.exists(p.存档[到])) storage_.remove(p.存档[到]);
+    for (const auto& 各 : p.附属) {
+        if (storage_.exists(各[到])) storage_.remove(各[到]);
     }
     return false;
 }
@@ -117,43 +122,41 @@ bool SlotBackups::写入上次(int32_t 序号, 档位& c) {
     auto 复制 = [&] {
         for (size_t i = 0; i < 附属_.size(); ++i) {
             if (c.上次同当前[i]) continue;
+            const auto& 各 = p.附属[i];
             if (第(f, i)) {
-                if (!storage_.copyAtomically(p.附属[i], p.附属上次[i])) return false;
-            } else if (storage_.exists(p.附属上次[i])) {
-                storage_.remove(p.附属上次[i]);
+                if (!storage_.copyAtomically(各[本身], 各[上次])) return false;
+            } else if (storage_.exists(各[上次])) {
+                storage_.remove(各[上次]);
             }
         }
-        return storage_.copyAtomically(p.存档, p.存档上次);
+        return storage_.copyAtomically(p.存档[本身], p.存档[上次]);
     };
     const bool ok = 复制();
     if (!ok) {
         // As any backup cut short: the record and its side files go together.
-        if (storage_.exists(p.存档上次)) storage_.remove(p.存档上次);
-        for (const auto& path : p.附属上次) {
-            if (storage_.exists(path)) storage_.remove(path);
+        if (storage_.exists(p.存档[上次])) storage_.remove(p.存档[上次]);
+        for (const auto& 各 : p.附属) {
+            if (storage_.exists(各[上次])) storage_.remove(各[上次]);
         }
     }
     std::fill(c.上次同当前.begin(), c.上次同当前.end(), ok);
     return ok;
 }
 
-bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧, std::vector<char>* 未变,
-                               const std::vector<char>* 照旧) {
+bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const std::vector<char>* 做法) {
     const auto& p = 路径(序号);
-    if (未变) 未变->assign(附属_.size(), 0);
     // The record first: if it cannot be written, the slot stays exactly as it was.
-    if (!storage_.writeAtomicallyTaking(p.存档, 文件.存档)) return false;
+    if (!storage_.writeAtomicallyTaking(p.存档[本身], 文件.存档)) return false;
+    文件.附属.resize(附属_.size());
     bool ok = true;
     for (size_t i = 0; i < 附属_.size(); ++i) {
-        const auto& path = p.附属[i];
-        const auto& side = 第(文件, i);
-        // Unchanged since the slot was last written or read: the file holds these very bytes (or,
-        // for none, is not there).
-        if (旧 && ((照旧 && (*照旧)[i]) || 第(*旧, i) == side)) {
-            if (未变) (*未变)[i] = 1;
+        const auto& path = p.附属[i][本身];
+        const char 法 = 做法 ? (*做法)[i] : static_cast<char>(写);
+        if (法 == 留) continue;
+        auto& side = 文件.附属[i];
+        if (side &&
+            (法 == 交 ? storage_.writeAtomicallyTaking(path, *side) : storage_.writeAtomically(path, *side)))
             continue;
-        }
-        if (side && storage_.writeAtomically(path, *side)) continue;
         // No side file, or one that could not be written: the record must not be read with the old
         // one, so it starts afresh when the slot loads.
         if (storage_.exists(path)) storage_.remove(path);
@@ -172,9 +175,10 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
         c.摘要 = 读取摘要(c.当前->存档);
         // Only the side files are kept: the storage holds the record, and copies it as a whole.
         std::string().swap(c.当前->存档);
+        c.字节已知.assign(附属_.size(), 1);
     }
     for (int 位 = 1; 位 <= 备份数; ++位) {
-        if (auto b = storage_.read(备份路径(存档路径(序号), 位))) c.备份[位] = 读取摘要(*b);
+        if (auto b = storage_.read(路径(序号).存档[位])) c.备份[位] = 读取摘要(*b);
     }
     return c;
 }
@@ -205,7 +209,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     };
     // The backups are copies of what the storage holds: a slot whose record went behind our back (the
     // folder cleared) has nothing left to back up, and is written as a new one.
-    if (c.当前 && !storage_.exists(路径(序号).存档)) {
+    if (c.当前 && !storage_.exists(路径(序号).存档[本身])) {
         c.当前.reset();
         c.摘要.reset();
         照旧_.assign(附属_.size(), 0);
@@ -213,11 +217,11 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     bool 上次已写 = false;
     if (c.当前 && !c.摘要) {
         // A file that no longer reads is no backup; it is put aside instead, never deleted.
-        if (!复制文件组(序号, "", ".aside")) return 失败();
+        if (!复制文件组(序号, 本身, 搁置)) return 失败();
     } else if (c.当前) {
         const 存档摘要& 旧 = *c.摘要;
-        auto 写备份 = [&](int 位, std::string_view 从, const 存档摘要& m) {
-            if (!复制文件组(序号, 从, text::连接(".bak", 位))) {
+        auto 写备份 = [&](int 位, int 从, const 存档摘要& m) {
+            if (!复制文件组(序号, 从, 位)) {
                 c.备份[位].reset();
                 return false;
             }
@@ -226,29 +230,44 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
         };
         if (旧.人生 != 新摘要.人生) {
             // Another life takes the slot: its last save stays, the years of the life that left go.
-            if (!写备份(前世, "", 旧)) return 失败();
+            if (!写备份(前世, 本身, 旧)) return 失败();
             for (int 位 : {去年, 前年}) {
                 if (c.备份[位] && c.备份[位]->人生 != 新摘要.人生) {
-                    storage_.remove(备份路径(存档路径(序号), 位));
+                    storage_.remove(路径(序号).存档[位]);
                     c.备份[位].reset();
                 }
             }
         } else if (旧.年 < 新摘要.年) {
             // The old file is the last save of its year. The year before moves down a place.
-            if (c.备份[去年] && c.备份[去年]->年 < 旧.年 && !写备份(前年, ".bak2", *c.备份[去年]))
-                return 失败();
-            if (!写备份(去年, "", 旧)) return 失败();
+            if (c.备份[去年] && c.备份[去年]->年 < 旧.年 && !写备份(前年, 去年, *c.备份[去年])) return 失败();
+            if (!写备份(去年, 本身, 旧)) return 失败();
         }
         if (!写入上次(序号, c)) return 失败();
         c.备份[上次] = 旧;
         上次已写 = true;
     }
-    auto& 同 = c.上次同当前;
-    if (!写入存档文件(序号, 新, c.当前 ? &*c.当前 : nullptr, &同, &照旧_)) return 失败();
+    // A side file is left alone when it is known to be unchanged: by its holder's count, or by its
+    // bytes where those are known. One whose holder counts its changes is handed over as it is.
+    做法_.assign(附属_.size(), 写);
+    c.字节已知.resize(附属_.size(), 0);
+    for (size_t i = 0; i < 附属_.size(); ++i) {
+        const auto& side = 第(新, i);
+        if (c.当前 && (照旧_[i] || (第(*c.当前, i) == side && (c.字节已知[i] || !side)))) {
+            做法_[i] = 留;
+        } else if (side && 次数 && (*次数)[i] != 0) {
+            做法_[i] = 交;
+        }
+    }
+    if (!写入存档文件(序号, 新, &做法_)) return 失败();
     // bak1 now holds the old files: those the new save did not change are the slot's too.
-    if (!上次已写) 同.assign(附属_.size(), 0);
-    // The record went to the storage, which handed back a buffer for the next one; the side files
-    // are kept, to leave those that do not change alone.
+    auto& 同 = c.上次同当前;
+    同.assign(附属_.size(), 0);
+    for (size_t i = 0; 上次已写 && i < 附属_.size(); ++i) 同[i] = 做法_[i] == 留;
+    // The record went to the storage, which handed back a buffer for the next one; so did the side
+    // files handed over. The others are kept, to leave those that do not change alone.
+    for (size_t i = 0; i < 附属_.size(); ++i) {
+        if (做法_[i] != 留) c.字节已知[i] = 做法_[i] == 写;  // a side file left keeps what it was
+    }
     if (!c.当前) c.当前.emplace();
     std::swap(c.当前->附属, 新.附属);
     c.摘要 = 新摘要;
@@ -278,7 +297,7 @@ bool SlotBackups::恢复(int32_t 序号, int 位) {
     auto 备份 = 读取备份(序号, 位);
     if (!备份 || !读取摘要(备份->存档)) return false;
     auto& c = 载入(序号);
-    if (c.当前 && !复制文件组(序号, "", ".aside")) return false;
+    if (c.当前 && !复制文件组(序号, 本身, 搁置)) return false;
     c.已载入 = false;
     return 写入存档文件(序号, *备份);
 }

@@ -61,6 +61,9 @@ class SlotBackups {
     static std::optional<存档摘要> 读取摘要(std::string_view bytes);
     static 存档摘要 生成摘要(const 玩家属性& 玩家, const 日期属性& 日期,
                              const std::vector<家族世系属性>& 世系);
+    // The same into `m`, whose texts keep their room: the every-turn save makes one each month.
+    static void 生成摘要到(存档摘要& m, const 玩家属性& 玩家, const 日期属性& 日期,
+                           const std::vector<家族世系属性>& 世系);
 
     // Writes `新` as slot `序号`, whose old content goes to the backups first. False when a write
     // failed: a failed backup leaves the slot untouched, and every file is whole either way. A file
@@ -107,31 +110,40 @@ class SlotBackups {
         // The holders' change counts 当前's side files were written at (0: not known). Known only from
         // a whole successful save into the slot.
         std::vector<uint64_t> 写时次数;
+        // Which of 当前's side files hold the file's bytes; the others only say that it is there. A
+        // side file whose holder counts its changes goes to the storage as it is (its buffer taken,
+        // not copied), and from then on its count says whether it changed.
+        std::vector<char> 字节已知;
     };
-    // The slot's file names and those of its bak1, built once: the save of every month needs them.
+    // What the write of a slot does with each side file: leaves the one on the storage (it holds these
+    // bytes already), writes a copy, or hands its buffer to the storage.
+    enum 做法 : char { 留, 写, 交 };
+    // Where a set of the slot's files sits: the slot itself, one of its backups (the 备份位), or the
+    // set a restore put aside.
+    static constexpr int 本身 = 0, 搁置 = 备份数 + 1, 后缀数 = 备份数 + 2;
+    using 各后缀 = std::array<std::string, 后缀数>;
+    // The slot's file names under every suffix, built once: the save of every month needs them, and
+    // the year's first save a few more.
     struct 路径组 {
-        std::string 存档, 存档上次;
-        std::vector<std::string> 附属, 附属上次;
+        各后缀 存档;
+        std::vector<各后缀> 附属;
     };
     档位& 载入(int32_t 序号);
     const 路径组& 路径(int32_t 序号);
     // bak1 becomes a copy of the slot's current files, but for those it holds already.
     bool 写入上次(int32_t 序号, 档位& c);
     std::optional<存档文件> 读取文件(int32_t 序号, std::string_view 后缀) const;
-    // The set of files with suffix `从` ("" the slot itself) copied as a backup or a set put aside with
-    // suffix `到`: side files first, the record last; a set that could not be copied whole is removed,
-    // never left half old and half new.
-    bool 复制文件组(int32_t 序号, std::string_view 从, std::string_view 到);
+    // The set of files under suffix `从` (本身: the slot itself) copied as a backup or a set put aside
+    // under suffix `到`: side files first, the record last; a set that could not be copied whole is
+    // removed, never left half old and half new.
+    bool 复制文件组(int32_t 序号, int 从, int 到);
     // The slot itself: the record first (its buffer taken by the storage, which hands back another),
-    // then its side files (one that fails is removed). With `旧`, what the storage holds now, a side
-    // file that is the same in both is left as it is, and marked in `未变`.
-    // `照旧` marks those known the same without a look (of `文件`'s bytes, not 旧's).
-    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const 存档文件* 旧 = nullptr,
-                      std::vector<char>* 未变 = nullptr, const std::vector<char>* 照旧 = nullptr);
+    // then its side files as `做法` says (all written as copies without it; one that fails is removed).
+    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const std::vector<char>* 做法 = nullptr);
 
     platform::Storage& storage_;
     const std::vector<槽位附属*>& 附属_;
     std::array<档位, 5> 缓存_;
     std::array<路径组, 5> 路径_;
-    std::vector<char> 照旧_;  // kept between saves, for its room
+    std::vector<char> 照旧_, 做法_;  // kept between saves, for their room
 };

@@ -217,6 +217,8 @@ TEST(SaveFile, AKeptWriterWritesWhatAFreshOneWrites) {
         写出器.写出到(引用存档(*存档), *缓冲);
         EXPECT_EQ(*缓冲, 写出存档(*存档));
     }
+    // Its own buffer last held the first loop's opening part, which the saves since have changed.
+    EXPECT_EQ(写出器.写出(引用存档(小)), 写出存档(小));
 }
 
 // The golden file's bytes were checked by hand, record by record, against the format document. After a

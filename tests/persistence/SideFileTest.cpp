@@ -127,6 +127,12 @@ class SlotSideFileTest : public GameTest {
   protected:
     Counter counter;
     void SetUp() override { g.cunDangManager.登记附属(counter); }
+    // The number a counter file on the storage holds; -1 when there is none or it does not read.
+    int64_t 存的(std::string_view path) const {
+        Counter c;
+        auto bytes = s.storage.read(path);
+        return bytes && c.读入(*bytes) ? c.value : -1;
+    }
 };
 
 TEST_F(SlotSideFileTest, WrittenWithTheSlotReadWithItAndGoneWithIt) {
@@ -163,11 +169,6 @@ TEST_F(SlotSideFileTest, WrittenWithTheSlotReadWithItAndGoneWithIt) {
 // A side file left as it is because it did not change must still be the one that belongs with the
 // slot after a load, a new game, a switch of slots, a restored backup and a failed save.
 TEST_F(SlotSideFileTest, EverySaveLeavesTheSlotWithItsOwnSideFile) {
-    auto 存的 = [this](std::string_view path) {
-        Counter c;
-        auto bytes = s.storage.read(path);
-        return bytes && c.读入(*bytes) ? c.value : -1;
-    };
     newGame();
     counter.value = 1;
     press("保存手动存档_1");
@@ -225,4 +226,17 @@ TEST_F(SlotSideFileTest, EverySaveLeavesTheSlotWithItsOwnSideFile) {
     g.cunDangManager.游戏中存档逻辑();
     if (prompt()) confirm();  // the slot held another life
     EXPECT_EQ(存的("Config/counter_1"), 0);
+}
+
+// A side file whose holder counts its changes is handed to the storage and not kept: the buffer that
+// comes back in its place may hold any earlier file (the storage reuses those the backups let go),
+// and must never be taken for what the slot holds when the value comes back to an earlier one.
+TEST_F(SlotSideFileTest, AHandedOverSideFileIsNeverTakenForTheSlots) {
+    newGame();
+    for (int64_t v : {1, 2, 3, 1, 2, 3, 1, 1, 2, 1}) {
+        counter.value = v;
+        g.cunDangManager.游戏中存档逻辑();
+        ASSERT_EQ(存的("Config/counter_0"), v);
+        ASSERT_EQ(s.storage.read("Config/counter_0"), counter.写出());
+    }
 }

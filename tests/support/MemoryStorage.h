@@ -1,10 +1,12 @@
 #pragma once
 // Storage kept in memory: what a test's game saves, it can read back, break or inspect.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Services.h"
@@ -39,9 +41,16 @@ class MemoryFile {
     std::shared_ptr<std::string> bytes_;
 };
 
+// Files are found by a hash of their path: a save looks up a dozen files, whose paths share their
+// opening "Config/", and an ordered map compared those letters again at every step of every lookup.
+struct MemoryPathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+};
+
 class MemoryStorage final : public platform::Storage {
   public:
-    std::map<std::string, MemoryFile, std::less<>> files;
+    std::unordered_map<std::string, MemoryFile, MemoryPathHash, std::equal_to<>> files;
     std::map<std::string, bool, std::less<>> directories;
     bool failWrites = false;  // a full disk: every write fails and leaves the old file
     // What a browser's database would report after the writes (the game shows it and warns once per
