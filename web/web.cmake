@@ -45,8 +45,11 @@ target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame
   -sENVIRONMENT=web
-  # Saves are loaded from and written to IndexedDB file by file (see storage-pre.js).
+  # Saves are loaded from and written to IndexedDB file by file, and kept in between in a store of the
+  # page's own that the game reaches through web/platform.js (see storage-pre.js): no file system, so
+  # neither its JavaScript nor the module's POSIX file code ships.
   --pre-js ${JN_WEB}/storage-pre.js
+  -sFILESYSTEM=0
   # The glue's first line (put there after the Closure Compiler, which drops comments) asks the
   # browser to compile all of it as it downloads: nearly all of it runs before the start screen, and
   # compiling each function on the page's thread when it is first called was several milliseconds.
