@@ -118,6 +118,18 @@ add_custom_command(OUTPUT ${JN_MINIFY}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/minify/minify.mjs ${JN_MINIFY_TOOLS}
   VERBATIM)
 
+# The linked glue is shrunk once more by Terser, as the page's own scripts are: the Closure Compiler
+# leaves names and spacing Terser still takes in, about half a kilobyte of gzip. Its first line (the
+# browser's compile hint) is kept first, and a source map of the Closure output is written beside it.
+if(JN_MINIFY_SITE)
+  add_custom_target(jinnian_minify DEPENDS ${JN_MINIFY} ${JN_MINIFY_TOOLS})
+  add_dependencies(jinnian_web jinnian_minify)
+  add_custom_command(TARGET jinnian_web POST_BUILD
+    COMMAND ${JN_NODE} ${JN_MINIFY} script site/game.js site/game.js
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    VERBATIM)
+endif()
+
 set(JN_SITE_OUTPUTS)
 # jn_minified(KIND SOURCE FILE): writes site/FILE from SOURCE, shrunk as KIND (see minify.mjs) or, with
 # JN_MINIFY_SITE off, as it is.
