@@ -98,7 +98,7 @@ Module['preRun'] = Module['preRun'] || [];
   // Every missing folder on the way, as mkdir -p; only the one asked for goes to the database (a
   // folder above it is made again when its records load).
   var makeFolders = function (full, mode) {
-    var parts = full.substring(mount.length + 1).split('/');
+    var parts = full === mount ? [] : full.substring(mount.length + 1).split('/');
     var at = mount;
     for (var i = 0; i < parts.length; i++) {
       at += '/' + parts[i];
@@ -204,10 +204,12 @@ Module['preRun'] = Module['preRun'] || [];
     var contents = entry['contents'];
     if (contents) {
       var parent = key.substring(0, key.lastIndexOf('/'));
-      if (!makeFolders(parent, DIR_LOADED) || isFolder(key)) return console.warn('a save file could not be loaded', key);
+      if (!makeFolders(parent, DIR_LOADED) || isFolder(key)) {
+        return console.warn('a save file could not be loaded', key);
+      }
       entry['contents'] = contents instanceof Uint8Array ? contents : new Uint8Array(contents);
       s.files.set(key, entry);
-    } else if (((entry['mode'] & 61440) === 16384) && !s.file(key)) {
+    } else if ((entry['mode'] & 61440) === 16384 && !s.file(key)) {
       if (!makeFolders(key, DIR_LOADED)) return console.warn('a save folder could not be loaded', key);
       s.files.set(key, entry);
     }

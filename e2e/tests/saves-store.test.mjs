@@ -1,7 +1,18 @@
 // The saves as IndexedDB keeps them: the records the game writes have the layout older builds wrote
 // (so either build reads the other's), records it did not touch stay as they were, and without
 // IndexedDB the game still keeps its saves for as long as the page lives.
-import { expect, expectText, fillCreation, finishTurn, node, openCreation, openGame, prompt, saved, test } from './fixtures.mjs';
+import {
+  expect,
+  expectText,
+  fillCreation,
+  finishTurn,
+  node,
+  openCreation,
+  openGame,
+  prompt,
+  saved,
+  test,
+} from './fixtures.mjs';
 
 const ask = `(r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))))`;
 
@@ -77,6 +88,7 @@ test('records older builds left load as they are, and those the game does not wr
     const when = new Date(2020, 0, 1);
     const put = {
       '/jn-data/Old': { timestamp: when, mode: 0o40777 },
+      '/jn-data/top': { timestamp: when, mode: 0o100600, contents: new Uint8Array([9]) },
       '/jn-data/Old/notes': { timestamp: when, mode: 0o100666, contents: new Uint8Array([1, 2, 3]) },
       '/jn-data/Old/notes/inner': { timestamp: when, mode: 0o100666, contents: new Uint8Array([4]) },
       '/elsewhere/file': { timestamp: when, mode: 0o100666, contents: new Uint8Array([5]) },
