@@ -1,4 +1,4 @@
-// Browser services the C++ game calls: opening a link, quitting, sound, and the save folder. The renderer supplies onQuit
+// Browser services the C++ game calls: opening a link, quitting, sound, and the saves. The renderer supplies onQuit
 // when it creates the module.
 mergeInto(LibraryManager.library, {
   jn_js_open_link: function (url, length) {
@@ -82,30 +82,41 @@ mergeInto(LibraryManager.library, {
     o.stop(t + 0.1);
   },
 
-  // The save folder: web/storage-pre.js loaded it and writes each changed file back to IndexedDB.
+  // The saves: web/storage-pre.js keeps them in a store of its own, loaded from IndexedDB, and writes
+  // each file the game changes back there. Paths come relative to the saves' folder, checked by the game.
   jn_js_storage_persistent: function () {
     return Module['jnStoragePersistent'] ? 1 : 0;
   },
-  jn_js_storage_changed: function (path, length) {
-    var s = Module['jnStore'];
-    if (s) s.changed('/jn-data/' + UTF8ToString(path, length));
+  // The size of a file, or -1 when there is no such file; jn_js_storage_read then copies it out.
+  jn_js_storage_size: function (path, length) {
+    var bytes = Module['jnStore'].file(Module['jnStore'].path(path, length));
+    return bytes ? bytes.length : -1;
   },
-  // One save file copied over another (a slot becoming its backup), inside the page's file system:
-  // a temporary file that takes the copied bytes as they are, renamed over the target as every write.
-  jn_js_storage_copy__deps: ['$FS'],
+  jn_js_storage_read: function (path, length, into) {
+    var s = Module['jnStore'];
+    HEAPU8.set(s.file(s.path(path, length)), into);
+  },
+  jn_js_storage_write: function (path, length, bytes, size) {
+    var s = Module['jnStore'];
+    return s.write(s.path(path, length), HEAPU8.slice(bytes, bytes + size)) ? 1 : 0;
+  },
+  // One save file copied over another (a slot becoming its backup): the target then holds the same
+  // bytes, which never pass through the game's memory.
   jn_js_storage_copy: function (from, fromLength, to, toLength) {
-    var target = UTF8ToString(to, toLength);
-    var temp = target + '.tmp-copy';
-    try {
-      FS.writeFile(temp, FS.readFile(UTF8ToString(from, fromLength)), { canOwn: true });
-      FS.rename(temp, target);
-      return 1;
-    } catch (e) {
-      try {
-        FS.unlink(temp);
-      } catch (ignored) {}
-      return 0;
-    }
+    var s = Module['jnStore'];
+    return s.copy(s.path(from, fromLength), s.path(to, toLength)) ? 1 : 0;
+  },
+  jn_js_storage_remove: function (path, length) {
+    var s = Module['jnStore'];
+    return s.remove(s.path(path, length)) ? 1 : 0;
+  },
+  jn_js_storage_exists: function (path, length) {
+    var s = Module['jnStore'];
+    return s.files.has(s.path(path, length)) ? 1 : 0;
+  },
+  jn_js_storage_mkdir: function (path, length) {
+    var s = Module['jnStore'];
+    return s.mkdir(s.path(path, length)) ? 1 : 0;
   },
   // 0 saved, 1 saving, 2 failed, 3 taken over by another tab.
   jn_js_storage_state: function () {

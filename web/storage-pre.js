@@ -1,13 +1,15 @@
 // Runs inside the game module before it starts. The saves live in IndexedDB, one record per file, in
 // the layout Emscripten's IDBFS used (so saves kept by older builds load as they are). Before the start
-// screen shows, the page copies them into its own folder; afterwards it writes back only the files the
-// game wrote or removed, each batch in one IndexedDB transaction, and never mirrors the folder over
-// what another tab wrote. One tab writes at a time: a newly opened tab of the game takes over (Web
-// Locks, or a BroadcastChannel where locks are missing) and the older one stops writing and says so.
-// Without IndexedDB the game plays on without lasting saves and tells the player once.
+// screen shows, the page reads them into a plain store of its own (s.files: the same records by the
+// same keys, in memory), which the game reads and writes through the few calls in web/platform.js;
+// afterwards it writes back only the files the game wrote or removed, each batch in one IndexedDB
+// transaction, and never mirrors the store over what another tab wrote. One tab writes at a time: a
+// newly opened tab of the game takes over (Web Locks, or a BroadcastChannel where locks are missing)
+// and the older one stops writing and says so. Without IndexedDB the game plays on without lasting
+// saves and tells the player once.
 // The page asks for the lock and opens the database before its scripts arrive (index.html); the saves
-// are read from there while the module is still compiling, and go into the game's folder once its
-// file system is up.
+// are read from there while the module is still compiling, and go into the store before the game
+// starts.
 Module['preRun'] = Module['preRun'] || [];
 (function () {
   var early = self['jnEarly'] || {};
@@ -16,6 +18,10 @@ Module['preRun'] = Module['preRun'] || [];
   var root = document.documentElement;
   var s = (Module['jnStore'] = {
     db: null,
+    // Full path -> record, for every file and folder of the saves: {timestamp, mode, contents} with the
+    // bytes of a file, {timestamp, mode} for a folder. Records are replaced, never changed in place, so
+    // one may go to IndexedDB or serve as a copy's bytes while the game writes on.
+    files: new Map(),
     pending: new Map(), // full path -> record to put, or null to delete
     scheduled: false,
     inFlight: 0,
@@ -36,18 +42,9 @@ Module['preRun'] = Module['preRun'] || [];
     root.dataset['storage'] = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
   };
 
-  // The game wrote or removed this file or folder: its new state goes to the database.
-  s.changed = function (full) {
+  // The game wrote or removed this file or folder: its new record (null once removed) goes to the database.
+  s.changed = function (full, entry) {
     if (!s.db || s.takenOver) return;
-    var entry = null;
-    try {
-      var st = FS.stat(full);
-      entry = FS.isDir(st.mode)
-        ? { 'timestamp': st.mtime, 'mode': st.mode }
-        : { 'timestamp': st.mtime, 'mode': st.mode, 'contents': FS.readFile(full) };
-    } catch (e) {
-      entry = null;
-    }
     s.pending.set(full, entry);
     // One transaction for everything one save writes (the slot, its backups, its side files).
     if (!s.scheduled) {
@@ -55,6 +52,66 @@ Module['preRun'] = Module['preRun'] || [];
       queueMicrotask(s.flush);
     }
     s.show();
+  };
+
+  // The store as the game sees it, with the rules of the folder it replaces: a file is written only
+  // into a folder that exists and never over a folder, a folder never over a file, and only files are
+  // removed. The modes are those the folder gave: 0600 for a file the game wrote, 0666 for a copy,
+  // 0755 for a folder the game made, 0777 for one made to hold a loaded file.
+  var FILE_WRITTEN = 33152;
+  var FILE_COPIED = 33206;
+  var DIR_MADE = 16877;
+  var DIR_LOADED = 16895;
+  s.path = function (path, length) {
+    return mount + '/' + UTF8ToString(path, length);
+  };
+  s.file = function (full) {
+    var entry = s.files.get(full);
+    return entry && entry['contents'] ? entry['contents'] : null;
+  };
+  var isFolder = function (full) {
+    if (full === mount) return true;
+    var entry = s.files.get(full);
+    return !!entry && !entry['contents'];
+  };
+  s.put = function (full, bytes, mode) {
+    if (!isFolder(full.substring(0, full.lastIndexOf('/'))) || isFolder(full)) return false;
+    var entry = { 'timestamp': new Date(), 'mode': mode, 'contents': bytes };
+    s.files.set(full, entry);
+    s.changed(full, entry);
+    return true;
+  };
+  s.write = function (full, bytes) {
+    return s.put(full, bytes, FILE_WRITTEN);
+  };
+  // A copy shares the source's bytes: neither record's bytes change afterwards.
+  s.copy = function (from, to) {
+    var bytes = s.file(from);
+    return !!bytes && s.put(to, bytes, FILE_COPIED);
+  };
+  s.remove = function (full) {
+    if (!s.file(full)) return false;
+    s.files.delete(full);
+    s.changed(full, null);
+    return true;
+  };
+  // Every missing folder on the way, as mkdir -p; only the one asked for goes to the database (a
+  // folder above it is made again when its records load).
+  var makeFolders = function (full, mode) {
+    var parts = full === mount ? [] : full.substring(mount.length + 1).split('/');
+    var at = mount;
+    for (var i = 0; i < parts.length; i++) {
+      at += '/' + parts[i];
+      var entry = s.files.get(at);
+      if (entry && entry['contents']) return false;
+      if (!entry) s.files.set(at, { 'timestamp': new Date(), 'mode': mode });
+    }
+    return true;
+  };
+  s.mkdir = function (full) {
+    if (!makeFolders(full, DIR_MADE)) return false;
+    s.changed(full, s.files.get(full));
+    return true;
   };
 
   s.flush = function () {
@@ -105,14 +162,11 @@ Module['preRun'] = Module['preRun'] || [];
   };
 
   if (!early['db']) {
-    Module['preRun'].push(function () {
-      FS.mkdir(mount);
-    });
     root.dataset['storage'] = 'off';
     return;
   }
 
-  var read = []; // [path, record] of every file kept, until the folder exists to take them
+  var read = []; // [path, record] of every file kept, until the game is about to start
   var finished = false;
   var mounted = false;
   var waiting = false; // the start is held for them
@@ -123,10 +177,9 @@ Module['preRun'] = Module['preRun'] || [];
     db = opened;
     if (mounted) ready();
   };
-  // The game starts only once the saves are in its folder; that has usually happened by the time
-  // the module is compiled.
+  // The game starts only once the saves are in the store; they have usually been read by the time the
+  // module is compiled.
   Module['preRun'].push(function () {
-    FS.mkdir(mount);
     mounted = true;
     if (finished) return ready();
     waiting = true;
@@ -144,29 +197,21 @@ Module['preRun'] = Module['preRun'] || [];
     if (db) askToPersist();
   };
 
-  var mkdirs = function (path) {
-    var at = '';
-    path
-      .split('/')
-      .filter(Boolean)
-      .forEach(function (part) {
-        at += '/' + part;
-        try {
-          FS.mkdir(at);
-        } catch (e) {} // already there
-      });
-  };
-
+  // A record kept as it was read: a file (its parent folders made where they have no record of their
+  // own) or a folder. One that cannot be placed, a file under a file, say, is left out, as the folder
+  // it replaces did.
   var copy = function (key, entry) {
-    try {
-      if (entry['contents']) {
-        mkdirs(key.substring(0, key.lastIndexOf('/')));
-        FS.writeFile(key, new Uint8Array(entry['contents']));
-      } else if (FS.isDir(entry['mode'])) {
-        mkdirs(key);
+    var contents = entry['contents'];
+    if (contents) {
+      var parent = key.substring(0, key.lastIndexOf('/'));
+      if (!makeFolders(parent, DIR_LOADED) || isFolder(key)) {
+        return console.warn('a save file could not be loaded', key);
       }
-    } catch (err) {
-      console.warn('a save file could not be loaded', key, err);
+      entry['contents'] = contents instanceof Uint8Array ? contents : new Uint8Array(contents);
+      s.files.set(key, entry);
+    } else if ((entry['mode'] & 61440) === 16384 && !s.file(key)) {
+      if (!makeFolders(key, DIR_LOADED)) return console.warn('a save folder could not be loaded', key);
+      s.files.set(key, entry);
     }
   };
 

@@ -45,8 +45,11 @@ target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame
   -sENVIRONMENT=web
-  # Saves are loaded from and written to IndexedDB file by file (see storage-pre.js).
+  # Saves are loaded from and written to IndexedDB file by file, and kept in between in a store of the
+  # page's own that the game reaches through web/platform.js (see storage-pre.js): no file system, so
+  # neither its JavaScript nor the module's POSIX file code ships.
   --pre-js ${JN_WEB}/storage-pre.js
+  -sFILESYSTEM=0
   # The glue's first line (put there after the Closure Compiler, which drops comments) asks the
   # browser to compile all of it as it downloads: nearly all of it runs before the start screen, and
   # compiling each function on the page's thread when it is first called was several milliseconds.
@@ -114,6 +117,18 @@ add_custom_command(OUTPUT ${JN_MINIFY}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/minify/minify.mjs ${JN_MINIFY}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/minify/minify.mjs ${JN_MINIFY_TOOLS}
   VERBATIM)
+
+# The linked glue is shrunk once more by Terser, as the page's own scripts are: the Closure Compiler
+# leaves names and spacing Terser still takes in, about half a kilobyte of gzip. Its first line (the
+# browser's compile hint) is kept first, and a source map of the Closure output is written beside it.
+if(JN_MINIFY_SITE)
+  add_custom_target(jinnian_minify DEPENDS ${JN_MINIFY} ${JN_MINIFY_TOOLS})
+  add_dependencies(jinnian_web jinnian_minify)
+  add_custom_command(TARGET jinnian_web POST_BUILD
+    COMMAND ${JN_NODE} ${JN_MINIFY} script site/game.js site/game.js
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    VERBATIM)
+endif()
 
 set(JN_SITE_OUTPUTS)
 # jn_minified(KIND SOURCE FILE): writes site/FILE from SOURCE, shrunk as KIND (see minify.mjs) or, with

@@ -1,44 +1,71 @@
 #include "web/WebStorage.h"
 
-// Provided by web/platform.js.
+#include <algorithm>
+
+// Provided by web/platform.js. Paths are relative to the saves' folder, given with their length;
+// each call that changes a file or folder also sends it on to IndexedDB.
 extern "C" {
 int jn_js_storage_persistent();
-// The file (or folder) at this path under the mount point was written or removed by the game.
-void jn_js_storage_changed(const char* path, size_t length);
-// Copies a file of the page's file system over another (full paths), as a temporary file renamed.
+// The size of the file at this path, or -1 when there is none (a folder is none).
+int jn_js_storage_size(const char* path, size_t length);
+// Copies the file's bytes to `into`, which has room for the size jn_js_storage_size gave.
+void jn_js_storage_read(const char* path, size_t length, char* into);
+int jn_js_storage_write(const char* path, size_t length, const char* bytes, size_t size);
 int jn_js_storage_copy(const char* from, size_t fromLength, const char* to, size_t toLength);
+int jn_js_storage_remove(const char* path, size_t length);
+int jn_js_storage_exists(const char* path, size_t length);
+int jn_js_storage_mkdir(const char* path, size_t length);
 int jn_js_storage_state();
 uint32_t jn_js_storage_failures();
 int jn_js_storage_may_be_cleared();
 }
 
-WebStorage::WebStorage() : files_(kMountPoint), persistent_(jn_js_storage_persistent() != 0) {}
+namespace {
+
+bool inFolder(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+WebStorage::WebStorage() : persistent_(jn_js_storage_persistent() != 0) {}
 
 bool WebStorage::createDirectory(std::string_view path) {
-    bool ok = files_.createDirectory(path);
-    if (ok) jn_js_storage_changed(path.data(), path.size());
-    return ok;
+    return inFolder(path) && jn_js_storage_mkdir(path.data(), path.size()) != 0;
+}
+
+bool WebStorage::exists(std::string_view path) const {
+    return inFolder(path) && jn_js_storage_exists(path.data(), path.size()) != 0;
+}
+
+std::optional<std::string> WebStorage::read(std::string_view path) const {
+    if (!inFolder(path)) return std::nullopt;
+    const int size = jn_js_storage_size(path.data(), path.size());
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (size > 0) jn_js_storage_read(path.data(), path.size(), bytes.data());
+    return bytes;
 }
 
 bool WebStorage::remove(std::string_view path) {
-    bool ok = files_.remove(path);
-    if (ok) jn_js_storage_changed(path.data(), path.size());
-    return ok;
+    return inFolder(path) && jn_js_storage_remove(path.data(), path.size()) != 0;
 }
 
 bool WebStorage::writeAtomically(std::string_view path, std::string_view bytes) {
-    bool ok = files_.writeAtomically(path, bytes);
-    if (ok) jn_js_storage_changed(path.data(), path.size());
-    return ok;
+    return inFolder(path) && jn_js_storage_write(path.data(), path.size(), bytes.data(), bytes.size()) != 0;
 }
 
 bool WebStorage::copyAtomically(std::string_view from, std::string_view to) {
-    const auto source = files_.resolve(from);
-    const auto target = files_.resolve(to);
-    if (!source || !target) return false;
-    const bool ok = jn_js_storage_copy(source->data(), source->size(), target->data(), target->size()) != 0;
-    if (ok) jn_js_storage_changed(to.data(), to.size());
-    return ok;
+    return inFolder(from) && inFolder(to) &&
+           jn_js_storage_copy(from.data(), from.size(), to.data(), to.size()) != 0;
 }
 
 platform::Storage::State WebStorage::state() const {
