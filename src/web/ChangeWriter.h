@@ -58,9 +58,14 @@ class ChangeWriter {
       public:
         bool empty() const { return ids_.empty(); }
         bool count(uint32_t id) const { return std::binary_search(ids_.begin(), ids_.end(), id); }
+        // Added at the end and moved down into place: the ids come mostly in rising order, and this
+        // needs no more of the vector than push_back.
         void insert(uint32_t id) {
-            auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
-            if (at == ids_.end() || *at != id) ids_.insert(at, id);
+            if (count(id)) return;
+            ids_.push_back(id);
+            size_t i = ids_.size() - 1;
+            for (; i > 0 && ids_[i - 1] > id; --i) ids_[i] = ids_[i - 1];
+            ids_[i] = id;
         }
         bool erase(uint32_t id) {
             auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
