@@ -7,12 +7,23 @@ const SVG = 'http://www.w3.org/2000/svg';
 const FONT = '"Noto Sans CJK SC", "Noto Sans SC", "PingFang SC", "Source Han Sans SC", sans-serif';
 const state = new WeakMap(); // element -> what was drawn there
 
+// The chronicle's own styles come with this module, and nothing is drawn before they are in (a failed
+// load draws anyway, unstyled rather than not at all).
+const styled = new Promise((done) => {
+  const css = document.createElement('link');
+  css.rel = 'stylesheet';
+  css.href = 'chronicle.css';
+  css.onload = css.onerror = () => done();
+  document.head.append(css);
+});
+
 export function draw(el, data) {
   let s = state.get(el);
   if (!s) state.set(el, (s = { key: '', exported: 0 }));
   const { 导出: ask, ...picture } = data;
   const key = JSON.stringify(picture);
-  const drawn = key === s.key ? Promise.resolve() : (data.类 === '族谱' ? tree(el, data, s) : chart(el, data, s));
+  const drawn =
+    key === s.key ? Promise.resolve() : styled.then(() => (data.类 === '族谱' ? tree(el, data, s) : chart(el, data, s)));
   s.key = key;
   // A file is asked for once per press: the number says which press this is.
   if (ask && ask.号 !== s.exported) {

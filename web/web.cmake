@@ -152,7 +152,7 @@ function(jn_minified kind source file)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     VERBATIM)
 endfunction()
-foreach(f index.html:page style.css:style renderer.js:script chronicle.js:module)
+foreach(f index.html:page style.css:style renderer.js:script chronicle.js:module chronicle.css:style)
   string(REPLACE ":" ";" f ${f})
   list(GET f 0 file)
   list(GET f 1 kind)
@@ -195,7 +195,7 @@ list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png)
 # build replaces the cached copy as a whole and an old page never mixes with a new game.
 # The home-screen icons are only asked for when the game is installed, so they are not part of the first
 # load: they are kept in the cache the first time the browser fetches them.
-set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg chronicle.js lib/uPlot.iife.min.js lib/uPlot.min.css)
+set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
 set(JN_CACHED_LATER icon-192.png icon-512.png)
 # It is written readable into the build tree, then shrunk into the site like the page's other scripts.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
@@ -208,7 +208,7 @@ jn_minified(script ${CMAKE_BINARY_DIR}/sw.js sw.js)
 # A gzip copy beside every file that compresses, for servers that send them as they are (./play does):
 # a phone on the network then loads about a third of the bytes.
 set(JN_COMPRESSED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js
-  chronicle.js lib/uPlot.iife.min.js lib/uPlot.min.css)
+  chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
 set(JN_COMPRESSED_OUTPUTS)
 foreach(f ${JN_COMPRESSED})
   list(APPEND JN_COMPRESSED_OUTPUTS ${JN_SITE}/${f}.gz)
