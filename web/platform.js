@@ -1,11 +1,15 @@
-// Browser services the C++ game calls: opening a link, quitting, sound, and the saves. The renderer supplies onQuit
-// when it creates the module.
+// Browser services the C++ game calls: opening a link, quitting, the console, sound, and the saves.
+// The renderer supplies onQuit when it creates the module.
 mergeInto(LibraryManager.library, {
   jn_js_open_link: function (url, length) {
     window.open(UTF8ToString(url, length), '_blank', 'noopener,noreferrer');
   },
   jn_js_quit: function () {
     if (Module['onQuit']) Module['onQuit']();
+  },
+  // A diagnostic line for developers, straight to the console: the module then needs no stdio.
+  jn_js_log: function (line, length) {
+    console.warn(UTF8ToString(line, length));
   },
 
   // Music and effects. Browsers let sound start only after the player has touched the page, so the

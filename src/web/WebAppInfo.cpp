@@ -1,6 +1,5 @@
 #include "web/WebAppInfo.h"
 
-#include <cstdio>
 #include <string>
 
 #include "AppVersion.h"
@@ -9,6 +8,7 @@
 extern "C" {
 void jn_js_open_link(const char* url, size_t length);
 void jn_js_quit();
+void jn_js_log(const char* line, size_t length);
 }
 
 std::string WebAppInfo::version() const { return platform::kAppVersion; }
@@ -23,9 +23,5 @@ void WebAppInfo::openLink(std::string_view url) {
 
 void WebAppInfo::quit() { jn_js_quit(); }
 
-// Standard error reaches the browser console.
-void WebAppInfo::debugLog(std::string_view line) {
-    // Written without a format, which keeps printf out of the module.
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
-}
+// Straight to the browser console, not through standard error: the module then carries no stdio.
+void WebAppInfo::debugLog(std::string_view line) { jn_js_log(line.data(), line.size()); }
