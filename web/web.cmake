@@ -215,6 +215,8 @@ foreach(f ${JN_COMPRESSED})
 endforeach()
 add_custom_command(OUTPUT ${JN_COMPRESSED_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${JN_WEB}/precompress.py ${JN_SITE} ${JN_COMPRESSED}
-  DEPENDS ${JN_SITE}/sw.js ${JN_WEB}/precompress.py
+  # After every link too: a relink that gives the same bytes leaves the service worker as it was, but
+  # a copy older than its file is not sent by ./play, which would then compress on the fly.
+  DEPENDS ${JN_SITE}/sw.js ${JN_SITE_OUTPUTS} jinnian_web ${JN_WEB}/precompress.py
   VERBATIM)
 add_custom_target(jinnian_site ALL DEPENDS ${JN_SITE}/sw.js ${JN_COMPRESSED_OUTPUTS})
