@@ -1,7 +1,8 @@
 // Measures the web game in the system Chromium on a phone-sized screen and prints the figures:
 //   - bytes sent for a first load, gzip-compressed as a real server would send them: by the time the
 //     start screen takes a click, and once the offline copy is made in the background;
-//   - time from navigation until the start screen is drawn and takes a click (loopback);
+//   - time from navigation until the start screen is drawn and takes a click (loopback), the click
+//     sent both by Playwright and straight to the browser;
 //   - time from pressing 完成回合 until the new date is in the page and painted;
 //   - DOM mutations on the main screen during two idle seconds;
 //   - the WebAssembly memory at the start screen and after 400 played months.
@@ -120,6 +121,49 @@ async function clickLatency(browser, url) {
   const landed = await page.evaluate(() => performance.timeOrigin + window.__firstClick);
   await context.close();
   return landed - t0;
+}
+
+// Where the start button stands once the page has settled, in the page's CSS pixels.
+async function startButtonCentre(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(url);
+  const box = await page.locator(startButton).boundingBox();
+  await context.close();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+// A tap without Playwright's own checks: from navigation on, the browser is handed a click at the
+// start button's place every 5 ms (trusted input, as a finger's would be), and the page notes the
+// first one that reaches the button. Before the button is there the clicks land on the loading page,
+// which takes no notice of them.
+async function tapped(browser, url, at) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  await context.addInitScript((selector) => {
+    document.addEventListener(
+      'click',
+      (e) => {
+        if (window.__tapped === undefined && e.target.closest && e.target.closest(selector)) window.__tapped = performance.now();
+      },
+      true,
+    );
+  }, startButton);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const click = (type) => cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', clickCount: 1 });
+  await page.goto(url, { waitUntil: 'commit' });
+  const until = Date.now() + 5000;
+  let landed;
+  for (let n = 1; landed === undefined && Date.now() < until; ++n) {
+    await click('mousePressed');
+    await click('mouseReleased');
+    await new Promise((r) => setTimeout(r, 5));
+    // Asked every fourth click only, so the asking does not load the page it measures.
+    if (n % 4 === 0) landed = await page.evaluate(() => window.__tapped);
+  }
+  landed ??= await page.evaluate(() => window.__tapped);
+  await context.close();
+  return landed ?? NaN;
 }
 
 async function mainScreen(browser, url) {
@@ -247,6 +291,11 @@ try {
   row('start screen drawn', 'shown');
   row('start screen painted, the page free to take a tap', 'free', `  [budget ≤ ${budget.interactiveMs} ms]`);
   row("start screen takes Playwright's click", 'click', `  [budget ≤ ${budget.interactiveMs} ms]`);
+  const at = await startButtonCentre(browser, server.url);
+  const taps = [];
+  for (let i = 0; i < runs; ++i) taps.push(await tapped(browser, server.url, at));
+  console.log(`navigation → start screen takes a click sent straight to the browser every 5 ms: median ` +
+    `${ms(median(taps))}, runs ${taps.map((t) => t.toFixed(0)).join(' ')}  [budget ≤ ${budget.interactiveMs} ms]`);
   const latency = [];
   for (let i = 0; i < runs; ++i) latency.push(await clickLatency(browser, server.url));
   console.log(`Playwright's click on a start screen at rest: median ${ms(median(latency))}` +
