@@ -160,8 +160,14 @@ std::string CunDangManager::返回导出文件名(int32_t 序号, const 存档�
 }
 
 存档摘要 CunDangManager::获取当前摘要() const {
-    return SlotBackups::生成摘要(g.playerData.玩家数据.at(0), g.timeData.日期数据.at(0),
-                                 g.jiaZuData.家族世系列表);
+    存档摘要 m;
+    生成当前摘要到(m);
+    return m;
+}
+
+void CunDangManager::生成当前摘要到(存档摘要& m) const {
+    SlotBackups::生成摘要到(m, g.playerData.玩家数据.at(0), g.timeData.日期数据.at(0),
+                            g.jiaZuData.家族世系列表);
 }
 
 std::optional<存档摘要> CunDangManager::返回另一段人生(int32_t 序号, std::string_view 人生) {
@@ -299,8 +305,7 @@ void CunDangManager::游戏中自动存档() {
     if (自动存档暂停档号 == 操作档号) return;
     // Made into the texts of last month's, which keep their room.
     存档摘要& 摘要 = 自动存档摘要;
-    SlotBackups::生成摘要到(摘要, g.playerData.玩家数据.at(0), g.timeData.日期数据.at(0),
-                            g.jiaZuData.家族世系列表);
+    生成当前摘要到(摘要);
     if (auto m = 返回另一段人生(操作档号, 摘要.人生)) {
         const int32_t 档 = 操作档号;
         自动存档暂停档号 = 档;

@@ -85,6 +85,8 @@ class CunDangManager {
 
     // What the running game would write.
     存档摘要 获取当前摘要() const;
+    // The same into `m`, whose texts keep their room (the automatic save's, made every month).
+    void 生成当前摘要到(存档摘要& m) const;
     // What a slot holds when it is a life other than `人生`, else nothing.
     std::optional<存档摘要> 返回另一段人生(int32_t 序号, std::string_view 人生);
     static std::string 返回摘要文本(const 存档摘要& m);

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/StoragePath.h"
+
 namespace platform {
 namespace {
 
@@ -78,13 +80,7 @@ std::string FileStorage::defaultDirectory() {
 }
 
 std::optional<std::string> FileStorage::resolve(std::string_view path) const {
-    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos) return std::nullopt;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        if (path.substr(start, end - start) == "..") return std::nullopt;
-        start = end + 1;
-    }
+    if (!staysInFolder(path, false)) return std::nullopt;
     return directory_ + "/" + std::string(path);
 }
 

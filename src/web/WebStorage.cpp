@@ -1,6 +1,6 @@
 #include "web/WebStorage.h"
 
-#include <algorithm>
+#include "platform/StoragePath.h"
 
 // Provided by web/platform.js. Paths are relative to the saves' folder, given with their length;
 // each call that changes a file or folder also sends it on to IndexedDB.
@@ -22,17 +22,7 @@ int jn_js_storage_may_be_cleared();
 
 namespace {
 
-bool inFolder(std::string_view path) {
-    if (path.empty() || path.find('\0') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
+bool inFolder(std::string_view path) { return platform::staysInFolder(path, true); }
 
 }  // namespace
 
