@@ -5,6 +5,18 @@ set(JN_SITE ${CMAKE_BINARY_DIR}/site)
 set(JN_WEB ${CMAKE_SOURCE_DIR}/web)
 find_program(JN_NPM npm REQUIRED)
 
+# jn_npm_ci(FROM INTO FILE...): installs the packages pinned in FROM/package-lock.json into INTO with
+# npm ci, the FILEs it brings standing for the install (touched, so they are newer than the lock).
+function(jn_npm_ci from into)
+  add_custom_command(OUTPUT ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${into}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from}/package.json ${from}/package-lock.json ${into}
+    COMMAND ${JN_NPM} ci --prefix ${into} --no-audit --no-fund --loglevel=error
+    COMMAND ${CMAKE_COMMAND} -E touch ${ARGN}
+    DEPENDS ${from}/package.json ${from}/package-lock.json
+    VERBATIM)
+endfunction()
+
 add_executable(jinnian_web
   src/web/WebMain.cpp
   src/web/WebGame.cpp
@@ -22,14 +34,7 @@ target_link_libraries(jinnian_web PRIVATE jinnian)
 # installed into the build tree and named to em++ for the link.
 set(JN_CLOSURE_DIR ${CMAKE_BINARY_DIR}/closure)
 set(JN_CLOSURE ${JN_CLOSURE_DIR}/node_modules/google-closure-compiler-linux/compiler)
-add_custom_command(OUTPUT ${JN_CLOSURE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${JN_CLOSURE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/tools/closure/package.json
-    ${CMAKE_SOURCE_DIR}/tools/closure/package-lock.json ${JN_CLOSURE_DIR}
-  COMMAND ${JN_NPM} ci --prefix ${JN_CLOSURE_DIR} --no-audit --no-fund --loglevel=error
-  COMMAND ${CMAKE_COMMAND} -E touch ${JN_CLOSURE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/closure/package.json ${CMAKE_SOURCE_DIR}/tools/closure/package-lock.json
-  VERBATIM)
+jn_npm_ci(${CMAKE_SOURCE_DIR}/tools/closure ${JN_CLOSURE_DIR} ${JN_CLOSURE})
 add_custom_target(jinnian_closure DEPENDS ${JN_CLOSURE})
 add_dependencies(jinnian_web jinnian_closure)
 
@@ -100,17 +105,6 @@ find_program(JN_NODE node REQUIRED)
 set(JN_MINIFY_DIR ${CMAKE_BINARY_DIR}/minify)
 set(JN_MINIFY_TOOLS ${JN_MINIFY_DIR}/node_modules/.package-lock.json)
 set(JN_MINIFY ${JN_MINIFY_DIR}/minify.mjs)
-# jn_npm_ci(FROM INTO FILE...): installs the packages pinned in FROM/package-lock.json into INTO with
-# npm ci, the FILEs it brings standing for the install (touched, so they are newer than the lock).
-function(jn_npm_ci from into)
-  add_custom_command(OUTPUT ${ARGN}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${into}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from}/package.json ${from}/package-lock.json ${into}
-    COMMAND ${JN_NPM} ci --prefix ${into} --no-audit --no-fund --loglevel=error
-    COMMAND ${CMAKE_COMMAND} -E touch ${ARGN}
-    DEPENDS ${from}/package.json ${from}/package-lock.json
-    VERBATIM)
-endfunction()
 jn_npm_ci(${CMAKE_SOURCE_DIR}/tools/minify ${JN_MINIFY_DIR} ${JN_MINIFY_TOOLS})
 # The script sits beside the packages it imports, so Node finds them.
 add_custom_command(OUTPUT ${JN_MINIFY}
