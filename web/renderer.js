@@ -56,11 +56,11 @@
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('./sw.js').catch(() => {});
     }
-    const icon = document.createElement('link');
+    const icon =
+      document.head.querySelector('link[rel="icon"]') || document.head.appendChild(document.createElement('link'));
     icon.rel = 'icon';
     icon.type = 'image/svg+xml';
     icon.href = 'icon.svg';
-    document.head.append(icon);
   }
 
   // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
