@@ -1,8 +1,7 @@
 #include "core/MinganciManager.h"
 
 bool MinganciManager::是否为敏感词(std::string_view txt) const {
-    for (std::string_view 词 : 词库) {
-        if (词 == txt) return true;
-    }
-    return false;
+    bool 有 = false;
+    逐个词([&](std::string_view 词) { 有 = 有 || 词 == txt; });
+    return 有;
 }
