@@ -1,7 +1,8 @@
 #include "core/MinganciManager.h"
 
 bool MinganciManager::是否为敏感词(std::string_view txt) const {
-    bool 有 = false;
-    逐个词([&](std::string_view 词) { 有 = 有 || 词 == txt; });
-    return 有;
+    for (std::string_view 词 : 词库) {
+        if (词 == txt) return true;
+    }
+    return false;
 }

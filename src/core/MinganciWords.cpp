@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/MinganciManager.h"
+#include "core/WordList.h"
 
 namespace {
 
@@ -63,34 +64,8 @@ constexpr std::string_view 词表[] = {
 
 static_assert(std::size(词表) == 敏感词数量, "the word list must hold exactly 敏感词数量 words");
 
-// The words packed one after another, each after one byte giving its length: the module carries the
-// words' bytes and nothing else, where a table of views would add eight bytes of pointer and length to
-// every word (more than most words take).
-constexpr size_t 块字节数 = [] {
-    size_t n = 0;
-    for (std::string_view 词 : 词表) n += 1 + 词.size();
-    return n;
-}();
-
-static_assert(
-    [] {
-        for (std::string_view 词 : 词表) {
-            if (词.empty() || 词.size() > 255) return false;
-        }
-        return true;
-    }(),
-    "every listed word must be 1 to 255 bytes long, its length fitting its one byte");
-
-constexpr auto 词块 = [] {
-    std::array<char, 块字节数> 块{};
-    size_t i = 0;
-    for (std::string_view 词 : 词表) {
-        块[i++] = static_cast<char>(static_cast<unsigned char>(词.size()));
-        for (char c : 词) 块[i++] = c;
-    }
-    return 块;
-}();
+constexpr auto 词块 = core::打包词列<core::词列字节数(词表)>(词表);
 
 }  // namespace
 
-const std::string_view 敏感词块(词块.data(), 词块.size());
+const core::词列 敏感词内容(std::string_view(词块.data(), 词块.size()), std::size(词表));

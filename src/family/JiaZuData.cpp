@@ -119,7 +119,7 @@ void JiaZuData::设置家族成员出生年月(int32_t 序号, int32_t 年份, i
     }
 }
 
-std::string_view JiaZuData::随机取(std::span<const std::string_view> 库) const {
+std::string_view JiaZuData::随机取(const core::词列& 库) const {
     if (库.empty()) return {};
     return 库[static_cast<size_t>(g.services.random.range(0, static_cast<int64_t>(库.size())))];
 }

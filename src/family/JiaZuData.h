@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/WordList.h"
 #include "persistence/Records.h"
 
 class Game;
@@ -16,9 +17,9 @@ class JiaZuData {
   public:
     explicit JiaZuData(Game& g);
 
-    std::span<const std::string_view> 姓氏库;
-    std::span<const std::string_view> 男名库;
-    std::span<const std::string_view> 女名库;
+    core::词列 姓氏库;
+    core::词列 男名库;
+    core::词列 女名库;
     std::vector<家族成员属性> 家族成员列表;
     std::vector<家族数据属性> 家族数据;
     std::vector<怀孕数据属性> 怀孕列表;
@@ -114,7 +115,7 @@ class JiaZuData {
     static std::string_view 返回自动培养状态名称(bool 状态);
 
   private:
-    std::string_view 随机取(std::span<const std::string_view> 库) const;
+    std::string_view 随机取(const core::词列& 库) const;
     int32_t 获取家族户内人数() const;
     Game& g;
 };

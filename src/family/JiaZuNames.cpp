@@ -1,6 +1,7 @@
 #include "family/JiaZuNames.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -34,12 +35,16 @@ constexpr std::string_view 女名表[] = {
 };
 // clang-format on
 
-static_assert(std::size(姓氏表) == std::tuple_size_v<decltype(姓氏库内容)>);
-static_assert(std::size(男名表) == std::tuple_size_v<decltype(男名库内容)>);
-static_assert(std::size(女名表) == std::tuple_size_v<decltype(女名库内容)>);
+static_assert(std::size(姓氏表) == 姓氏库个数);
+static_assert(std::size(男名表) == 男名库个数);
+static_assert(std::size(女名表) == 女名库个数);
+
+constexpr auto 姓氏块 = core::打包词列<core::词列字节数(姓氏表)>(姓氏表);
+constexpr auto 男名块 = core::打包词列<core::词列字节数(男名表)>(男名表);
+constexpr auto 女名块 = core::打包词列<core::词列字节数(女名表)>(女名表);
 
 }  // namespace
 
-const std::array<std::string_view, 91> 姓氏库内容 = std::to_array(姓氏表);
-const std::array<std::string_view, 73> 男名库内容 = std::to_array(男名表);
-const std::array<std::string_view, 43> 女名库内容 = std::to_array(女名表);
+const core::词列 姓氏库内容(std::string_view(姓氏块.data(), 姓氏块.size()), 姓氏库个数);
+const core::词列 男名库内容(std::string_view(男名块.data(), 男名块.size()), 男名库个数);
+const core::词列 女名库内容(std::string_view(女名块.data(), 女名块.size()), 女名库个数);

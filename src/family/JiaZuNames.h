@@ -1,11 +1,13 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <cstddef>
+
+#include "core/WordList.h"
 
 // The pools every generated person is named from: parents, wives, children and heirs. The
 // surnames start with the familiar opening of the old surname primer, followed by ten compound
 // surnames and a few late additions.
-extern const std::array<std::string_view, 91> 姓氏库内容;
-extern const std::array<std::string_view, 73> 男名库内容;
-extern const std::array<std::string_view, 43> 女名库内容;
+inline constexpr std::size_t 姓氏库个数 = 91, 男名库个数 = 73, 女名库个数 = 43;
+extern const core::词列 姓氏库内容;
+extern const core::词列 男名库内容;
+extern const core::词列 女名库内容;

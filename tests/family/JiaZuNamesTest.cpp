@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace {
 // character: a CJK character is three bytes in UTF-8.
 constexpr std::size_t 单字字节数 = 3;
 
-std::vector<std::string> 重复项(std::span<const std::string_view> pool) {
+std::vector<std::string> 重复项(const core::词列& pool) {
     std::map<std::string_view, int> 次数;
     for (std::string_view n : pool) ++次数[n];
     std::vector<std::string> out;
@@ -23,9 +22,10 @@ std::vector<std::string> 重复项(std::span<const std::string_view> pool) {
     return out;
 }
 
-std::vector<std::string_view> 片段(std::span<const std::string_view> pool, std::size_t from, std::size_t n) {
-    auto part = pool.subspan(from, n);
-    return {part.begin(), part.end()};
+std::vector<std::string_view> 片段(const core::词列& pool, std::size_t from, std::size_t n) {
+    std::vector<std::string_view> part;
+    for (std::size_t i = from; i < from + n; ++i) part.push_back(pool[i]);
+    return part;
 }
 
 using Names = std::vector<std::string_view>;
@@ -33,7 +33,7 @@ using Names = std::vector<std::string_view>;
 }  // namespace
 
 TEST(JiaZuNames, SurnamePool) {
-    std::span<const std::string_view> p(姓氏库内容);
+    const core::词列& p = 姓氏库内容;
     EXPECT_EQ(片段(p, 0, 8), (Names{"赵", "钱", "孙", "李", "周", "吴", "郑", "王"}));
     EXPECT_EQ(片段(p, 76, 10),
               (Names{"慕容", "宇文", "夏侯", "司马", "上官", "皇甫", "公孙", "欧阳", "尉迟", "诸葛"}));
@@ -49,12 +49,12 @@ TEST(JiaZuNames, SurnamePool) {
 }
 
 TEST(JiaZuNames, GivenNamePools) {
-    std::span<const std::string_view> 男(男名库内容);
+    const core::词列& 男 = 男名库内容;
     EXPECT_EQ(片段(男, 0, 6), (Names{"承", "权", "礼", "恭", "威", "远"}));
     EXPECT_EQ(片段(男, 69, 4), (Names{"朗", "嵩", "据", "恩"}));
     EXPECT_EQ(重复项(男), (std::vector<std::string>{"彻×2", "承×2"}));
 
-    std::span<const std::string_view> 女(女名库内容);
+    const core::词列& 女 = 女名库内容;
     EXPECT_EQ(片段(女, 0, 5), (Names{"静", "琳", "涵", "琦", "月"}));
     EXPECT_EQ(片段(女, 40, 3), (Names{"瑾", "锦", "棠"}));
     EXPECT_EQ(重复项(女), std::vector<std::string>{"瑶×2"});
