@@ -97,7 +97,7 @@ test('bytes that are not UTF-8 are refused like a failed fetch', async ({ page }
   await expect(await openGuide(page)).toHaveText(failedText);
 });
 
-test('a text that comes after the game has ended is dropped, and the next game still gets it', async ({ page }) => {
+test('a game that ends while its guide is on its way leaves nothing behind, and the next game gets the text', async ({ page }) => {
   const held = await holdGuide(page);
   const arrived = page.waitForResponse('**/guide.txt');
   await openGame(page);
