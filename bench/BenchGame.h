@@ -17,7 +17,7 @@ struct 基准服务 {
 
     platform::Services services() {
         const platform::Services v = s.services();
-        return {random, v.scheduler, v.app, v.storage, v.ads, v.audio, v.login, v.config, v.saveFiles};
+        return {random, v.scheduler, v.app, v.storage, v.ads, v.audio, v.login, v.config, v.saveFiles, v.guide};
     }
 };
 

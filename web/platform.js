@@ -1,5 +1,5 @@
-// Browser services the C++ game calls: opening a link, quitting, the console, sound, and the saves.
-// The renderer supplies onQuit when it creates the module.
+// Browser services the C++ game calls: opening a link, quitting, the console, sound, the saves and the
+// guide's text. The renderer supplies onQuit and jnLoadGuide when it creates the module.
 mergeInto(LibraryManager.library, {
   jn_js_open_link: function (url, length) {
     window.open(UTF8ToString(url, length), '_blank', 'noopener,noreferrer');
@@ -134,5 +134,34 @@ mergeInto(LibraryManager.library, {
   jn_js_storage_may_be_cleared: function () {
     var s = Module['jnStore'];
     return s && s.mayBeCleared ? 1 : 0;
+  },
+
+  // The guide's text is a file of the site. The renderer fetches it once (jnLoadGuide gives its bytes
+  // when they are here, else the fetch on its way); they are copied into the module here. Only the
+  // latest ask is answered, and none after the game that asked has ended.
+  jn_js_load_guide: function (target) {
+    var ask = (Module['jnGuideAsk'] = { target: target });
+    var answer = function (bytes) {
+      if (Module['jnGuideAsk'] !== ask) return;
+      Module['jnGuideAsk'] = null;
+      var at = 0;
+      if (bytes) {
+        at = Module['_malloc'](Math.max(1, bytes.length));
+        HEAPU8.set(bytes, at);
+      }
+      try {
+        Module['_jn_guide_arrived'](target, at, bytes ? bytes.length : 0);
+      } finally {
+        if (at) Module['_free'](at);
+      }
+    };
+    var got = Module['jnLoadGuide'] ? Module['jnLoadGuide']() : null;
+    if (got instanceof Uint8Array) answer(got);
+    else if (got) got.then(answer, function () { answer(null); });
+    else answer(null);
+  },
+  jn_js_cancel_guide: function (target) {
+    var ask = Module['jnGuideAsk'];
+    if (ask && ask.target === target) Module['jnGuideAsk'] = null;
   },
 });

@@ -35,7 +35,7 @@
 
   function boot() {
     if (typeof createGame !== 'function') return failed();
-    createGame({ onQuit: () => queueMicrotask(endGame), instantiateWasm }).then((m) => {
+    createGame({ onQuit: () => queueMicrotask(endGame), instantiateWasm, jnLoadGuide: loadGuide }).then((m) => {
       mod = m;
       startGame();
       shell.loading.hidden = true;
@@ -61,6 +61,25 @@
     icon.rel = 'icon';
     icon.type = 'image/svg+xml';
     icon.href = 'icon.svg';
+  }
+
+  // The guide's long text is a file of the site, not part of the module: fetched once, in idle time
+  // after the first tap or when the game first asks for it, and kept for every game of this page. A
+  // failed fetch is forgotten, so the next ask tries again. Gives the bytes once they are here.
+  let guide = null; // the bytes, or the fetch on its way
+  function loadGuide() {
+    if (!guide) {
+      guide = fetch('guide.txt', { credentials: 'same-origin' })
+        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('guide.txt: ' + r.status))))
+        .then(
+          (bytes) => (guide = new Uint8Array(bytes)),
+          (e) => {
+            guide = null;
+            throw e;
+          },
+        );
+    }
+    return guide;
   }
 
   // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
@@ -118,7 +137,14 @@
     frameRequest = requestAnimationFrame(tick);
     afterFirstInput(() => {
       whenIdle(drawWaiting);
-      if (!offline) whenIdle(keepOffline);
+      // The guide's text first, then the offline copy, which then finds the text in the browser's
+      // cache, so it is downloaded once; a fetch that hangs holds the copy up for a few seconds at most.
+      if (!offline) {
+        whenIdle(() => {
+          const fetched = Promise.resolve(loadGuide()).catch(() => {});
+          Promise.race([fetched, new Promise((r) => setTimeout(r, 3000))]).then(keepOffline);
+        });
+      }
       offline = true;
     });
   }

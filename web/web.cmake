@@ -24,7 +24,8 @@ add_executable(jinnian_web
   src/web/WebAudio.cpp
   src/web/ChangeWriter.cpp
   src/web/WebStorage.cpp
-  src/web/WebSaveFiles.cpp)
+  src/web/WebSaveFiles.cpp
+  src/web/WebGuide.cpp)
 target_link_libraries(jinnian_web PRIVATE jinnian)
 
 # The JavaScript glue is shrunk by the Closure Compiler (em++ --closure 1), which renames everything it
@@ -45,7 +46,7 @@ set_target_properties(jinnian_web PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${JN_CLOSURE}"
   LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/compile-hint.js;${JN_WEB}/savefiles.js;${JN_CLOSURE}")
 
-set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_release,_jn_file_picked,_malloc,_free)
+set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_release,_jn_file_picked,_jn_guide_arrived,_malloc,_free)
 target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame
@@ -177,6 +178,15 @@ foreach(f uPlot.iife.min.js uPlot.min.css)
   list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/lib/${f})
 endforeach()
 
+# The guide's long text is a file of the site rather than part of the module (CMakeLists.txt): the page
+# fetches it after the first tap, in idle time, and it is kept for offline play with the rest. It is
+# checked and copied byte for byte.
+add_custom_command(OUTPUT ${JN_SITE}/guide.txt
+  COMMAND ${CMAKE_COMMAND} -DTEXT=${JN_GUIDE_TEXT} -DOUT=${JN_SITE}/guide.txt -DFORM=copy -P ${JN_GUIDE_SCRIPT}
+  DEPENDS ${JN_GUIDE_TEXT} ${JN_GUIDE_SCRIPT}
+  VERBATIM)
+list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/guide.txt)
+
 # Home-screen icons, drawn from the same shapes as icon.svg.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png
@@ -189,7 +199,7 @@ list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png)
 # build replaces the cached copy as a whole and an old page never mixes with a new game.
 # The home-screen icons are only asked for when the game is installed, so they are not part of the first
 # load: they are kept in the cache the first time the browser fetches them.
-set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
+set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg guide.txt chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
 set(JN_CACHED_LATER icon-192.png icon-512.png)
 # It is written readable into the build tree, then shrunk into the site like the page's other scripts.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
@@ -201,7 +211,7 @@ jn_minified(script ${CMAKE_BINARY_DIR}/sw.js sw.js)
 
 # A gzip copy beside every file that compresses, for servers that send them as they are (./play does):
 # a phone on the network then loads about a third of the bytes.
-set(JN_COMPRESSED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js
+set(JN_COMPRESSED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js guide.txt
   chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
 set(JN_COMPRESSED_OUTPUTS)
 foreach(f ${JN_COMPRESSED})

@@ -26,6 +26,7 @@ class GameUIManager {
     ui::Node* 游戏主界面 = nullptr;
     ui::Node* 关于游戏界面 = nullptr;
     ui::Node* 攻略界面 = nullptr;
+    ui::Node* 攻略界面_内容显示 = nullptr;
     ui::Node* 开始界面版本显示 = nullptr;
     ui::Node* 游戏界面版本显示 = nullptr;
     ui::Node* 弹出提示预制体 = nullptr;
@@ -102,6 +103,8 @@ class GameUIManager {
     void 构建游戏主界面(ui::Node& root);
     void 构建关于游戏界面(ui::Node& root);
     void 构建攻略界面(ui::Node& root);
+    // Asks for the guide's text unless it is here or on its way.
+    void 载入攻略内容();
 
     void 显示提示(ui::Node& notice);
     void 提示离开(uint32_t id);
@@ -110,6 +113,8 @@ class GameUIManager {
     size_t 显示中提示数 = 0;
     core::队列<uint32_t> 等候提示;  // hidden notices, oldest first
     platform::TimerList 提示计时;
+    enum class 攻略状态 : uint8_t { 未载入, 载入中, 已载入 };
+    攻略状态 攻略载入 = 攻略状态::未载入;
     bool 已按完成回合 = false;
     int64_t 上次完成回合时刻 = 0;
 };

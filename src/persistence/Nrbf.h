@@ -67,4 +67,8 @@ std::string 写出存档(const SaveManager& 存档);
 SaveManager 复制存档(const 存档引用& 引用);
 读档结果 读入存档(std::string_view 字节);
 
+// The strict UTF-8 check every text of a save passes, for other texts that come into the game from
+// outside it.
+bool 是合法UTF8(std::string_view 字节);
+
 }  // namespace persistence

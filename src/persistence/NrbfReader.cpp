@@ -1052,4 +1052,6 @@ class 读档器 {
 
 读档结果 读入存档(std::string_view 字节) { return 读档器(字节).读(); }
 
+bool 是合法UTF8(std::string_view 字节) { return 是合法UTF8(字节, 字节.data() + 字节.size()); }
+
 }  // namespace persistence

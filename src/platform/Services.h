@@ -140,6 +140,19 @@ class Audio {
     virtual void setEffectVolume(double volume) = 0;
 };
 
+// The game guide's long text. Natively it is built into the game and answered at once; the web page
+// keeps it out of the module, which every player downloads before the start screen, and fetches it
+// from the site when asked, so it answers later, or answers nothing when it could not be had (offline
+// before the site was kept on the device). Every answer is whole, valid UTF-8.
+class GuideText {
+  public:
+    using Answer = platform::Callback<void(std::optional<std::string_view> text)>;
+    virtual ~GuideText() = default;
+    // `answer` runs once, with the text or with nothing; asking again after nothing tries again. An
+    // answer still on its way when the game ends is dropped.
+    virtual void load(Answer answer) = 0;
+};
+
 struct Services {
     Random& random;
     Scheduler& scheduler;
@@ -150,6 +163,7 @@ struct Services {
     Login& login;
     const BuildConfig& config;
     SaveFiles& saveFiles;
+    GuideText& guide;
 };
 
 }  // namespace platform

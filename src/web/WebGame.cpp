@@ -4,7 +4,7 @@ WebGame::WebGame(uint64_t seed)
     : random_(seed),
       ads_(scheduler_),
       game_(platform::Services{random_, scheduler_, app_, storage_, ads_, audio_, login_,
-                               platform::buildConfig(), saveFiles_}) {
+                               platform::buildConfig(), saveFiles_, guide_}) {
     ads_.attach(game_.ui(), *game_.gameUIManager.系统画布);
     login_.attach(game_.ui(), *game_.gameUIManager.系统画布);
     if (!storage_.persistent()) {

@@ -14,6 +14,7 @@
 #include "web/ChangeWriter.h"
 #include "web/WebAppInfo.h"
 #include "web/WebAudio.h"
+#include "web/WebGuide.h"
 #include "web/WebSaveFiles.h"
 #include "web/WebStorage.h"
 
@@ -53,6 +54,7 @@ class WebGame {
     WebAudio audio_;
     platform::LocalLogin login_;
     WebSaveFiles saveFiles_;
+    WebGuide guide_;
     Game game_;
     ChangeWriter writer_;
     std::string input_;

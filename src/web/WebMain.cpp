@@ -4,6 +4,8 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "web/WebGame.h"
 
@@ -39,6 +41,15 @@ EMSCRIPTEN_KEEPALIVE void jn_choose(WebGame* game, uint32_t id, int32_t index) {
 // after the call. `target` is the picker that asked (web/savefiles.js forgets it when the game ends).
 EMSCRIPTEN_KEEPALIVE void jn_file_picked(WebSaveFiles* target, const char* data, uint32_t size) {
     target->picked(std::string(data, size));
+}
+
+// The guide's text fetched from the site, in memory the page allocated and frees after the call, or
+// null when the fetch failed. `target` is the guide service that asked (web/platform.js forgets it
+// when the game ends); the bytes are copied before the game sees them.
+EMSCRIPTEN_KEEPALIVE void jn_guide_arrived(WebGuide* target, const char* data, uint32_t size) {
+    if (!data) return target->arrived(std::nullopt);
+    const std::string copy(data, size);
+    target->arrived(copy);
 }
 
 EMSCRIPTEN_KEEPALIVE void jn_slide(WebGame* game, uint32_t id, double value) { game->slide(id, value); }

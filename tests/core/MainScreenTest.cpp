@@ -192,6 +192,48 @@ TEST_F(MainScreenTest, ScreenTogglesOpenAndClose) {
     }
 }
 
+TEST_F(MainScreenTest, TheGuideAsksForItsTextOnceWhenFirstOpened) {
+    const ui::Node& 内容 = *g.gameUIManager.攻略界面_内容显示;
+    EXPECT_EQ(s.guide.asked, 0);  // nothing is fetched for a guide nobody opens
+    press("控制攻略界面显示");
+    EXPECT_EQ(内容.text(), platform::BuiltInGuide::text());
+    press("控制攻略界面显示");
+    press("控制攻略界面显示");
+    EXPECT_EQ(内容.text(), platform::BuiltInGuide::text());
+    EXPECT_EQ(s.guide.asked, 1);
+}
+
+// The page fetches the text: until it arrives the guide says so, a failed fetch says what to do, and
+// the next opening asks again. An answer that comes while the guide is closed is there when it opens.
+TEST_F(MainScreenTest, TheGuideWaitsForItsTextAndAsksAgainAfterAFailure) {
+    const ui::Node& 内容 = *g.gameUIManager.攻略界面_内容显示;
+    auto open = [&] {
+        if (!g.gameUIManager.攻略界面->visible()) press("控制攻略界面显示");
+    };
+    auto close = [&] {
+        if (g.gameUIManager.攻略界面->visible()) press("控制攻略界面显示");
+    };
+    s.guide.hold = true;
+    open();
+    EXPECT_EQ(内容.text(), "攻略正在载入，请稍候……");
+    close();
+    open();  // still on its way: not asked twice
+    EXPECT_EQ(s.guide.asked, 1);
+    s.guide.answer(std::nullopt);
+    EXPECT_EQ(内容.text(), "攻略暂时未能载入，请连上网络后重新打开攻略。");
+    EXPECT_FALSE(s.guide.waiting());
+
+    close();
+    open();
+    EXPECT_EQ(s.guide.asked, 2);
+    EXPECT_EQ(内容.text(), "攻略正在载入，请稍候……");
+    close();
+    s.guide.answer(platform::BuiltInGuide::text());
+    open();
+    EXPECT_EQ(内容.text(), platform::BuiltInGuide::text());
+    EXPECT_EQ(s.guide.asked, 2);
+}
+
 TEST_F(MainScreenTest, NoticesShowThreeAtATimeAndTheRestWaitForTheirTwoSeconds) {
     auto shown = [&] {
         std::vector<std::string> out;

@@ -57,7 +57,7 @@ TEST(AccountLoginOff, TheStartScreenStaysAsItIsAndTheBannerShows) {
 TEST(SponsorBanner, ShownAtStartOverEveryScreenAndClosedForTheRun) {
     TestServices s;
     platform::SponsorAds ads{s.clock};
-    Game g({s.random, s.clock, s.app, s.storage, ads, s.audio, s.login, s.config, s.saveFiles});
+    Game g({s.random, s.clock, s.app, s.storage, ads, s.audio, s.login, s.config, s.saveFiles, s.guide});
     ads.attach(g.ui(), *g.gameUIManager.系统画布);
     ui::Node* bar = g.ui().find("赞助横幅");
     ASSERT_TRUE(bar);

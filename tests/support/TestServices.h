@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BuiltInGuide.h"
 #include "platform/Services.h"
 #include "support/MemoryStorage.h"
 
@@ -140,6 +141,28 @@ class FakeSaveFiles final : public platform::SaveFiles {
     platform::Callback<void(std::string)> pending_;
 };
 
+// The guide's text answers at once, as in the native game, unless a test holds the answers back to
+// play a page that is still fetching it, then hands over the text, or nothing for a failed fetch.
+class FakeGuide final : public platform::GuideText {
+  public:
+    bool hold = false;
+    int asked = 0;
+    void load(Answer answer) override {
+        ++asked;
+        if (!hold) return answer(platform::BuiltInGuide::text());
+        pending_ = std::move(answer);
+    }
+    bool waiting() const { return static_cast<bool>(pending_); }
+    void answer(std::optional<std::string_view> text) {
+        auto a = std::move(pending_);
+        pending_ = nullptr;
+        a(text);
+    }
+
+  private:
+    Answer pending_;
+};
+
 struct TestServices {
     ScriptedRandom random;
     platform::Scheduler clock;
@@ -150,8 +173,9 @@ struct TestServices {
     FakeLogin login;
     platform::BuildConfig config;
     FakeSaveFiles saveFiles;
+    FakeGuide guide;
 
     platform::Services services() {
-        return {random, clock, app, storage, ads, audio, login, config, saveFiles};
+        return {random, clock, app, storage, ads, audio, login, config, saveFiles, guide};
     }
 };
