@@ -40,32 +40,6 @@ void 写差(persistence::附属写出& w, const 月样属性& s, const 月样属
     return s;
 }
 
-void 写族人(persistence::附属写出& w, const 族人属性& r) {
-    w.整数(r.成员序号);
-    w.整数(r.关系序号);
-    w.文本(r.姓氏);
-    w.文本(r.名称);
-    w.整数(r.性别);
-    w.整数(r.出生年份);
-    w.整数(r.出生月份);
-    w.整数(r.逝世年份);
-    w.整数(r.逝世月份);
-    w.整数(r.年龄);
-    w.真假(r.在世);
-    w.真假(r.成婚);
-    w.整数(r.离家年份);
-    w.整数(r.父);
-    w.整数(r.母);
-    w.整数(r.夫);
-    w.整数(r.前任);
-    w.真假(r.家主);
-    w.整数(r.世系);
-    w.整数(r.处世能力);
-    w.整数(r.政治能力);
-    w.整数(r.农业能力);
-    w.整数(r.商业能力);
-}
-
 // Appends one sample's differences to `码`, its length to `长`.
 template <class Lengths>
 void 编入(std::string& 码, Lengths& 长, const 月样属性& s, const 月样属性& 前) {
@@ -149,7 +123,6 @@ void JiaShiData::记录事件(const 事记属性& 事) {
     已改();
     事记列表.push_back(事);
     if (事记列表.size() > 事记上限) {
-        事记换_ = 次数_;
         事记列表.erase(事记列表.begin(),
                        事记列表.begin() + static_cast<std::ptrdiff_t>(事记列表.size() - 事记上限));
     }
@@ -166,60 +139,45 @@ void JiaShiData::重置() {
     年样码.clear();
     年样码长.clear();
     事记列表.clear();
-    事记换_ = 次数_;
     待产列表.clear();
 }
 
 void JiaShiData::写出到(std::string& out) const {
-    // A person who changed has his bytes made again in his place; the others are left as they are.
-    if (已编族人_.size() > 族人列表.size()) {
-        已编族人_.clear();
-        族人码长_.clear();
-        族人码_.clear();
-    }
-    size_t 处 = 0;
-    for (size_t i = 0; i < 族人列表.size(); 处 += 族人码长_[i], ++i) {
-        const 族人属性& r = 族人列表[i];
-        const bool 新人 = i == 已编族人_.size();
-        if (!新人 && 已编族人_[i] == r) continue;
-        persistence::附属写出 一人(std::move(暂_), "", 0);
-        写族人(一人, r);
-        暂_ = std::move(一人).取出();
-        const std::string_view 码 = std::string_view(暂_).substr(2);  // past the version
-        if (新人) {
-            已编族人_.push_back(r);
-            族人码长_.push_back(static_cast<uint32_t>(码.size()));
-            族人码_.append(码);
-        } else {
-            已编族人_[i] = r;
-            族人码_.replace(处, 族人码长_[i], 码);
-            族人码长_[i] = static_cast<uint32_t>(码.size());
+    if (!有族人码_ || 族人列表 != 已编族人_) {
+        persistence::附属写出 w(std::move(族人码_), "", 0);
+        w.无符号(族人列表.size());
+        for (const auto& r : 族人列表) {
+            w.整数(r.成员序号);
+            w.整数(r.关系序号);
+            w.文本(r.姓氏);
+            w.文本(r.名称);
+            w.整数(r.性别);
+            w.整数(r.出生年份);
+            w.整数(r.出生月份);
+            w.整数(r.逝世年份);
+            w.整数(r.逝世月份);
+            w.整数(r.年龄);
+            w.真假(r.在世);
+            w.真假(r.成婚);
+            w.整数(r.离家年份);
+            w.整数(r.父);
+            w.整数(r.母);
+            w.整数(r.夫);
+            w.整数(r.前任);
+            w.真假(r.家主);
+            w.整数(r.世系);
+            w.整数(r.处世能力);
+            w.整数(r.政治能力);
+            w.整数(r.农业能力);
+            w.整数(r.商业能力);
         }
-    }
-    // Marks added since the last write are encoded after the others; marks dropped start it over.
-    if (已编事记换_ != 事记换_ || 已编事记数_ > 事记列表.size()) {
-        已编事记换_ = 事记换_;
-        已编事记数_ = 0;
-        事记码_.clear();
-    }
-    if (已编事记数_ < 事记列表.size()) {
-        persistence::附属写出 w(std::move(暂_), "", 0);
-        for (size_t i = 已编事记数_; i < 事记列表.size(); ++i) {
-            const auto& e = 事记列表[i];
-            w.整数(int64_t{e.月序} - (i == 0 ? 0 : 事记列表[i - 1].月序));
-            w.整数(e.类);
-            w.整数(e.值);
-            w.整数(e.人);
-            w.整数(e.代);
-        }
-        暂_ = std::move(w).取出();
-        事记码_.append(std::string_view(暂_).substr(2));
-        已编事记数_ = 事记列表.size();
+        族人码_ = std::move(w).取出();
+        族人码_.erase(0, 2);  // the version the writer opens with
+        已编族人_ = 族人列表;
+        有族人码_ = true;
     }
     persistence::附属写出 w(std::move(out), 魔数, 版本);
-    w.预留(族人码_.size() + 年样码.size() + 逐月码.size() + 事记码_.size() + 待产列表.size() * 10 + 200);
     w.整数(当前家主);
-    w.无符号(族人列表.size());
     w.原样(族人码_);
     // Samples as differences from the month before: a family's fortune moves slowly, so most are a
     // byte or two.
@@ -230,7 +188,15 @@ void JiaShiData::写出到(std::string& out) const {
         w.原样(逐月码);
     }
     w.无符号(事记列表.size());
-    w.原样(事记码_);
+    int32_t 前月 = 0;
+    for (const auto& e : 事记列表) {
+        w.整数(int64_t{e.月序} - 前月);
+        w.整数(e.类);
+        w.整数(e.值);
+        w.整数(e.人);
+        w.整数(e.代);
+        前月 = e.月序;
+    }
     w.无符号(待产列表.size());
     for (const auto& [孕, 母] : 待产列表) {
         w.整数(孕);

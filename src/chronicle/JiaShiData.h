@@ -102,22 +102,14 @@ class JiaShiData final : public 槽位附属 {
     void 重置() override;
     uint64_t 变更次数() const override { return 次数_; }
     // Whoever changes the lists above in place says so first (the accessors and the methods that
-    // record say it themselves). Marks are only ever added through 记录事件, never changed in place.
+    // record say it themselves).
     void 已改() { ++次数_; }
 
   private:
     uint64_t 次数_ = 1;
-    // Moves on whenever marks are dropped or the list starts again: marks are otherwise only ever
-    // added at the end, so those encoded before keep their bytes.
-    uint64_t 事记换_ = 0;
-    // The file is written every month, but in most months nobody in the tree changes and no mark is
-    // added: the people part keeps each person's bytes with the person they are of, and the marks
-    // part the marks encoded so far.
+    // The people part of the file (their count, then each person) with the people it is of: the file
+    // is written every month, and in most months nobody in the tree changes.
     mutable std::vector<族人属性> 已编族人_;
-    mutable std::vector<uint32_t> 族人码长_;
     mutable std::string 族人码_;
-    mutable std::string 事记码_;
-    mutable size_t 已编事记数_ = 0;
-    mutable uint64_t 已编事记换_ = ~uint64_t{0};
-    mutable std::string 暂_;  // where a changed part is encoded before it takes its place
+    mutable bool 有族人码_ = false;
 };

@@ -41,8 +41,6 @@ class 附属写出 {
     static char* 编入整数组(char* p, const int64_t* v, size_t n);
     void 真假(bool v) { 无符号(v ? 1 : 0); }
     void 文本(std::string_view s);
-    // Room for `n` more bytes at once, so a large file is not copied again as it grows.
-    void 预留(size_t n) { out_.reserve(out_.size() + n); }
     // Bytes already in this encoding (a part a holder keeps encoded between writes).
     void 原样(std::string_view bytes) { out_.append(bytes); }
     const std::string& 字节() const { return out_; }
