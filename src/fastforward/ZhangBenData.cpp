@@ -32,44 +32,36 @@ constexpr std::array<账目来源, 69> 规则来源表 = [] {
 
 void 加(int64_t& to, int64_t v) { to = num::饱和加(to, v); }
 
-// With `存`, the sources that have not changed since it last saw them are copied from it.
-void 写账簿(persistence::附属写出& w, const 账簿& b, 来源编码* 存 = nullptr) {
+// One source's six numbers, into `p` (room for sixty bytes); where they end.
+char* 编入来源(char* p, const 账目& a) {
+    const int64_t v[] = {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出};
+    return persistence::附属写出::编入整数组(p, v, std::size(v));
+}
+
+void 写头(persistence::附属写出& w, const 账簿& b) {
     const int64_t 头[] = {b.起年, b.起月, b.止年, b.止月, b.月数};
     w.整数组(头, std::size(头));
     w.无符号(来源数);
-    if (存) {
-        if (!存->有) {
-            存->码.clear();
-            存->长.fill(0);
-            存->有 = true;
-        }
-        // A source that moved has its numbers encoded again in its place in the run.
-        size_t 处 = 0;
-        for (size_t i = 0; i < 来源数; 处 += 存->长[i], ++i) {
-            const 账目& a = b.来源[i];
-            if (存->长[i] != 0 && 存->簿[i] == a) continue;
-            const int64_t v[] = {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出};
-            char 码[std::size(v) * 10];
-            const size_t n = static_cast<size_t>(persistence::附属写出::编入整数组(码, v, std::size(v)) - 码);
-            存->码.replace(处, 存->长[i], 码, n);
-            存->长[i] = static_cast<uint8_t>(n);
-            存->簿[i] = a;
-        }
-        w.原样(存->码);
-    } else {
-        // The sources in one run: most of their numbers are zero.
-        std::array<int64_t, 来源数 * 6> 流;
-        size_t k = 0;
-        for (const auto& a : b.来源) {
-            for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) 流[k++] = v;
-        }
-        w.整数组(流.data(), 流.size());
-    }
+}
+
+void 写尾(persistence::附属写出& w, const 账簿& b) {
     const int64_t 尾[] = {b.钱庄利息, b.账房薪资, b.种植块数, b.种植亩数, b.工作月数, b.学业点数,
                           b.处理事务, b.补充原料, b.诞生,     b.成婚,     b.逝世,     b.继承,
                           b.考中,     b.落榜,     b.升迁,     b.晋爵};
     w.整数组(尾, std::size(尾));
     w.无符号(b.大事.size());
+}
+
+void 写账簿(persistence::附属写出& w, const 账簿& b) {
+    写头(w, b);
+    // The sources in one run: most of their numbers are zero.
+    std::array<int64_t, 来源数 * 6> 流;
+    size_t k = 0;
+    for (const auto& a : b.来源) {
+        for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) 流[k++] = v;
+    }
+    w.整数组(流.data(), 流.size());
+    写尾(w, b);
     for (const auto& s : b.大事) w.文本(s);
 }
 
@@ -148,6 +140,7 @@ void ZhangBenData::记(账物 物, int64_t 增减) {
     // The most negative change cannot be negated; it stops one short, like every balance at its limit.
     const int64_t 出 = 增减 < 0 ? (增减 == INT64_MIN ? INT64_MAX : -增减) : 0;
     const size_t i = static_cast<size_t>(当前来源_);
+    本年改源_ |= uint32_t{1} << i;
     记入([&](账簿& b) {
         账目& a = b.来源[i];
         switch (物) {
@@ -193,6 +186,8 @@ void ZhangBenData::回合开始() {
         上年.止年 = g.timeData.获取年() - 1;
         上年.止月 = 12;
         本年 = 新账簿();
+        换本年();
+        换旧簿(0);
     }
     记入([](账簿& b) { ++b.月数; });
     收账(本年);
@@ -210,7 +205,10 @@ void ZhangBenData::结束快进() {
     快进记账 = false;
     收账(本次快进);
     // A run stopped before its first month leaves the last report as it was.
-    if (本次快进.月数 > 0) 上次快进 = std::move(本次快进);
+    if (本次快进.月数 > 0) {
+        上次快进 = std::move(本次快进);
+        换旧簿(1);
+    }
     本次快进 = 账簿{};
 }
 
@@ -290,19 +288,47 @@ ZhangBenData::规则范围::~规则范围() {
 
 void ZhangBenData::写出到(std::string& out) const {
     persistence::附属写出 w(std::move(out), 魔数, 版本);
-    写账簿(w, 本年, &本年来源_);
+    // This year's book: its head and counts are a few bytes and move every month; its sources and
+    // its lines keep their bytes but for those that moved.
+    auto& c = 本年码_;
+    if (c.换 != 本年换_) {
+        c.换 = 本年换_;
+        c.来源.clear();
+        c.长.fill(0);
+        c.大事.clear();
+        c.大事数 = 0;
+        本年改源_ = ~uint32_t{0};
+    }
+    写头(w, 本年);
+    size_t 处 = 0;
+    for (size_t i = 0; i < 来源数; 处 += c.长[i], ++i) {
+        if (!(本年改源_ >> i & 1)) continue;
+        char 码[60];
+        const size_t n = static_cast<size_t>(编入来源(码, 本年.来源[i]) - 码);
+        c.来源.replace(处, c.长[i], 码, n);
+        c.长[i] = static_cast<uint8_t>(n);
+    }
+    本年改源_ = 0;
+    w.原样(c.来源);
+    写尾(w, 本年);
+    // Lines are only ever added to a year's book, until the book is replaced.
+    for (; c.大事数 < 本年.大事.size(); ++c.大事数) {
+        persistence::附属写出 行("", 0);
+        行.文本(本年.大事[c.大事数]);
+        c.大事.append(std::string_view(行.字节()).substr(2));  // past the version
+    }
+    w.原样(c.大事);
     const 账簿* 旧簿[] = {&上年, &上次快进};
     for (size_t i = 0; i < 已编_.size(); ++i) {
-        auto& c = 已编_[i];
-        if (!c.有 || !(c.簿 == *旧簿[i])) {
-            persistence::附属写出 一本(std::move(c.码), "", 0);
+        auto& e = 已编_[i];
+        if (e.换 != 旧簿换_[i]) {
+            persistence::附属写出 一本(std::move(e.码), "", 0);
             写账簿(一本, *旧簿[i]);
-            c.码 = std::move(一本).取出();
-            c.码.erase(0, 2);  // the version the writer opens with
-            c.簿 = *旧簿[i];
-            c.有 = true;
+            e.码 = std::move(一本).取出();
+            e.码.erase(0, 2);  // the version the writer opens with
+            e.换 = 旧簿换_[i];
         }
-        w.原样(c.码);
+        w.原样(e.码);
     }
     out = std::move(w).取出();
 }
@@ -320,15 +346,19 @@ bool ZhangBenData::读入(std::string_view bytes) {
     上次快进 = std::move(c);
     本次快进 = 账簿{};
     快进记账 = false;
-    ++次数_;
+    换本年();
+    换旧簿(0);
+    换旧簿(1);
     return true;
 }
 
 void ZhangBenData::重置() {
-    ++次数_;
     本年 = 新账簿();
     上年 = 账簿{};
     上次快进 = 账簿{};
     本次快进 = 账簿{};
     快进记账 = false;
+    换本年();
+    换旧簿(0);
+    换旧簿(1);
 }

@@ -77,15 +77,6 @@ struct 账簿 {
     bool operator==(const 账簿&) const = default;
 };
 
-// A book's sources as the file encodes them, each with the figures it is of: this year's book is
-// written every month, and a month moves only a few of its sources.
-struct 来源编码 {
-    std::array<账目, 来源数> 簿{};
-    std::string 码;                    // all sources' numbers in one run, as the file has them
-    std::array<uint8_t, 来源数> 长{};  // each source's share of it
-    bool 有 = false;
-};
-
 class ZhangBenData final : public 槽位附属 {
   public:
     explicit ZhangBenData(Game& g);
@@ -158,6 +149,9 @@ class ZhangBenData final : public 槽位附属 {
         f(本年);
         if (快进记账) f(本次快进);
     }
+    // Each whole book replaced is stamped, so its bytes are made again.
+    void 换本年() { 本年换_ = ++次数_; }
+    void 换旧簿(size_t i) { 旧簿换_[i] = ++次数_; }
     void 观测(int 序号, int64_t (&值)[2]) const;
     void 记观测(int 序号, const int64_t (&前)[2], const int64_t (&后)[2]);
     void 记大事(std::string 内容, int64_t 账簿::*计数);
@@ -167,13 +161,25 @@ class ZhangBenData final : public 槽位附属 {
     Game& g;
     账目来源 当前来源_ = 账目来源::其他;
     uint64_t 次数_ = 1;
-    // The last year's book and the last fast-forward's change once a year at most, but the file is
-    // written every month: each keeps the bytes it was last written as, with the book they are of.
-    struct 已编账簿 {
-        账簿 簿;
-        std::string 码;
-        bool 有 = false;
+    // The file is written every month, but a month moves only a few sources of this year's book and
+    // the other books change once a year at most: the parts that did not move keep the bytes they
+    // were last written as. Each part knows it moved by a stamp (the count when it was last replaced)
+    // or a mark set where it changes, never by comparing the books.
+    uint64_t 本年换_ = 0;            // the count when 本年 was last replaced as a whole
+    mutable uint32_t 本年改源_ = 0;  // this year's sources changed since their last encoding, a bit each
+    static_assert(来源数 <= 32);
+    std::array<uint64_t, 2> 旧簿换_{};  // the same for 上年 and 上次快进
+    struct 本年码 {
+        uint64_t 换 = ~uint64_t{0};
+        std::string 来源;                  // all sources' numbers in one run, as the file has them
+        std::array<uint8_t, 来源数> 长{};  // each source's share of it
+        std::string 大事;                  // the lines told so far, each as the file has it
+        size_t 大事数 = 0;
     };
+    struct 已编账簿 {
+        uint64_t 换 = ~uint64_t{0};
+        std::string 码;
+    };
+    mutable 本年码 本年码_;
     mutable std::array<已编账簿, 2> 已编_;
-    mutable 来源编码 本年来源_;
 };

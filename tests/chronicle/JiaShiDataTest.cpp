@@ -93,6 +93,61 @@ TEST(JiaShiDataTest, ASampledMonthIsReplacedAndAnEarlierOneDropsWhatFollowed) {
     EXPECT_EQ(back.月样().back().铜钱, 30);
 }
 
+// The same state in a holder that has never written: nothing of it is kept encoded from before.
+std::string 全新编码(const JiaShiData& d) {
+    JiaShiData f;
+    f.族人列表 = d.族人列表;
+    f.当前家主 = d.当前家主;
+    for (const auto& s : d.月样()) f.记录月样(s);
+    f.事记列表 = d.事记列表;
+    f.待产列表 = d.待产列表;
+    return f.写出();
+}
+
+// A holder written every month keeps its people and marks encoded between writes: through people
+// changed one at a time and added, marks past the limit pushing out the oldest, a file read in and
+// a fresh start, each write must be what a holder that never wrote before makes of the same state.
+TEST(JiaShiDataTest, WrittenEveryMonthItWritesWhatAFreshHolderWrites) {
+    JiaShiData d;
+    platform::PortableRandom r(11);
+    int32_t 月 = 月序(1662, 1);
+    const auto 一月 = [&] {
+        ++月;
+        d.记录月样({.月序 = 月, .铜钱 = r.range(0, 100000), .代 = 1});
+        if (r.range(0, 3) == 0) {
+            族人属性& p = d.新增族人();
+            p.姓氏 = "赵";
+            p.名称 = std::string(static_cast<size_t>(r.range(1, 4)), 'a');
+        }
+        if (!d.族人列表.empty() && r.range(0, 2) == 0) {
+            // One person changes, and his bytes may grow or shrink.
+            族人属性& p =
+                *d.查找族人(static_cast<int32_t>(r.range(1, static_cast<int64_t>(d.族人列表.size()) + 1)));
+            p.年龄 = static_cast<int32_t>(r.range(0, 100000));
+            p.名称 += "b";
+        }
+        for (int64_t k = r.range(0, 30); k > 0; --k)
+            d.记录事件({月, 6, static_cast<int32_t>(r.range(0, 300)), 0, 1});
+        d.已改();
+        d.待产列表.assign(static_cast<size_t>(r.range(0, 3)), {1, 2});
+    };
+    const auto 月月比 = [&](int n, const char* 段) {
+        for (int i = 0; i < n; ++i) {
+            一月();
+            ASSERT_EQ(d.写出(), 全新编码(d)) << 段 << " month " << i;
+        }
+    };
+    月月比(300, "growing");  // the marks pass their limit here
+    ASSERT_EQ(d.事记列表.size(), JiaShiData::事记上限);
+    JiaShiData 另;
+    for (int i = 0; i < 3; ++i) 另.新增族人().名称 = "钱";
+    另.记录事件({月, 7, 1, 1, 1});
+    ASSERT_TRUE(d.读入(另.写出()));
+    月月比(20, "after a read");
+    d.重置();
+    月月比(20, "after a fresh start");
+}
+
 TEST(JiaShiDataTest, DamagedFilesAreRefusedAndLeaveTheChronicleAsItWas) {
     JiaShiData small;
     族人属性& p = small.新增族人();

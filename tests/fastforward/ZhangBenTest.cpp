@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Text.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -135,6 +136,55 @@ TEST_F(ZhangBenTest, TheAutomationIsCountedFromWhatItsRulesDid) {
     EXPECT_EQ(z().本年.学业点数, 7);
     EXPECT_EQ(z().本年.钱庄利息, 50);
     EXPECT_EQ(z().本年.合计().铜钱入, 0) << "interest goes to the deposit, not the purse";
+}
+
+// The every-turn save writes the ledger and the chronicle from parts they keep encoded between
+// months. Through new years, a fast-forward, a succession, a load of an older month and a new game,
+// each file the save leaves must be what holders that never wrote make of the same state.
+TEST_F(ZhangBenTest, EverySaveWritesTheBooksAndTheChronicleAsHoldersThatNeverWroteWould) {
+    Game 新(s.services());
+    const auto 比 = [&](const char* 段, int 月) {
+        const int32_t 档 = g.cunDangManager.操作档号;
+        const auto 存的 = [&](std::string_view 前缀) {
+            return s.storage.read(text::连接("Config/", 前缀, 档)).value_or("(none)");
+        };
+        auto& 账 = 新.zhangBenData;
+        账.重置();
+        账.本年 = z().本年;
+        账.上年 = z().上年;
+        账.上次快进 = z().上次快进;
+        EXPECT_EQ(存的("ledger_"), 账.写出()) << 段 << " month " << 月;
+        auto& 史 = 新.jiaShiData;
+        史.重置();
+        史.族人列表 = g.jiaShiData.族人列表;
+        史.当前家主 = g.jiaShiData.当前家主;
+        for (const auto& m : g.jiaShiData.月样()) 史.记录月样(m);
+        史.事记列表 = g.jiaShiData.事记列表;
+        史.待产列表 = g.jiaShiData.待产列表;
+        EXPECT_EQ(存的("chronicle_"), 史.写出()) << 段 << " month " << 月;
+    };
+    const auto 月月 = [&](int n, const char* 段) {
+        for (int i = 0; i < n; ++i) {
+            if (i % 3 == 0) 买粮("20");
+            g.playerData.设置玩家粮食(100000);
+            g.playerData.设置玩家健康值(100);
+            turn();
+            比(段, i);
+        }
+    };
+    月月(14, "a year");
+    z().开始快进();
+    月月(3, "fast-forward");
+    z().结束快进();
+    月月(2, "after it");
+    继承();
+    月月(13, "the heir's");
+    g.cunDangManager.读取存档(1);  // the slot as the last save left it, then on from there
+    月月(3, "after a load");
+    newGame("钱", "多");
+    press("保存手动存档_2");  // slot 1 holds another life; this one goes on in slot 2
+    ASSERT_EQ(g.cunDangManager.操作档号, 2);
+    月月(13, "a new game");
 }
 
 TEST_F(ZhangBenTest, TheBookSurvivesASaveAndADamagedFileStartsFresh) {
