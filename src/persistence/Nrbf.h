@@ -70,6 +70,7 @@ class 存档写出器 {
     size_t 长度 = 0;
     std::vector<值片> 值片表;
     std::array<uint32_t, 25> 片起{};
+    std::vector<uint32_t> 长文本;  // the long texts' places in 值片表
     std::array<size_t, 24> 大小{};
     size_t 推送次数处 = 0;  // where the bonus-video counter sits in the root
     bool 有布局 = false;

@@ -120,6 +120,9 @@ constexpr size_t 后续记录头 = 1 + 4 + 4;
 // A list's backing array before its references: record type, id, array kind, rank and length.
 constexpr size_t 数组头 = 1 + 4 + 1 + 4 + 4;
 
+// A text this long is copied into a handed buffer once, with the values, and not with the rest.
+constexpr size_t 长文本字节 = 256;
+
 // A record in the file is its members one after another, each as its bytes in memory (the file is
 // little-endian, as every machine the game runs on is) but for its strings. So a record kind is walked
 // as a few pieces: a run of members that lie back to back in memory too, copied in one go, or a string.
@@ -300,22 +303,30 @@ std::string_view 存档写出器::写出(const 存档引用& 存档) {
 }
 
 // A buffer that has been out of our hands is written over whole: the writer's own file is copied in
-// (one run of sequential stores, where the buffer's old bytes are never looked at) and the values
-// stored over it, so its own copy is not touched on the every-turn save.
+// (runs of sequential stores, where the buffer's old bytes are never looked at) and the values stored
+// over it, so its own copy is not touched on the every-turn save. Long texts (a life story grows to
+// tens of kilobytes) are left out of the copy, since their bytes are stored with the values anyway.
 void 存档写出器::写出到(const 存档引用& 存档, std::string& 缓冲) {
     const 列表组 列表 = 借(存档);
-    const auto 抄入 = [&] {
-        // A buffer too small for the file is given room to spare: the buffers a storage hands back
-        // take turns, and a growing game would otherwise grow each of them again.
-        if (缓冲.capacity() < 长度) 缓冲.reserve(长度 + 长度 / 4);
-        缓冲.assign(自有缓冲.data(), 长度);
-    };
+    // A buffer too small for the file is given room to spare: the buffers a storage hands back take
+    // turns, and a growing game would otherwise grow each of them again.
+    if (缓冲.capacity() < 长度) 缓冲.reserve(长度 + 长度 / 4);
     if (同布局(列表)) {
-        抄入();
-        if (填值(列表, 存档.推送次数, 缓冲.data())) return;
+        缓冲.resize(长度);
+        char* const 头 = 缓冲.data();
+        const char* const 本 = 自有缓冲.data();
+        size_t 起 = 0;
+        for (uint32_t k : 长文本) {
+            const 值片& e = 值片表[k];
+            std::memcpy(头 + 起, 本 + 起, e.目标 - 起);
+            起 = e.目标 + e.长;
+        }
+        std::memcpy(头 + 起, 本 + 起, 长度 - 起);
+        if (填值(列表, 存档.推送次数, 头)) return;
     }
     整写(列表, 存档.推送次数);
-    抄入();
+    if (缓冲.capacity() < 长度) 缓冲.reserve(长度 + 长度 / 4);
+    缓冲.assign(自有缓冲.data(), 长度);
 }
 
 存档写出器::列表组 存档写出器::借(const 存档引用& 存档) {
@@ -368,6 +379,7 @@ void 存档写出器::整写(const 列表组& 列表, int32_t 推送次数) {
     for (size_t i = 0; i < 存档列表数; ++i) 片数 += 列表[i].数 * t.类[i].段表.size();
     值片表.resize(片数);
     值片* 片 = 值片表.data();
+    长文本.clear();
 
     // The opening part: the root and the lists, then the lists' backing arrays. The part before the
     // arrays is the same for every save but for the lists' lengths and the counter, so once in the
@@ -433,6 +445,7 @@ void 存档写出器::整写(const 列表组& 列表, int32_t 推送次数) {
                 w.字节(BinaryObjectString);
                 w.整数32(文本号++);
                 w.p = 放长度(w.p, s.size());
+                if (s.size() >= 长文本字节) 长文本.push_back(static_cast<uint32_t>(片 - 值片表.data()));
                 *片++ = {源, static_cast<uint32_t>(w.p - b.data()), static_cast<uint32_t>(s.size()), true};
                 w.片段(s);
             }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -76,7 +77,12 @@ TEST(SaveWriter, AKeptWriterFollowsEveryChangeOfTheRecord) {
                 std::string& b = 缓冲[次++ % 3];
                 写出器.写出到(引用存档(存档), b);
                 ASSERT_EQ(b, 应);
-                b.replace(b.size() / 2, 3, "\x01\x02\x03");  // what the storage hands back is not ours
+                // What the storage hands back is not ours: any bytes, any length.
+                if (次 % 2) {
+                    std::fill(b.begin(), b.end(), '\x5A');
+                } else {
+                    b.resize(b.size() / 2);
+                }
             }
             ASSERT_EQ(写出器.写出(引用存档(存档)), 写出存档(存档));
         }
