@@ -6,10 +6,8 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "persistence/Nrbf.h"
@@ -279,6 +277,7 @@ void 登记(类表& t) {
         w.整数32(0);
         w.整数32(0);  // _version, the list's modification count; nothing reads it
     }
+    assert(w.p <= s.data() + s.size());
     s.resize(static_cast<size_t>(w.p - s.data()));
     return t;
 }
