@@ -25,6 +25,19 @@ void BM_写出存档(benchmark::State& state) {
 }
 BENCHMARK(BM_写出存档)->Unit(benchmark::kMicrosecond);
 
+// The same save when a list changed its length since the last one, as in a month that brought a new
+// offer of land or a birth: every save here is written whole.
+void BM_写出存档_长度已变(benchmark::State& state) {
+    const SaveManager 存档 = 存档样本::大存档();
+    SaveManager 少一 = 存档;
+    少一.家族成员列表.pop_back();
+    const 存档引用 引用[] = {persistence::引用存档(存档), persistence::引用存档(少一)};
+    persistence::存档写出器 写出器;
+    size_t k = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(写出器.写出(引用[++k & 1]).data());
+}
+BENCHMARK(BM_写出存档_长度已变)->Unit(benchmark::kMicrosecond);
+
 void BM_读入存档(benchmark::State& state) {
     const std::string 字节 = persistence::写出存档(存档样本::大存档());
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persistence/SaveManager.h"
 
@@ -27,36 +28,53 @@ struct 读档结果 {
     explicit operator bool() const { return 存档.has_value(); }
 };
 
-// Writes saves, one after another, into a buffer of its own that it keeps: one writer lives as long
-// as the game, so the save at the end of every turn allocates nothing and rewrites only what can have
-// changed since the last one.
+// Writes saves, one after another. One writer lives as long as the game and keeps its own copy of the
+// file it wrote last: while no list changed its length and no text its byte count, the next save only
+// stores the values over that copy, and the class names, member names and every other structural
+// byte stay as they are.
 class 存档写出器 {
   public:
     // The file's bytes for this state, valid until the next call.
     std::string_view 写出(const 存档引用& 存档);
     // The same bytes into `缓冲`, which then holds exactly the file: a buffer handed on to a storage
-    // that keeps it, and another handed back for the next save. Whatever opening part a buffer holds
-    // is checked against the one last written, and written again only where it differs.
+    // that keeps it, and another handed back for the next save. Whatever such a buffer holds is never
+    // relied on; the file is copied over it from the writer's own.
     void 写出到(const 存档引用& 存档, std::string& 缓冲);
 
-    using 列表大小 = std::array<int32_t, 24>;
-
   private:
-    // Writes into `缓冲`, sized to the file (its own buffer only ever grows); the file's length.
-    size_t 写入(const 存档引用& 存档, std::string& 缓冲);
-    // The opening part made whole for these list lengths, or changed from the last lengths to these.
-    void 写前段(const 列表大小& 大小);
-    void 改前段(const 列表大小& 大小);
-    void 写数组(const 列表大小& 大小, size_t 起);
+    struct 列表视图 {
+        const char* 数据;
+        size_t 数;
+    };
+    using 列表组 = std::array<列表视图, 24>;
+    // Where one value of the last state sits in the file: `长` bytes copied as they are in memory (the
+    // file is little-endian, as the records are), `源` bytes into its list's records; or the bytes of
+    // the text whose std::string sits there, which must still be `长` bytes long.
+    struct 值片 {
+        uint32_t 源;
+        uint32_t 目标;
+        uint32_t 长;
+        bool 文本;
+    };
+    static 列表组 借(const 存档引用& 存档);
+    // Whether the file for these lists has the last one's layout as far as their lengths tell.
+    bool 同布局(const 列表组& 列表) const;
+    bool 填值(const 列表组& 列表, int32_t 推送次数, char* 头) const;
+    void 整写(const 列表组& 列表, int32_t 推送次数);
 
+    // While 有布局, 自有缓冲's first 长度 bytes have the layout of the file last written, for lists 大小
+    // long, and 值片表 says where its values sit, list by list (片起[i] to 片起[i + 1]); its values are
+    // the last state's only where it was written for 写出, not for 写出到. Nothing is kept of the
+    // records it was written from but their lengths.
     std::string 自有缓冲;
-    // The opening part for the list lengths last written (its counter aside), and where in it each
-    // list's length and each list's array sit.
-    std::string 前段;
-    列表大小 前段大小{};
-    std::array<uint32_t, std::tuple_size_v<列表大小>> 长度处{}, 数组处{};
-    size_t 推送次数处 = 0;      // where the bonus-video counter sits in the root
-    bool 自有前段照旧 = false;  // its own buffer opens with 前段 as it stands
+    size_t 长度 = 0;
+    std::vector<值片> 值片表;
+    std::array<uint32_t, 25> 片起{};
+    std::vector<uint32_t> 长文本;  // the long texts' places in 值片表
+    std::array<size_t, 24> 大小{};
+    size_t 推送次数处 = 0;  // where the bonus-video counter sits in the root
+    bool 有布局 = false;
+    bool 有前部 = false;  // 自有缓冲 opens with the root and the lists, whatever their lengths
 };
 
 // The same bytes for a whole save record, in a string of their own.
