@@ -70,18 +70,11 @@ struct 游标 {
     char* p;
 
     [[gnu::always_inline]] void 字节(uint8_t b) { *p++ = static_cast<char>(b); }
-    // Little-endian in the file. On a little-endian machine (every one the game runs on) the value is
-    // copied as it is, one store.
-    template <class T>
-    [[gnu::always_inline]] void 小端(T u) {
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(p, &u, sizeof u);
-        } else {
-            for (size_t i = 0; i < sizeof u; ++i) p[i] = static_cast<char>(u >> (8 * i));
-        }
-        p += sizeof u;
+    // Little-endian in the file, as in memory (the writer requires it, below): one store.
+    [[gnu::always_inline]] void 整数32(int32_t v) {
+        std::memcpy(p, &v, sizeof v);
+        p += sizeof v;
     }
-    [[gnu::always_inline]] void 整数32(int32_t v) { 小端(static_cast<uint32_t>(v)); }
     void 片段(std::string_view s) { p = 放片段(p, s); }
     void 文本(std::string_view s) { p = 放片段(放长度(p, s.size()), s); }
     [[gnu::always_inline]] void 引用(int32_t 号) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "web/WebGame.h"
 
@@ -43,13 +44,12 @@ EMSCRIPTEN_KEEPALIVE void jn_file_picked(WebSaveFiles* target, const char* data,
     target->picked(std::string(data, size));
 }
 
-// The guide's text fetched from the site, in memory the page allocated and frees after the call, or
-// null when the fetch failed. `target` is the guide service that asked (web/platform.js forgets it
-// when the game ends); the bytes are copied before the game sees them.
+// The guide's text fetched from the site, copied by the page into memory it allocated and frees after
+// the call (the label it goes into keeps a copy of its own), or null when the fetch failed. `target` is
+// the guide service that asked (web/platform.js forgets it when the game ends).
 EMSCRIPTEN_KEEPALIVE void jn_guide_arrived(WebGuide* target, const char* data, uint32_t size) {
     if (!data) return target->arrived(std::nullopt);
-    const std::string copy(data, size);
-    target->arrived(copy);
+    target->arrived(std::string_view(data, size));
 }
 
 EMSCRIPTEN_KEEPALIVE void jn_slide(WebGame* game, uint32_t id, double value) { game->slide(id, value); }
