@@ -68,6 +68,7 @@
   // the game's screens); 重新载入 lets the new build take over and opens it. The browser looks for a
   // new build when a page is opened; a page kept open looks when it is shown again, and every hour.
   function offerUpdates(registration) {
+    if (!registration) return; // a browser that keeps service workers out (the tests' default)
     const sw = navigator.serviceWorker;
     let offered = false;
     const offer = () => {

@@ -40,8 +40,16 @@ async function auditPage(page) {
   }
   if (!layers || audit.seen.has(layers)) return;
   audit.seen.add(layers);
+  // A press that opens another page (重新载入, say) leaves nothing to judge: the next page is judged.
+  const navigated = (e) => {
+    if (!/Execution context was destroyed/.test(String(e))) throw e;
+    audit.seen.delete(layers);
+    return null;
+  };
   // Put in as the tools put a script in, which the page's policy (no eval) leaves alone.
-  if (!(await page.evaluate(() => !!window.axe))) await page.evaluate(axeSource + '\n;0');
+  const hasAxe = await page.evaluate(() => !!window.axe).catch(navigated);
+  if (hasAxe === null) return;
+  if (!hasAxe && (await page.evaluate(axeSource + '\n;0').catch(navigated)) === null) return;
   const faults = await page.evaluate(async () => {
     // Sheets rise and prompts pop in: judge the colours once they stand still.
     const still = Promise.all(document.getAnimations().map((a) => a.finished.catch(() => {})));
@@ -114,7 +122,8 @@ async function auditPage(page) {
       }
     }
     return faults;
-  });
+  }).catch(navigated);
+  if (!faults) return;
   for (const f of faults) audit.faults.push({ layers, ...f });
 }
 
