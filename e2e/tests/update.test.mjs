@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startServer } from '../serve.mjs';
-import { closeSaveSlots, expect, fillCreation, finishTurn, node, prompt, test as base } from './fixtures.mjs';
+import { closeSaveSlots, expect, fillCreation, finishTurn, node, prompt, screenshot, test as base } from './fixtures.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const siteA = path.resolve(here, '../../build/web/site');
@@ -91,6 +91,7 @@ test('an open page keeps its own build after a new one arrives, and reloads into
   await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
   await page.waitForTimeout(500);
   await expect(bar(page)).toHaveCount(1);
+  await screenshot(other, 'update-ready');
 
   // The first page lets B in and opens it.
   await reload(page).click();
