@@ -2,6 +2,9 @@
 // listens on the loopback address unless told otherwise, picks a free port when given 0, and with gzip
 // on sends what compresses gzip-encoded: the build's precompressed copy (name.gz) when there is one,
 // compressed on the fly otherwise, so the benchmark measures what a real server would transfer.
+// Every answer carries the headers a host of the game should send (the README lists them): a
+// Content-Security-Policy that lets the page run only its own files (and compile its WebAssembly),
+// with no inline script or style, no plug-ins, no framing and no form posts.
 import { createReadStream, promises as fs } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -19,10 +22,28 @@ const TYPES = {
   '.png': 'image/png',
   '.txt': 'text/plain; charset=utf-8',
 };
+export const SECURITY_HEADERS = {
+  'Content-Security-Policy': [
+    "default-src 'self'",
+    "script-src 'self' 'wasm-unsafe-eval'",
+    "style-src 'self'",
+    // data: is the tab's empty icon until the real one is set; blob: the tree drawn into a PNG.
+    "img-src 'self' data: blob:",
+    "connect-src 'self'",
+    "worker-src 'self'",
+    "manifest-src 'self'",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "frame-ancestors 'none'",
+    "form-action 'none'",
+  ].join('; '),
+  'X-Content-Type-Options': 'nosniff',
+  'Referrer-Policy': 'no-referrer',
+};
 const COMPRESSIBLE = new Set(['.html', '.js', '.css', '.wasm', '.json', '.webmanifest', '.svg', '.txt']);
 
 export function startServer({ root, port = 0, host = '127.0.0.1', gzip = false }) {
-  const base = path.resolve(root);
+  let base = path.resolve(root);
   // What went over the wire: body bytes as sent (compressed when gzip is on), by path.
   const sent = new Map();
   const counter = (key) =>
@@ -33,10 +54,12 @@ export function startServer({ root, port = 0, host = '127.0.0.1', gzip = false }
       },
     });
   const server = http.createServer(async (req, res) => {
+    for (const [name, value] of Object.entries(SECURITY_HEADERS)) res.setHeader(name, value);
     try {
       const url = new URL(req.url, 'http://localhost');
-      let file = path.resolve(base, '.' + decodeURIComponent(url.pathname));
-      if (file !== base && !file.startsWith(base + path.sep)) {
+      const folder = base; // one answer comes from one folder, even when it is switched meanwhile
+      let file = path.resolve(folder, '.' + decodeURIComponent(url.pathname));
+      if (file !== folder && !file.startsWith(folder + path.sep)) {
         res.writeHead(403).end();
         return;
       }
@@ -86,6 +109,11 @@ export function startServer({ root, port = 0, host = '127.0.0.1', gzip = false }
         url: `http://${host}:${actual}/`,
         sent,
         close: () => new Promise((r) => server.close(r)),
+        // Serves another folder from now on: a test's way of putting a new build of the site in
+        // place of the one a page was opened from.
+        serveFrom: (dir) => {
+          base = path.resolve(dir);
+        },
       });
     });
   });

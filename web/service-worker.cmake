@@ -1,18 +1,12 @@
-# Writes the site's service worker from its template: the files to cache when it is installed, those to
-# cache when they are first fetched, and a version that changes whenever any of them does.
-# Run as: cmake -DSITE=dir -DTEMPLATE=sw.js.in -DFILES=a;b -DLATER=c;d [-DOUT=file] -P this
+# Writes the site's service worker from its template: the files to keep when it is installed and a
+# version that changes whenever any of them does.
+# Run as: cmake -DSITE=dir -DTEMPLATE=sw.js.in -DFILES=a;b [-DOUT=file] -P this
 # (OUT is where the worker is written, SITE/sw.js unless given).
 if(NOT OUT)
   set(OUT ${SITE}/sw.js)
 endif()
 set(digests "")
 set(list "")
-set(later "")
-foreach(f ${LATER})
-  file(SHA256 ${SITE}/${f} d)
-  string(APPEND digests "${f}:${d}\n")
-  string(APPEND later "  './${f}',\n")
-endforeach()
 foreach(f ${FILES})
   file(SHA256 ${SITE}/${f} d)
   string(APPEND digests "${f}:${d}\n")
@@ -24,5 +18,4 @@ endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 JN_CACHE_VERSION)
 set(JN_CACHE_FILES "  './',\n${list}")
-set(JN_CACHE_LATER "${later}")
 configure_file(${TEMPLATE} ${OUT} @ONLY)

@@ -147,7 +147,7 @@ function(jn_minified kind source file)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     VERBATIM)
 endfunction()
-foreach(f index.html:page style.css:style renderer.js:script chronicle.js:module chronicle.css:style)
+foreach(f index.html:page early.js:script style.css:style renderer.js:script chronicle.js:module chronicle.css:style)
   string(REPLACE ":" ";" f ${f})
   list(GET f 0 file)
   list(GET f 1 kind)
@@ -196,22 +196,26 @@ add_custom_command(OUTPUT ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png
 list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/icon-192.png ${JN_SITE}/icon-512.png)
 
 # The service worker names every file of the site and a version made from their contents, so a new
-# build replaces the cached copy as a whole and an old page never mixes with a new game.
-# The home-screen icons are only asked for when the game is installed, so they are not part of the first
-# load: they are kept in the cache the first time the browser fetches them.
-set(JN_CACHED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg guide.txt chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
-set(JN_CACHED_LATER icon-192.png icon-512.png)
+# build is a cache of its own and an old page never mixes with a new game. Every file the page may ask
+# for is kept when the worker is installed, those it asks for late too (the chart's module and library,
+# the guide's text, the home-screen icons): the list is the site's own, so a file added to the site is
+# kept offline without a second list to remember.
+set(JN_CACHED game.js game.wasm)
+foreach(f ${JN_SITE_OUTPUTS})
+  file(RELATIVE_PATH f ${JN_SITE} ${f})
+  list(APPEND JN_CACHED ${f})
+endforeach()
 # It is written readable into the build tree, then shrunk into the site like the page's other scripts.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${JN_SITE} -DTEMPLATE=${JN_WEB}/sw.js.in "-DFILES=${JN_CACHED}"
-    "-DLATER=${JN_CACHED_LATER}" -DOUT=${CMAKE_BINARY_DIR}/sw.js -P ${JN_WEB}/service-worker.cmake
+    -DOUT=${CMAKE_BINARY_DIR}/sw.js -P ${JN_WEB}/service-worker.cmake
   DEPENDS ${JN_SITE_OUTPUTS} jinnian_web ${JN_WEB}/sw.js.in ${JN_WEB}/service-worker.cmake
   VERBATIM)
 jn_minified(script ${CMAKE_BINARY_DIR}/sw.js sw.js)
 
 # A gzip copy beside every file that compresses, for servers that send them as they are (./play does):
 # a phone on the network then loads about a third of the bytes.
-set(JN_COMPRESSED index.html style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js guide.txt
+set(JN_COMPRESSED index.html early.js style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js guide.txt
   chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
 set(JN_COMPRESSED_OUTPUTS)
 foreach(f ${JN_COMPRESSED})

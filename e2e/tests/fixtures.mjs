@@ -1,7 +1,8 @@
 // What every browser test shares: the game's nodes found by their names, a new life in a few lines,
-// screenshots for people to look at, and three guards — the page never reaches past the test server,
-// a test fails on any script error or browser pop-up (alert) the page raises, and every screen a test
-// opens is checked with axe-core for serious or critical accessibility faults.
+// screenshots for people to look at, and four guards — the page never reaches past the test server,
+// a test fails on any script error or browser pop-up (alert) the page raises and on anything the
+// server's Content-Security-Policy refuses, and every screen a test opens is checked with axe-core
+// for serious or critical accessibility faults.
 import { rewritePlayer } from '../save-patch.mjs';
 import { test as base, expect } from '@playwright/test';
 import { mkdirSync, readFileSync } from 'node:fs';
@@ -39,8 +40,17 @@ async function auditPage(page) {
   }
   if (!layers || audit.seen.has(layers)) return;
   audit.seen.add(layers);
-  const faults = await page.evaluate(async (source) => {
-    if (!window.axe) new Function(source)();
+  // A press that opens another page (重新载入, say) leaves nothing to judge: the next page is judged.
+  const navigated = (e) => {
+    if (!/Execution context was destroyed/.test(String(e))) throw e;
+    audit.seen.delete(layers);
+    return null;
+  };
+  // Put in as the tools put a script in, which the page's policy (no eval) leaves alone.
+  const hasAxe = await page.evaluate(() => !!window.axe).catch(navigated);
+  if (hasAxe === null) return;
+  if (!hasAxe && (await page.evaluate(axeSource + '\n;0').catch(navigated)) === null) return;
+  const faults = await page.evaluate(async () => {
     // Sheets rise and prompts pop in: judge the colours once they stand still.
     const still = Promise.all(document.getAnimations().map((a) => a.finished.catch(() => {})));
     await Promise.race([still, new Promise((r) => setTimeout(r, 1000))]);
@@ -112,7 +122,8 @@ async function auditPage(page) {
       }
     }
     return faults;
-  }, axeSource);
+  }).catch(navigated);
+  if (!faults) return;
   for (const f of faults) audit.faults.push({ layers, ...f });
 }
 
@@ -137,7 +148,16 @@ export const test = base.extend({
       (url) => url.origin !== origin,
       (route) => route.fulfill({ status: 200, contentType: 'text/html', body: '<!doctype html><title>link</title>' }),
     );
+    // The page runs under the policy the server sends; whatever it refuses is a fault of the page.
+    const refused = [];
+    await context.exposeBinding('jnPolicyRefused', (_source, what) => refused.push(what));
+    await context.addInitScript(() =>
+      addEventListener('securitypolicyviolation', (e) =>
+        window.jnPolicyRefused(`${e.effectiveDirective}: ${e.blockedURI || 'inline'} (${e.sourceFile || location.href}:${e.lineNumber})`),
+      ),
+    );
     await use(context);
+    expect(refused, 'what the Content-Security-Policy refused').toEqual([]);
   },
   page: async ({ page }, use) => {
     const problems = [];

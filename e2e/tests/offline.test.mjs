@@ -1,9 +1,18 @@
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { appVersion, expect, expectText, node, test } from './fixtures.mjs';
 
-const guide = readFileSync(path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../src/core/guide.txt'), 'utf8');
+const here = path.dirname(fileURLToPath(import.meta.url));
+const guide = readFileSync(path.resolve(here, '../../src/core/guide.txt'), 'utf8');
+
+// Every file of the built site the page can ask for: not the worker itself, nor the compressed copies
+// and source maps (the same files over the wire, and the browser's tools' own); the page is '/'.
+const site = path.resolve(here, '../../build/web/site');
+const siteFiles = readdirSync(site, { recursive: true })
+  .filter((f) => statSync(path.join(site, f)).isFile() && !/\.(gz|map)$/.test(f) && f !== 'sw.js')
+  .map((f) => (f === 'index.html' ? '/' : '/' + f.split(path.sep).join('/')))
+  .sort();
 
 test.use({ serviceWorkers: 'allow' });
 
@@ -15,9 +24,9 @@ test('after one visit the game starts without a network, installable with its ma
     const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('jinnian-')));
     return (await cache.keys()).map((r) => new URL(r.url).pathname);
   });
-  expect(cached).toEqual(
-    expect.arrayContaining(['/', '/game.js', '/game.wasm', '/renderer.js', '/style.css', '/icon.svg', '/guide.txt']),
-  );
+  // All of it, the home-screen icons and what the page fetches late (the chart, the guide) included.
+  expect(cached.sort()).toEqual(siteFiles);
+  expect(siteFiles).toEqual(expect.arrayContaining(['/early.js', '/icon-192.png', '/icon-512.png', '/chronicle.js']));
   // The tab's icon is linked with the offline copy, once the start screen has stood for a moment.
   await expect(page.locator('head link[rel="icon"]')).toHaveAttribute('href', 'icon.svg');
 
