@@ -23,6 +23,8 @@ const std::string& WebGame::frame(double nowMs) {
 ui::Node* WebGame::live(uint32_t id, ui::Kind kind) {
     ui::Node* n = game_.ui().byId(id);
     if (!n || n->kind() != kind || n->inTemplate() || !n->shown()) return nullptr;
+    // Once another tab has the saves, only the sheet that says so takes input: no turn, no purchase.
+    if (!game_.cunDangManager.接受输入(*n)) return nullptr;
     return n;
 }
 

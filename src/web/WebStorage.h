@@ -31,6 +31,12 @@ class WebStorage final : public platform::Storage {
     // memory, and only the copy goes to IndexedDB.
     bool copyAtomically(std::string_view from, std::string_view to) override;
 
+    // Each batch is the writes of one turn of the page's work, sent to IndexedDB in one transaction.
+    uint64_t writeBatch() const override;
+    BatchState batchState(uint64_t batch) const override;
+    bool lasting() const override { return persistent_; }
+    bool answeredLate() const override;
+
     State state() const override;
     uint32_t failedStreaks() const override;
     bool mayBeCleared() const override;
