@@ -112,9 +112,13 @@ Module['preRun'] = Module['preRun'] || [];
       }
       return out;
     };
+    // Reached by name: the optimiser that shrinks this file knows nothing of localStorage.
+    var store = function () {
+      return self['localStorage'];
+    };
     var remove = function () {
       try {
-        localStorage.removeItem(key);
+        store()['removeItem'](key);
       } catch (ignored) {}
     };
     return {
@@ -140,7 +144,7 @@ Module['preRun'] = Module['preRun'] || [];
           ops.push([full, entry['mode'], +entry['timestamp'], at]);
         });
         try {
-          localStorage.setItem(key, mark + JSON.stringify([ops, sizes]) + '\n' + parts.join(''));
+          store()['setItem'](key, mark + JSON.stringify([ops, sizes]) + '\n' + parts.join(''));
         } catch (e) {
           // An older journal left in its place would bring back files this one replaces.
           remove();
@@ -149,15 +153,15 @@ Module['preRun'] = Module['preRun'] || [];
       // Once everything it held has committed; a journal another tab wrote since is left alone.
       clear: function () {
         try {
-          var text = localStorage.getItem(key);
-          if (text !== null && text.lastIndexOf(mark, 0) === 0) localStorage.removeItem(key);
+          var text = store()['getItem'](key);
+          if (text !== null && text.lastIndexOf(mark, 0) === 0) store()['removeItem'](key);
         } catch (ignored) {}
       },
       // [full path, record or null to delete] of every record the journal holds, or null for none.
       read: function () {
         var text = null;
         try {
-          text = localStorage.getItem(key);
+          text = store()['getItem'](key);
         } catch (ignored) {}
         if (!text) return null;
         try {
