@@ -296,6 +296,14 @@ Module['preRun'] = Module['preRun'] || [];
       });
       // For the browser tests: a page that sets this sees the database refuse its writes.
       if (self['jnFailStorageWrites']) tx.abort();
+      // ... and with this one the transaction never commits while the page lives, as when the page
+      // goes away before the browser got to it.
+      if (self['jnHoldStorageWrites']) {
+        var hold = function () {
+          store.count().onsuccess = hold;
+        };
+        hold();
+      }
     } catch (e) {
       if (tx) {
         try {

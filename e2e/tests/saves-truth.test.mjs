@@ -19,6 +19,13 @@ import {
 
 const journalKey = 'jinnian-saves-journal';
 
+// Every other time the database is kept from committing what the page gives it until the page is
+// gone, as a browser does with a transaction still running when a tab closes; the other times the
+// reload races the commit.
+async function holdWritesOnEvenRounds(page, round) {
+  if (round % 2 === 0) await page.evaluate(() => (self.jnHoldStorageWrites = true));
+}
+
 async function newLifeInSlot(page, slot) {
   await openCreation(page);
   await fillCreation(page, { surname: '吴', name: '真' });
@@ -61,6 +68,7 @@ test('a reload the instant after 保存 keeps the save, every time', async ({ pa
     await node(slots, '控制存档界面显示').click();
     await finishTurn(page);
     const date = await node(page, '游戏界面_日期显示').textContent();
+    await holdWritesOnEvenRounds(page, i);
     await node(page, '游戏中存档').click();
     await reloadAndLoad(page, 1);
     await expectText(node(page, '游戏界面_日期显示'), date);
@@ -73,6 +81,7 @@ test('a reload the instant after 保存 keeps the save, every time', async ({ pa
 test('a reload the instant after a month with its automatic save keeps that month, every time', async ({ page }) => {
   await newLifeInSlot(page, 1);
   for (let i = 0; i < 5; ++i) {
+    await holdWritesOnEvenRounds(page, i);
     await finishTurn(page);
     const date = await node(page, '游戏界面_日期显示').textContent();
     const copper = await node(page, '游戏界面_铜钱显示').textContent();
@@ -89,6 +98,7 @@ test('a reload the instant after saving the stop rules keeps them, every time', 
   for (let i = 0; i < 5; ++i) {
     await node(node(page, '游戏界面_快进区'), '控制快进设置界面显示').click();
     await floor.fill(String(1001 + i));
+    await holdWritesOnEvenRounds(page, i);
     await node(settings, '快进设置界面_保存').click();
     await reloadAndLoad(page, 1);
     await node(node(page, '游戏界面_快进区'), '控制快进设置界面显示').click();
