@@ -494,9 +494,10 @@ void CunDangManager::每帧逻辑() {
     }
     if (!已提示重新载入 && storage.answeredLate()) {
         已提示重新载入 = true;
-        g.tiShiManager.打开提示("存档的数据库现在有了响应。重新载入此页后，存档就能长期保存；"
-                                "此页中没有导出的进度不会保留。现在重新载入吗？",
-                                [this] { g.services.app.reload(); });
+        g.tiShiManager.打开提示(
+            "存档的数据库现在有了响应。重新载入此页后，存档就能长期保存；"
+            "此页中没有导出的进度不会保留。现在重新载入吗？",
+            [this] { g.services.app.reload(); });
     }
     刷新存档状态显示();
 }
@@ -593,7 +594,7 @@ void CunDangManager::刷新存档状态显示() {
     if (state == State::TakenOver) return;
     if (!storage.lasting()) return 存档状态显示->setText("不会保存");
     if (!本局已存档) return;
-    存档状态显示->setText(上次写入失败 || state == State::Failed         ? "存档失败"
+    存档状态显示->setText(上次写入失败 || state == State::Failed      ? "存档失败"
                           : !待存储.empty() || state == State::Saving ? "正在存档…"
-                                                                       : "已存档");
+                                                                      : "已存档");
 }

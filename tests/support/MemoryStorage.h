@@ -131,9 +131,7 @@ class MemoryStorage final : public platform::Storage {
         replace(at(to), std::move(shared));
         return true;
     }
-    State state() const override {
-        return shownState == State::Saved && open_ ? State::Saving : shownState;
-    }
+    State state() const override { return shownState == State::Saved && open_ ? State::Saving : shownState; }
     uint32_t failedStreaks() const override { return streaks; }
     bool mayBeCleared() const override { return clearable; }
 
