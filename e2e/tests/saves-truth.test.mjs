@@ -112,6 +112,23 @@ test('a reload the instant after saving the stop rules keeps them, every time', 
   await expect(settings).toBeHidden();
 });
 
+test('a journal that does not fit in localStorage is left out and the save still reaches the database', async ({ page }) => {
+  await page.addInitScript((key) => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (name, value) {
+      if (name === key) throw new DOMException('full', 'QuotaExceededError');
+      return setItem.call(this, name, value);
+    };
+  }, journalKey);
+  await newLifeInSlot(page, 1);
+  await finishTurn(page);
+  const date = await node(page, '游戏界面_日期显示').textContent();
+  await node(page, '游戏中存档').click();
+  await expect(toasts(page).last()).toHaveText('存档保存成功！');
+  await reloadAndLoad(page, 1);
+  await expectText(node(page, '游戏界面_日期显示'), date);
+});
+
 test('a refused write is never called a success and fails each save the player asked for', async ({ page }) => {
   await newLifeInSlot(page, 1);
   await saved(page);
