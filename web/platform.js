@@ -94,6 +94,10 @@ mergeInto(LibraryManager.library, {
   jn_js_storage_persistent: function () {
     return Module['jnStoragePersistent'] ? 1 : 0;
   },
+  // The database was there but did not answer in time, so the game started without it.
+  jn_js_storage_timed_out: function () {
+    return Module['jnStorageTimedOut'] ? 1 : 0;
+  },
   // The size of a file, or -1 when there is no such file; jn_js_storage_read then copies it out.
   jn_js_storage_size: function (path, length) {
     var bytes = Module['jnStore'].file(Module['jnStore'].path(path, length));

@@ -476,9 +476,11 @@ Module['preRun'] = Module['preRun'] || [];
   // a few seconds after the page began, it starts without lasting saves and says so.
   setTimeout(
     function () {
+      if (finished) return;
+      Module['jnStorageTimedOut'] = true;
       done(null);
     },
-    Math.max(0, 4000 - (self.performance ? performance.now() : 0)),
+    Math.max(0, 3500 - (self.performance ? performance.now() : 0)),
   );
   early['db'].then(
     function (db) {

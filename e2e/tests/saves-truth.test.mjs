@@ -184,6 +184,7 @@ test('a database that never answers still lets the game start within 5 s, withou
   await page.goto('/?seed=20240601');
   await expect(node(page, '开始界面')).toBeVisible({ timeout: Math.max(1, 5000 - (Date.now() - start)) });
   const notice = page.locator('[data-node="系统提示框"]');
+  await expect(notice).toContainText('存档数据库没有响应');
   await expect(notice).toContainText('关闭页面后存档不会保留');
   await expect(page.locator('html')).toHaveAttribute('data-storage', 'off');
   await node(notice, '关闭').click();

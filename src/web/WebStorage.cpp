@@ -6,6 +6,7 @@
 // each call that changes a file or folder also sends it on to IndexedDB.
 extern "C" {
 int jn_js_storage_persistent();
+int jn_js_storage_timed_out();
 // The size of the file at this path, or -1 when there is none (a folder is none).
 int jn_js_storage_size(const char* path, size_t length);
 // Copies the file's bytes to `into`, which has room for the size jn_js_storage_size gave.
@@ -30,6 +31,8 @@ bool inFolder(std::string_view path) { return platform::staysInFolder(path, true
 }  // namespace
 
 WebStorage::WebStorage() : persistent_(jn_js_storage_persistent() != 0) {}
+
+bool WebStorage::timedOut() const { return jn_js_storage_timed_out() != 0; }
 
 bool WebStorage::createDirectory(std::string_view path) {
     return inFolder(path) && jn_js_storage_mkdir(path.data(), path.size()) != 0;

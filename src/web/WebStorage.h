@@ -17,6 +17,8 @@ class WebStorage final : public platform::Storage {
     // False when the browser offers no lasting storage (no IndexedDB, or it refused): the game still
     // plays, and says once that its saves will not outlast the page.
     bool persistent() const { return persistent_; }
+    // Not persistent because the browser's database did not answer in time (a damaged or busy profile).
+    bool timedOut() const;
 
     // Paths are relative to the saves' folder, as on a device: one that is absolute or has an empty,
     // "." or ".." component is refused (the store knows no folder to resolve it against).
