@@ -7,6 +7,9 @@ mergeInto(LibraryManager.library, {
   jn_js_quit: function () {
     if (Module['onQuit']) Module['onQuit']();
   },
+  jn_js_reload: function () {
+    location.reload();
+  },
   // A diagnostic line for developers, straight to the console: the module then needs no stdio.
   jn_js_log: function (line, length) {
     console.warn(UTF8ToString(line, length));
@@ -91,6 +94,10 @@ mergeInto(LibraryManager.library, {
   jn_js_storage_persistent: function () {
     return Module['jnStoragePersistent'] ? 1 : 0;
   },
+  // The database was there but did not answer in time, so the game started without it.
+  jn_js_storage_timed_out: function () {
+    return Module['jnStorageTimedOut'] ? 1 : 0;
+  },
   // The size of a file, or -1 when there is no such file; jn_js_storage_read then copies it out.
   jn_js_storage_size: function (path, length) {
     var bytes = Module['jnStore'].file(Module['jnStore'].path(path, length));
@@ -126,6 +133,19 @@ mergeInto(LibraryManager.library, {
   jn_js_storage_state: function () {
     var s = Module['jnStore'];
     return s ? s.state() : 0;
+  },
+  // The batch the latest write joined, and where a batch stands: 0 stored, 1 pending, 2 failed, 3 lost.
+  jn_js_storage_batch: function () {
+    var s = Module['jnStore'];
+    return s ? s.joined : 0;
+  },
+  jn_js_storage_batch_state: function (batch) {
+    var s = Module['jnStore'];
+    return s ? s.batchState(batch) : 0;
+  },
+  jn_js_storage_answered_late: function () {
+    var s = Module['jnStore'];
+    return s && s.answeredLate ? 1 : 0;
   },
   jn_js_storage_failures: function () {
     var s = Module['jnStore'];

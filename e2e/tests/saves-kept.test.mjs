@@ -81,12 +81,10 @@ test('two tabs keep both slots, and a third page sees both', async ({ page, cont
   await saved(second);
 
   // The first tab hears that the game goes on in the other one and stops writing.
-  const notice = page.locator('[data-node="系统提示框"]');
-  await expect(notice).toContainText('另一个标签页');
+  const sheet = page.locator('.dialog[data-node="接管界面"]');
+  await expect(sheet).toContainText('另一个标签页');
   await expectText(node(page, '存档状态显示'), '已在另一页继续');
   await expect(page.locator('html')).toHaveAttribute('data-storage', 'taken');
-  await node(notice, '关闭').click();
-  await finishTurn(page);
   await finishTurn(second);
   await saved(second);
 

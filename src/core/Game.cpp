@@ -83,6 +83,7 @@ Game::Game(platform::Services s)
     accountLoginManager.构建界面(root);
     gameUIManager.构建系统画布(root);
     tiShiManager.构建模板(*gameUIManager.系统画布);
+    cunDangManager.构建接管界面(*gameUIManager.系统画布);
     suiJiShiJianManager.构建模板(*gameUIManager.系统画布);
     chengJiuManager.构建模板(*gameUIManager.系统画布);
 

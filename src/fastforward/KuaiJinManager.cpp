@@ -157,8 +157,19 @@ void KuaiJinManager::快进设置界面_保存() {
     s.赋税 = 赋税选择框_->selected() == 1;
     s.新年 = 新年选择框_->selected() == 1;
     s.年度报告 = 年度报告选择框_->selected() == 1;
-    快进设置界面->hide();
-    g.gameUIManager.弹出提示("快进设置已保存！");
+    // Written now, into the current slot, so a page closed in the next instant keeps them; said to be
+    // saved only once they are.
+    const auto 写 = g.cunDangManager.写入当前附属(
+        设置文件,
+        [this] {
+            快进设置界面->hide();
+            g.gameUIManager.弹出提示("快进设置已保存！");
+        },
+        [this] { g.gameUIManager.弹出提示("快进设置保存失败，请检查设备存储空间！"); });
+    if (写 == CunDangManager::附属写入::随下次存档) {
+        快进设置界面->hide();
+        g.gameUIManager.弹出提示("快进设置已更新，将随下次存档保存。");
+    }
 }
 
 void KuaiJinManager::控制快进报告界面显示() {

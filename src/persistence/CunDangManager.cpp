@@ -1,5 +1,7 @@
 #include "persistence/CunDangManager.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "core/Text.h"
 #include "persistence/Nrbf.h"
@@ -7,6 +9,8 @@
 namespace {
 constexpr std::string_view 存档目录 = "Config";
 constexpr std::string_view 保存失败 = "存档保存失败，请检查设备存储空间！";
+constexpr std::string_view 不会长期保存 =
+    "此浏览器不能长期保存存档：存档只在此页打开期间有效，请用读档界面的「导出」另存一份。";
 constexpr std::string_view 备份位名称[] = {"", "上次替换的存档", "上一年的最后存档", "再上一年的最后存档",
                                            "上一段人生的最后存档"};
 
@@ -102,6 +106,15 @@ void CunDangManager::构建界面(ui::Node& root) {
     }
     导入界面->button("控制导入界面显示", "取消", [this] { 控制导入界面显示(); });
     导入界面->hide();
+}
+
+void CunDangManager::构建接管界面(ui::Node& 画布) {
+    接管界面预制体 = &画布.templ("接管界面预制体", ui::Role::Dialog);
+    接管界面预制体->label("接管界面_标题", "游戏在另一页继续");
+    接管界面预制体->label("接管界面_说明",
+                          "游戏已在另一个标签页中打开并在那里继续，此页不再保存存档，也不能再进行。"
+                          "按「在此页继续」会重新载入此页，在这里接着玩，另一个标签页随即停下。");
+    接管界面预制体->button("在此页继续", "在此页继续", [this] { 在此页继续(); });
 }
 
 void CunDangManager::构建删档说明(ui::Node& 逝世界面) {
@@ -275,12 +288,10 @@ void CunDangManager::保存手动存档(int32_t 存档号) {
 void CunDangManager::保存手动存档逻辑(int32_t 存档号) {
     设置档号(存档号);
     自动存档暂停档号 = -1;
-    if (!写入存档(存档号, 获取当前摘要())) {
-        // The previous file is untouched; the player can try again or pick another slot.
-        g.gameUIManager.弹出提示(保存失败);
-        return;
-    }
-    存档界面->hide();
+    // The previous file is untouched on a failure; the sheet stays, to try again or pick another slot.
+    auto 失败 = [this] { g.gameUIManager.弹出提示(保存失败); };
+    if (!写入存档(存档号, 获取当前摘要())) return 失败();
+    存储后完成([this] { 存档界面->hide(); }, 失败);
 }
 
 void CunDangManager::游戏中存档() {
@@ -291,13 +302,17 @@ void CunDangManager::游戏中存档() {
 }
 
 void CunDangManager::游戏中存档逻辑() {
-    if (!写入存档(操作档号, 获取当前摘要())) {
-        g.gameUIManager.弹出提示(保存失败);
-        return;
-    }
+    auto 失败 = [this] { g.gameUIManager.弹出提示(保存失败); };
+    if (!写入存档(操作档号, 获取当前摘要())) return 失败();
     if (自动存档暂停档号 == 操作档号) 自动存档暂停档号 = -1;
-    g.gameUIManager.弹出提示("存档保存成功！");
-    g.gameUIManager.新增日志("存档：存档后请等待数秒再退出游戏，防止数据写入中断，导致存档损坏。");
+    存储后完成(
+        [this] {
+            // Kept only while the page is open: saying it was saved would be a promise we cannot keep.
+            if (!g.services.storage.lasting()) return g.gameUIManager.弹出提示(不会长期保存);
+            g.gameUIManager.弹出提示("存档保存成功！");
+            g.gameUIManager.新增日志("存档：存档后请等待数秒再退出游戏，防止数据写入中断，导致存档损坏。");
+        },
+        失败);
 }
 
 void CunDangManager::游戏中自动存档() {
@@ -315,7 +330,9 @@ void CunDangManager::游戏中自动存档() {
             游戏中自动存档();
         });
     }
-    if (!写入存档(操作档号, 摘要)) g.gameUIManager.弹出提示("自动存档失败，请检查设备存储空间！");
+    if (!写入存档(操作档号, 摘要)) return g.gameUIManager.弹出提示("自动存档失败，请检查设备存储空间！");
+    // Quiet either way: a failing streak is told once by 每帧逻辑, not every month.
+    存储后完成({}, {});
 }
 
 void CunDangManager::读取存档(int32_t 存档号) {
@@ -391,9 +408,14 @@ void CunDangManager::恢复备份(int 位) {
 }
 
 void CunDangManager::恢复备份逻辑(int32_t 序号, int 位) {
-    if (!备份_.恢复(序号, 位)) return g.gameUIManager.弹出提示(保存失败);
-    刷新全部存档状态();
-    读取存档(序号);
+    auto 失败 = [this] { g.gameUIManager.弹出提示(保存失败); };
+    if (!备份_.恢复(序号, 位)) return 失败();
+    存储后完成(
+        [this, 序号] {
+            刷新全部存档状态();
+            读取存档(序号);
+        },
+        失败);
 }
 
 void CunDangManager::导出存档(int32_t 序号) {
@@ -452,36 +474,127 @@ void CunDangManager::导入到存档逻辑(int32_t 序号) {
     // An imported save brings no side files: the slot's old ones go to the backups with its old save.
     if (!备份_.替换(序号, 存档文件{待导入, {}}, 待导入摘要)) return g.gameUIManager.弹出提示(保存失败);
     待导入.clear();
-    导入界面->hide();
-    刷新全部存档状态();
-    g.gameUIManager.弹出提示(text::连接("已导入到存档", 序号, "。"));
+    存储后完成(
+        [this, 序号] {
+            导入界面->hide();
+            刷新全部存档状态();
+            g.gameUIManager.弹出提示(text::连接("已导入到存档", 序号, "。"));
+        },
+        [this] { g.gameUIManager.弹出提示(保存失败); });
 }
 
 void CunDangManager::每帧逻辑() {
     auto& storage = g.services.storage;
     using State = platform::Storage::State;
-    const State state = storage.state();
-    if (state == State::TakenOver) {
-        存档状态显示->setText("已在另一页继续");
-        if (!已提示接管) {
-            已提示接管 = true;
-            g.gameUIManager.系统提示(
-                "游戏已在另一个标签页中打开并在那里继续，此页不再保存存档。请关闭此页。");
-        }
-        return;
-    }
+    if (storage.state() == State::TakenOver) return 显示接管界面();
+    完成已存储();
     if (storage.failedStreaks() > 已提示失败) {
         已提示失败 = storage.failedStreaks();
         g.gameUIManager.弹出提示(保存失败);
     }
+    if (!已提示重新载入 && storage.answeredLate()) {
+        已提示重新载入 = true;
+        g.tiShiManager.打开提示(
+            "存档的数据库现在有了响应。重新载入此页后，存档就能长期保存；"
+            "此页中没有导出的进度不会保留。现在重新载入吗？",
+            [this] { g.services.app.reload(); });
+    }
     刷新存档状态显示();
+}
+
+void CunDangManager::存储后完成(完成动作 成功, 完成动作 失败) {
+    待存储.push_back({g.services.storage.writeBatch(), std::move(成功), std::move(失败)});
+    完成已存储();
+}
+
+void CunDangManager::完成已存储() {
+    if (待存储.empty()) return;
+    auto& storage = g.services.storage;
+    using Batch = platform::Storage::BatchState;
+    // Taken out first: what they run may save again and wait in turn.
+    std::vector<待存储项> 已答;
+    std::vector<Batch> 答复;
+    for (auto it = 待存储.begin(); it != 待存储.end();) {
+        const Batch b = storage.batchState(it->批次);
+        if (b == Batch::Pending) {
+            ++it;
+            continue;
+        }
+        答复.push_back(b);
+        已答.push_back(std::move(*it));
+        it = 待存储.erase(it);
+    }
+    for (size_t i = 0; i < 已答.size(); ++i) {
+        auto& 项 = 已答[i];
+        const bool ok = 答复[i] == Batch::Stored;
+        上次写入失败 = !ok;
+        if (ok && 项.成功) 项.成功();
+        if (!ok && 项.失败) {
+            // The player hears of this save's failure here; the streak it began needs no second notice.
+            已提示失败 = std::max(已提示失败, storage.failedStreaks());
+            项.失败();
+        }
+    }
+    刷新存档状态显示();
+}
+
+CunDangManager::附属写入 CunDangManager::写入当前附属(const 槽位附属& 附属, 完成动作 成功, 完成动作 失败) {
+    const int32_t 档 = 操作档号;
+    // Beside a record of another life, or of none, the file would belong to no save of this game.
+    const auto& m = 存档文件是否存在(档) ? 备份_.当前摘要(档) : std::nullopt;
+    if (!m || m->人生 != 获取当前摘要().人生) return 附属写入::随下次存档;
+    std::string bytes = 附属.写出();
+    const bool ok = g.services.storage.writeAtomically(附属路径(附属, 档), bytes);
+    // The slot's files changed outside a save: the backups read them afresh before relying on them.
+    备份_.遗忘(档);
+    if (!ok) {
+        上次写入失败 = true;
+        刷新存档状态显示();
+        if (失败) 失败();
+        return 附属写入::写入;
+    }
+    本局已存档 = true;
+    存储后完成(std::move(成功), std::move(失败));
+    return 附属写入::写入;
+}
+
+bool CunDangManager::接受输入(const ui::Node& n) const {
+    if (!接管界面) return true;
+    for (const ui::Node* p = &n; p; p = p->parent()) {
+        if (p == 接管界面) return true;
+    }
+    return false;
+}
+
+void CunDangManager::在此页继续() { g.services.app.reload(); }
+
+void CunDangManager::显示接管界面() {
+    // What was waiting for the storage was dropped with the tab's writes; the sheet says it all.
+    待存储.clear();
+    if (!接管界面) {
+        if (g.kuaiJinManager.快进中()) g.kuaiJinManager.停止快进();
+        存档状态显示->setText("已在另一页继续");
+    }
+    // Kept the last prompt of the canvas: one opened after it (a timer's) must not come over it.
+    auto& 画布 = *g.gameUIManager.系统画布;
+    const ui::Node* 最上 = nullptr;
+    for (const auto& c : 画布.children()) {
+        if (c->kind() != ui::Kind::Template && c->role() == ui::Role::Dialog && c->visible()) 最上 = c.get();
+    }
+    if (接管界面 && 最上 == 接管界面) return;
+    if (接管界面) g.tree.destroy(*接管界面);
+    接管界面 = &g.tree.instantiate(*接管界面预制体, 画布);
+    接管界面->setName("接管界面");
 }
 
 void CunDangManager::刷新存档状态显示() {
     using State = platform::Storage::State;
-    const State state = g.services.storage.state();
-    if (!本局已存档 || state == State::TakenOver) return;
-    存档状态显示->setText(上次写入失败 || state == State::Failed ? "存档失败"
-                          : state == State::Saving               ? "正在存档…"
-                                                                 : "已存档");
+    const auto& storage = g.services.storage;
+    const State state = storage.state();
+    if (state == State::TakenOver) return;
+    if (!storage.lasting()) return 存档状态显示->setText("不会保存");
+    if (!本局已存档) return;
+    存档状态显示->setText(上次写入失败 || state == State::Failed      ? "存档失败"
+                          : !待存储.empty() || state == State::Saving ? "正在存档…"
+                                                                      : "已存档");
 }

@@ -14,6 +14,7 @@
 #include "persistence/SaveManager.h"
 #include "persistence/SlotBackups.h"
 #include "persistence/SlotSideFile.h"
+#include "platform/Callback.h"
 #include "ui/Node.h"
 
 class Game;
@@ -44,8 +45,13 @@ class CunDangManager {
     ui::Node* 导入界面_内容显示 = nullptr;
     ui::Node* 导入_存档内容[4] = {};
     ui::Node* 存档状态显示 = nullptr;
+    // Over everything once another tab has taken the saves over (an instance of the template, made
+    // last in the canvas so nothing opens above it).
+    ui::Node* 接管界面 = nullptr;
 
     void 构建界面(ui::Node& root);
+    // The take-over sheet's template, in the layer where prompts appear (built after the screens).
+    void 构建接管界面(ui::Node& 画布);
     // One line on the death screen (built after the slots) about what ending the game keeps.
     void 构建删档说明(ui::Node& 逝世界面);
 
@@ -80,8 +86,25 @@ class CunDangManager {
     void 控制导入界面显示();
     void 导入到存档(int32_t 序号);
     void 导入到存档逻辑(int32_t 序号);
-    // Once a frame: the save status follows the storage, and a failing streak is told once.
+    // Once a frame: saves waiting for the storage are finished, the save status follows the storage,
+    // a failing streak is told once, and a tab that was taken over stops.
     void 每帧逻辑();
+
+    using 完成动作 = platform::Callback<void()>;
+    // Finishes an operation once the writes just made have reached lasting storage: `成功` then, or
+    // `失败` if the storage refused them. Where a write is stored when it returns (natively) this
+    // happens at once; in the browser at a later frame. Every message that says something was stored
+    // is shown from here. Either may be empty.
+    void 存储后完成(完成动作 成功, 完成动作 失败);
+    // Writes one side file of the current slot on its own, as the player saved it from its screen,
+    // and finishes like a save. When the slot does not hold this life (another one, or none saved
+    // yet) nothing is written: the file goes with the game's next save, and 随下次存档 says so.
+    enum class 附属写入 { 写入, 随下次存档 };
+    附属写入 写入当前附属(const 槽位附属& 附属, 完成动作 成功, 完成动作 失败);
+    // Whether the player's input may reach this node: not under the take-over sheet.
+    bool 接受输入(const ui::Node& n) const;
+    // The take-over sheet's button: the page starts again, and a starting tab takes the saves back.
+    void 在此页继续();
 
     // What the running game would write.
     存档摘要 获取当前摘要() const;
@@ -115,6 +138,17 @@ class CunDangManager {
     void 刷新备份界面();
     void 刷新存档状态显示();
     std::string 另一段人生提示(int32_t 序号, const 存档摘要& m) const;
+    // Runs what waits for batches the storage has answered since.
+    void 完成已存储();
+    void 显示接管界面();
+
+    struct 待存储项 {
+        uint64_t 批次;
+        完成动作 成功, 失败;
+    };
+    std::vector<待存储项> 待存储;
+    ui::Node* 接管界面预制体 = nullptr;
+    bool 已提示重新载入 = false;
 
     std::vector<槽位附属*> 附属文件;
     SlotBackups 备份_;
@@ -127,7 +161,6 @@ class CunDangManager {
     bool 上次写入失败 = false;
     bool 已有存档目录 = false;
     uint32_t 已提示失败 = 0;
-    bool 已提示接管 = false;
     bool 已说明存储 = false;
     // Kept from save to save, so the every-turn save reuses its room and its unchanged opening part.
     persistence::存档写出器 存档写出;

@@ -27,6 +27,9 @@ class AppInfo {
     virtual void quit() = 0;
     // A diagnostic line for developers (the browser console, stderr natively); never shown to the player.
     virtual void debugLog(std::string_view line) = 0;
+    // Starts the application afresh (on the web: reloads the page), e.g. to take the saves back from
+    // another tab.
+    virtual void reload() = 0;
 };
 
 // Files under the application's persistent data directory. Paths are relative to it and always
@@ -55,6 +58,27 @@ class Storage {
         const auto bytes = read(from);
         return bytes && writeAtomically(to, *bytes);
     }
+
+    // Every write joins the storage's current batch; the writes of a batch reach lasting storage
+    // together, or not at all. writeBatch() names the batch the latest write joined, so the game can
+    // tell the player a save was stored only once it was. Natively a write is on the disk when it
+    // returns: every batch is stored at once.
+    enum class BatchState : uint8_t {
+        Stored,
+        Pending,
+        Failed,  // refused (a full disk, a quota): the writes are not kept
+        Lost,    // dropped unwritten (another tab took the saves over)
+    };
+    virtual uint64_t writeBatch() const { return 0; }
+    virtual BatchState batchState(uint64_t batch) const {
+        (void)batch;
+        return BatchState::Stored;
+    }
+    // False when nothing outlives the page: no lasting storage was to be had (none in this browser,
+    // refused, or it did not answer in time). The game still plays on what it keeps in memory.
+    virtual bool lasting() const { return true; }
+    // The lasting storage answered after the game had started without it: a restart would use it.
+    virtual bool answeredLate() const { return false; }
 
     // Where the last writes stand once they have left the game. Natively a write is on the disk when
     // writeAtomically returns; the browser copies it into its database afterwards, and that can fail.

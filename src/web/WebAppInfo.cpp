@@ -9,6 +9,7 @@ extern "C" {
 void jn_js_open_link(const char* url, size_t length);
 void jn_js_quit();
 void jn_js_log(const char* line, size_t length);
+void jn_js_reload();
 }
 
 std::string WebAppInfo::version() const { return platform::kAppVersion; }
@@ -22,6 +23,8 @@ void WebAppInfo::openLink(std::string_view url) {
 }
 
 void WebAppInfo::quit() { jn_js_quit(); }
+
+void WebAppInfo::reload() { jn_js_reload(); }
 
 // Straight to the browser console, not through standard error: the module then carries no stdio.
 void WebAppInfo::debugLog(std::string_view line) { jn_js_log(line.data(), line.size()); }

@@ -11,4 +11,5 @@ class WebAppInfo final : public platform::AppInfo {
     void openLink(std::string_view url) override;
     void quit() override;
     void debugLog(std::string_view line) override;
+    void reload() override;
 };

@@ -7,7 +7,11 @@ WebGame::WebGame(uint64_t seed)
                                platform::buildConfig(), saveFiles_, guide_}) {
     ads_.attach(game_.ui(), *game_.gameUIManager.系统画布);
     login_.attach(game_.ui(), *game_.gameUIManager.系统画布);
-    if (!storage_.persistent()) {
+    if (storage_.timedOut()) {
+        game_.gameUIManager.系统提示(
+            "浏览器的存档数据库没有响应：游戏可以照常进行，但关闭页面后存档不会保留。"
+            "数据库稍后有了响应时，游戏会请您重新载入此页。");
+    } else if (!storage_.persistent()) {
         game_.gameUIManager.系统提示(
             "此浏览器无法长期保存数据：游戏可以照常进行，但关闭页面后存档不会保留。");
     }
@@ -23,6 +27,8 @@ const std::string& WebGame::frame(double nowMs) {
 ui::Node* WebGame::live(uint32_t id, ui::Kind kind) {
     ui::Node* n = game_.ui().byId(id);
     if (!n || n->kind() != kind || n->inTemplate() || !n->shown()) return nullptr;
+    // Once another tab has the saves, only the sheet that says so takes input: no turn, no purchase.
+    if (!game_.cunDangManager.接受输入(*n)) return nullptr;
     return n;
 }
 

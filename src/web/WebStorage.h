@@ -17,6 +17,8 @@ class WebStorage final : public platform::Storage {
     // False when the browser offers no lasting storage (no IndexedDB, or it refused): the game still
     // plays, and says once that its saves will not outlast the page.
     bool persistent() const { return persistent_; }
+    // Not persistent because the browser's database did not answer in time (a damaged or busy profile).
+    bool timedOut() const;
 
     // Paths are relative to the saves' folder, as on a device: one that is absolute or has an empty,
     // "." or ".." component is refused (the store knows no folder to resolve it against).
@@ -30,6 +32,12 @@ class WebStorage final : public platform::Storage {
     // The target shares the source's bytes in the page's store: they never pass through the game's
     // memory, and only the copy goes to IndexedDB.
     bool copyAtomically(std::string_view from, std::string_view to) override;
+
+    // Each batch is the writes of one turn of the page's work, sent to IndexedDB in one transaction.
+    uint64_t writeBatch() const override;
+    BatchState batchState(uint64_t batch) const override;
+    bool lasting() const override { return persistent_; }
+    bool answeredLate() const override;
 
     State state() const override;
     uint32_t failedStreaks() const override;

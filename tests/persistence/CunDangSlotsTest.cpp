@@ -250,11 +250,11 @@ TEST_F(CunDangSlotsTest, TheSaveStatusFollowsTheStorageAndAFailingStreakIsToldOn
         EXPECT_EQ(n, st.notices);
     }
 
-    // Another tab took over: said once, plainly.
+    // Another tab took over: said once, plainly, on a sheet over the game.
     s.storage.shownState = State::TakenOver;
     g.每帧更新();
     g.每帧更新();
-    EXPECT_EQ(g.gameUIManager.系统画布->findAll("系统提示框").size(), 1u);
+    EXPECT_EQ(g.gameUIManager.系统画布->findAll("接管界面").size(), 1u);
     EXPECT_EQ(cd().存档状态显示->text(), "已在另一页继续");
 
     // A write that fails on the device itself.

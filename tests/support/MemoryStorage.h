@@ -58,8 +58,29 @@ class MemoryStorage final : public platform::Storage {
     State shownState = State::Saved;
     uint32_t streaks = 0;
     bool clearable = false;
+    // A browser's database: the writes are kept in memory at once, but reach lasting storage later.
+    // With answerLater each write joins the open batch, which stays Pending until the test answers it;
+    // the next write then opens another.
+    bool answerLater = false;
+    bool lastingStorage = true;
+    bool late = false;  // the database answered after the game had started without it
+
+    void answer(BatchState state) { answer(batch_, state); }
+    void answer(uint64_t batch, BatchState state) {
+        answers_[batch] = state;
+        if (batch == batch_) open_ = false;
+    }
+    uint64_t writeBatch() const override { return batch_; }
+    BatchState batchState(uint64_t batch) const override {
+        auto it = answers_.find(batch);
+        if (it != answers_.end()) return it->second;
+        return batch == 0 ? BatchState::Stored : BatchState::Pending;
+    }
+    bool lasting() const override { return lastingStorage; }
+    bool answeredLate() const override { return late; }
 
     bool createDirectory(std::string_view path) override {
+        join();
         directories[std::string(path)] = true;
         return true;
     }
@@ -72,12 +93,14 @@ class MemoryStorage final : public platform::Storage {
     bool remove(std::string_view path) override {
         auto it = files.find(path);
         if (it == files.end()) return false;
+        join();
         letGo(it->second);
         files.erase(it);
         return true;
     }
     bool writeAtomically(std::string_view path, std::string_view bytes) override {
         if (failWrites) return false;
+        join();
         MemoryFile& f = at(path);
         // Rewritten in place, as a file would be: the every-turn save measures the game, not malloc.
         if (std::string* own = f.own()) {
@@ -91,6 +114,7 @@ class MemoryStorage final : public platform::Storage {
     }
     bool writeAtomicallyTaking(std::string_view path, std::string& bytes) override {
         if (failWrites) return false;
+        join();
         MemoryFile& f = at(path);
         auto room = spare(bytes.capacity());
         room->swap(bytes);
@@ -101,16 +125,22 @@ class MemoryStorage final : public platform::Storage {
         if (failWrites) return false;
         auto it = files.find(from);
         if (it == files.end()) return false;
+        join();
         if (from == to) return true;
         auto shared = it->second.buffer();
         replace(at(to), std::move(shared));
         return true;
     }
-    State state() const override { return shownState; }
+    State state() const override { return shownState == State::Saved && open_ ? State::Saving : shownState; }
     uint32_t failedStreaks() const override { return streaks; }
     bool mayBeCleared() const override { return clearable; }
 
   private:
+    void join() {
+        if (!answerLater || open_) return;
+        batch_ = ++batches_;
+        open_ = true;
+    }
     MemoryFile& at(std::string_view path) {
         auto it = files.find(path);
         if (it == files.end()) it = files.emplace(std::string(path), MemoryFile()).first;
@@ -138,4 +168,7 @@ class MemoryStorage final : public platform::Storage {
         return s;
     }
     std::vector<std::shared_ptr<std::string>> spares_;
+    uint64_t batch_ = 0, batches_ = 0;
+    bool open_ = false;
+    std::map<uint64_t, BatchState> answers_;
 };

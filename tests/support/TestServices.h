@@ -44,6 +44,8 @@ class FakeApp final : public platform::AppInfo {
     void quit() override { ++quits; }
     std::vector<std::string> debugLines;
     void debugLog(std::string_view line) override { debugLines.emplace_back(line); }
+    int reloads = 0;
+    void reload() override { ++reloads; }
 };
 
 class FakeAds final : public platform::Ads {
