@@ -263,7 +263,9 @@ void 读第一版(persistence::附属读入& r, JiaShiData& 新) {
         int32_t* 项[] = {&s.房产, &s.人口, &s.健康, &s.心情, &s.官职, &s.爵位, &s.民心, &s.代};
         const int32_t 前项[] = {前.房产, 前.人口, 前.健康, 前.心情, 前.官职, 前.爵位, 前.民心, 前.代};
         for (size_t k = 0; k < std::size(项); ++k) {
-            const int64_t v = int64_t{前项[k]} + r.整数(int64_t{INT32_MIN} * 2, int64_t{INT32_MAX} * 2);
+            // The widest step between two 32-bit numbers, either way.
+            constexpr int64_t 最大步 = int64_t{INT32_MAX} - INT32_MIN;
+            const int64_t v = int64_t{前项[k]} + r.整数(-最大步, 最大步);
             if (v < INT32_MIN || v > INT32_MAX) r.失败();
             *项[k] = static_cast<int32_t>(v);
         }
