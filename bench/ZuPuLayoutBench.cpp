@@ -1,7 +1,8 @@
-// The family tree's layout at sizes far beyond a played family, in the release build: a clan where
-// every man has sons (a wide tree), a line of heads each the son of the one before (a deep one), and
-// a damaged file whose people are one great ring of fathers with tails leading into it. Budget: a
-// hundred thousand people well under a second.
+// The family tree's layout at sizes far beyond a played family, in the release build, in four shapes:
+// a wide clan where every man has sons, a deep line of heads each the son of the one before, a damaged
+// file whose people form one great ring of fathers with tails leading into it, and a hundred thousand
+// people linked to nobody, each a tree of his own, in the order sorting likes least. Budget: a hundred
+// thousand people well under a second.
 
 #include <benchmark/benchmark.h>
 
@@ -31,8 +32,11 @@ std::vector<族人属性> 族人(size_t n, int 形) {
                 p.父 = k;
                 p.前任 = k;
                 break;
-            default:  // a ring of half of them, the rest in tails leading into it
+            case 2:  // a ring of half of them, the rest in tails leading into it
                 p.父 = k < static_cast<int32_t>(n / 2) ? (k + 1) % static_cast<int32_t>(n / 2) + 1 : k;
+                break;
+            default:  // nobody linked to anybody, the youngest first: a hundred thousand trees to sort
+                p.出生年份 = 200000 - k;
                 break;
         }
     }
@@ -52,6 +56,7 @@ BENCHMARK(BM_族谱排布_十万)
     ->Args({100000, 0})
     ->Args({100000, 1})
     ->Args({100000, 2})
+    ->Args({100000, 3})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

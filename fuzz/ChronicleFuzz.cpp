@@ -1,7 +1,7 @@
 // libFuzzer target for the chronicle's reader (see SideFileFuzz.h for what it checks).
 
-#include "chronicle/JiaShiData.h"
 #include "SideFileFuzz.h"
+#include "chronicle/JiaShiData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static JiaShiData h;

@@ -1,7 +1,7 @@
 // libFuzzer target for the fast-forward stop rules' reader (see SideFileFuzz.h for what it checks).
 
-#include "fastforward/KuaiJinSheZhi.h"
 #include "SideFileFuzz.h"
+#include "fastforward/KuaiJinSheZhi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static KuaiJinSheZhi h;

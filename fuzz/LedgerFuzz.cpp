@@ -1,8 +1,8 @@
 // libFuzzer target for the account book's reader (see SideFileFuzz.h for what it checks). The book
 // belongs to a game, so one game is built once and each input is read into its book.
 
-#include "core/Game.h"
 #include "SideFileFuzz.h"
+#include "core/Game.h"
 #include "support/TestServices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -255,8 +255,10 @@ void 读第一版(persistence::附属读入& r, JiaShiData& 新) {
         s.月序 = static_cast<int32_t>(月序);
         // Any difference, as long as the sum stays within what a sample holds: a damaged file may
         // claim sums no int64 holds, and adding those unchecked is undefined.
-        for (auto [v, 前v] : {std::pair{&s.铜钱, 前.铜钱}, {&s.白银, 前.白银}, {&s.粮食, 前.粮食}, {&s.土地, 前.土地}}) {
-            if (__builtin_add_overflow(前v, r.整数(), v) || *v < -JiaShiData::数量上限 || *v > JiaShiData::数量上限) {
+        for (auto [v, 前v] :
+             {std::pair{&s.铜钱, 前.铜钱}, {&s.白银, 前.白银}, {&s.粮食, 前.粮食}, {&s.土地, 前.土地}}) {
+            if (__builtin_add_overflow(前v, r.整数(), v) || *v < -JiaShiData::数量上限 ||
+                *v > JiaShiData::数量上限) {
                 r.失败();
             }
         }

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <tuple>
 
-
 namespace {
 
 bool 有效(int32_t 序号, size_t n) { return 序号 > 0 && static_cast<size_t>(序号) <= n; }
@@ -19,7 +18,7 @@ void 断开成环(std::vector<int32_t>& 上) {
     // itself closes a ring.
     constexpr int32_t 未见 = -1, 无环 = -2;
     std::vector<int32_t> 环号(n, 未见);  // the ring a person's line ends in, or 无环
-    std::vector<int32_t> 走到(n, -1);     // the walk that marked a person
+    std::vector<int32_t> 走到(n, -1);    // the walk that marked a person
     std::vector<char> 在环(n, 0);
     std::vector<int32_t> 环首;  // per ring: its first person in the list
     std::vector<int32_t> 路;
@@ -59,7 +58,8 @@ void 断开成环(std::vector<int32_t>& 上) {
     {
         std::vector<int32_t> 位(下起.begin(), 下起.end() - 1);
         for (size_t i = 0; i < n; ++i) {
-            if (上[i] >= 0) 下[static_cast<size_t>(位[static_cast<size_t>(上[i])]++)] = static_cast<int32_t>(i);
+            if (上[i] >= 0)
+                下[static_cast<size_t>(位[static_cast<size_t>(上[i])]++)] = static_cast<int32_t>(i);
         }
     }
     constexpr int32_t 无 = INT32_MAX;

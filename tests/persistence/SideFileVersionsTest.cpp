@@ -22,7 +22,7 @@ const std::filesystem::path 金样目录 = std::filesystem::path(__FILE__).paren
 
 // One kind of file: where a played game keeps it, and a fresh holder's reader and writer.
 struct 种类 {
-    const char* 名;          // the golden files are <名>-v<version>.bin
+    const char* 名;         // the golden files are <名>-v<version>.bin
     std::string_view 路径;  // in the played game's folder
     std::string_view 魔数, 显示名;
     std::function<附属结果(Game&, std::string_view)> 读;
@@ -31,15 +31,20 @@ struct 种类 {
 
 const std::vector<种类>& 种类表() {
     static const std::vector<种类> 表 = {
-        {"chronicle", "Config/chronicle_1", "JNJS", "家史", [](Game& g, std::string_view b) { return g.jiaShiData.读取(b); },
+        {"chronicle", "Config/chronicle_1", "JNJS", "家史",
+         [](Game& g, std::string_view b) { return g.jiaShiData.读取(b); },
          [](Game& g) { return g.jiaShiData.写出(); }},
-        {"ledger", "Config/ledger_1", "LEDG", "账本", [](Game& g, std::string_view b) { return g.zhangBenData.读取(b); },
+        {"ledger", "Config/ledger_1", "LEDG", "账本",
+         [](Game& g, std::string_view b) { return g.zhangBenData.读取(b); },
          [](Game& g) { return g.zhangBenData.写出(); }},
-        {"fastforward", "Config/fastforward_1", "FFWD", "快进设置", [](Game& g, std::string_view b) { return g.kuaiJinManager.设置文件.读取(b); },
+        {"fastforward", "Config/fastforward_1", "FFWD", "快进设置",
+         [](Game& g, std::string_view b) { return g.kuaiJinManager.设置文件.读取(b); },
          [](Game& g) { return g.kuaiJinManager.设置文件.写出(); }},
-        {"treasure", "Config/treasure_1", "JNZB", "家传珍宝", [](Game& g, std::string_view b) { return g.zhenBaoData.读取(b); },
+        {"treasure", "Config/treasure_1", "JNZB", "家传珍宝",
+         [](Game& g, std::string_view b) { return g.zhenBaoData.读取(b); },
          [](Game& g) { return g.zhenBaoData.写出(); }},
-        {"profile", "Config/profile", "JNCJ", "成就记录", [](Game& g, std::string_view b) { return g.chengJiuData.读取(b); },
+        {"profile", "Config/profile", "JNCJ", "成就记录",
+         [](Game& g, std::string_view b) { return g.chengJiuData.读取(b); },
          [](Game& g) { return g.chengJiuData.写出(); }},
     };
     return 表;
@@ -148,10 +153,13 @@ TEST_F(SideFileVersionsTest, EveryVersionOfEveryKindStillReadsAndTodaysWritesBac
             TestServices t;
             Game fresh(t.services());
             ASSERT_EQ(k.读(fresh, *bytes), 附属结果::已读) << p;
-            if (v == 当前) EXPECT_EQ(k.写(fresh), *bytes) << p;
+            if (v == 当前) {
+                EXPECT_EQ(k.写(fresh), *bytes) << p;
+            }
         }
         // Nothing written by a later game is mistaken for today's.
-        EXPECT_FALSE(std::filesystem::exists(金样目录 / (std::string(k.名) + "-v" + std::to_string(当前 + 1) + ".bin")))
+        EXPECT_FALSE(std::filesystem::exists(金样目录 /
+                                             (std::string(k.名) + "-v" + std::to_string(当前 + 1) + ".bin")))
             << k.名 << ": a golden file of a version this game does not write";
     }
 }
@@ -256,7 +264,8 @@ void 写读写(const Holder& 原, Holder& 新, const std::string& what) {
 
 TEST(SideFileWritersTest, TheChronicleReadsWhateverItsWriterWritesFromExtremeStates) {
     platform::PortableRandom r(19);
-    const int64_t 极值[] = {INT64_MIN, INT64_MIN + 1, -140'000'000'000'001, 0, 140'000'000'000'001, INT64_MAX};
+    const int64_t 极值[] = {INT64_MIN, INT64_MIN + 1,       -140'000'000'000'001,
+                            0,         140'000'000'000'001, INT64_MAX};
     const int32_t 极32[] = {INT32_MIN, -1, 0, 1, INT32_MAX};
     for (int round = 0; round < 40; ++round) {
         JiaShiData d;
@@ -291,8 +300,9 @@ TEST(SideFileWritersTest, TheChronicleReadsWhateverItsWriterWritesFromExtremeSta
             月序 += static_cast<int32_t>(r.range(0, 10) == 0 ? r.range(1, 5000) : 1);
         }
         for (int i = 0, n = static_cast<int>(r.range(0, 20)); i < n; ++i) {
-            d.记录事件({static_cast<int32_t>(r.range(0, JiaShiData::月序最大 + 1)), static_cast<int32_t>(r.range(0, 40)),
-                        极32[r.range(0, 5)], static_cast<int32_t>(r.range(0, 人数 + 1)), 极32[r.range(0, 5)]});
+            d.记录事件({static_cast<int32_t>(r.range(0, JiaShiData::月序最大 + 1)),
+                        static_cast<int32_t>(r.range(0, 40)), 极32[r.range(0, 5)],
+                        static_cast<int32_t>(r.range(0, 人数 + 1)), 极32[r.range(0, 5)]});
         }
         d.待产列表.emplace_back(极32[r.range(0, 5)], 极32[r.range(0, 5)]);
         JiaShiData 回;
@@ -347,9 +357,10 @@ TEST_F(SideFileFromElsewhereTest, EveryFileWrittenAfterALoadedSaveOfExtremesRead
     g.timeData.设置年号(长名(100));
     g.timeData.设置月(0);
     家族成员属性 m;
-    m.序号 = 950, m.姓氏 = 长名(3000), m.名称 = "子", m.关系序号 = 4, m.状态 = true, m.健康值 = m.生命值 = 100;
+    m.序号 = 950, m.姓氏 = 长名(3000), m.名称 = "子", m.关系序号 = 4, m.状态 = true,
+    m.健康值 = m.生命值 = 100;
     g.jiaZuData.家族成员列表.push_back(m);
-    g.events.发生(事件类型::子嗣诞生, 4, 950);   // a treasure, a line naming the child, a mark
+    g.events.发生(事件类型::子嗣诞生, 4, 950);  // a treasure, a line naming the child, a mark
     g.events.发生(事件类型::玩家复活);          // an achievement
     g.events.发生(事件类型::成员逝世, 3, 950);  // a line with the long name
     g.playerData.设置玩家铜钱(INT64_MAX);
@@ -400,8 +411,12 @@ TEST(SideFileWritersTest, TheBooksAndTheRecordsReadWhateverTheirWritersWrite) {
         ZhenBaoData 珍, 珍回;
         ChengJiuData 成, 成回;
         for (int i = 0, n = static_cast<int>(r.range(0, 20)); i < n; ++i) {
-            获得记录 x{i + 1, 长名(static_cast<size_t>(r.range(0, 400))), 长名(static_cast<size_t>(r.range(0, 40))),
-                       极32[r.range(0, 7)], 极32[r.range(0, 7)], 极32[r.range(0, 7)]};
+            获得记录 x{i + 1,
+                       长名(static_cast<size_t>(r.range(0, 400))),
+                       长名(static_cast<size_t>(r.range(0, 40))),
+                       极32[r.range(0, 7)],
+                       极32[r.range(0, 7)],
+                       极32[r.range(0, 7)]};
             珍.珍宝列表.push_back(x);
             成.已达成列表.push_back(x);
         }
