@@ -176,9 +176,11 @@ TEST_F(SideFileVersionsTest, ALaterGamesSlotFileIsKeptAsideUntouchedAndTheHolder
     for (const auto& k : 种类表()) {
         if (k.路径 == "Config/profile") continue;
         const std::string 后来 = 较新文件(k.魔数, 2);
+        const std::string 玩过的 = k.写(g);
         s.storage.files[std::string(k.路径)] = 后来;
         g.cunDangManager.读取存档(1);
         EXPECT_EQ(notices().back(), text::连接(k.显示名, "由较新版本的游戏写入，已另存，本版本从头记录。"));
+        EXPECT_NE(k.写(g), 玩过的) << k.名 << ": nothing of the game before is carried into the fresh start";
         const std::string 另存 = std::string(k.路径) + ".newer";
         EXPECT_EQ(s.storage.files[另存].str(), 后来) << k.名;
         // This game's own file takes the slot's place from the next save; the later one stays aside,
