@@ -16,20 +16,26 @@ std::string ChengJiuData::写出() const {
     return std::move(w).取出();
 }
 
-bool ChengJiuData::读入(std::string_view bytes) {
+persistence::附属结果 ChengJiuData::读取(std::string_view bytes) {
+    using persistence::附属结果;
+    清空();
     persistence::附属读入 r(bytes, 标记);
-    if (r.ok() && r.version() != 版本) r.失败();
-    auto 列表 = 获得记录表::读入(r, 最多记录);
-    const auto 到访 = static_cast<uint32_t>(r.整数(0, 全部地方));
-    const auto 出货 = static_cast<uint32_t>(r.整数(0, 全部地方));
-    if (!r.完整()) {
-        清空();
-        return false;
+    if (r.较新(版本)) return 附属结果::较新;
+    ChengJiuData 新;
+    // Each version has its reader; an older file is then raised a step at a time to today's form
+    // (version 2 adds its step after the switch: `if (r.version() < 2) 升至第二版(新);`).
+    switch (r.version()) {
+        case 1:  // the records, then the two sets of places
+            新.已达成列表 = 获得记录表::读入(r, 最多记录);
+            新.到访地方 = static_cast<uint32_t>(r.整数(0, 全部地方));
+            新.出货地方 = static_cast<uint32_t>(r.整数(0, 全部地方));
+            break;
+        default:
+            return 附属结果::损坏;
     }
-    已达成列表 = std::move(列表);
-    到访地方 = 到访;
-    出货地方 = 出货;
-    return true;
+    if (!r.完整()) return 附属结果::损坏;
+    *this = std::move(新);
+    return 附属结果::已读;
 }
 
 void ChengJiuData::清空() {

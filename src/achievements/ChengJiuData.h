@@ -21,7 +21,9 @@ class ChengJiuData {
 
     const 获得记录* 查找(int32_t 编号) const { return 获得记录表::查找(已达成列表, 编号); }
     std::string 写出() const;
-    // False when the bytes are not a whole profile; the holder is then empty.
-    bool 读入(std::string_view bytes);
+    // Anything but 已读 leaves the holder empty; a later game's profile (较新) is to be kept aside.
+    persistence::附属结果 读取(std::string_view bytes);
+    // False when the bytes are not a whole profile of this version or an earlier one.
+    bool 读入(std::string_view bytes) { return 读取(bytes) == persistence::附属结果::已读; }
     void 清空();
 };

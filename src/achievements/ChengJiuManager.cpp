@@ -97,11 +97,30 @@ void ChengJiuManager::每帧逻辑() {
 void ChengJiuManager::读入档案() {
     auto bytes = g.services.storage.read(ChengJiuData::档案路径);
     if (!bytes) return d.清空();
-    // A damaged profile starts empty; the file itself is only replaced by the next achievement.
-    if (!d.读入(*bytes)) g.gameUIManager.弹出提示("成就记录文件已损坏，已重新记录。");
+    switch (d.读取(*bytes)) {
+        case persistence::附属结果::已读:
+            break;
+        case persistence::附属结果::损坏:
+            // A damaged profile starts empty; the file itself is only replaced by the next achievement.
+            g.gameUIManager.弹出提示("成就记录文件已损坏，已重新记录。");
+            break;
+        case persistence::附属结果::较新:
+            // A later game's achievements are kept aside before this game writes a profile of its
+            // own, so going back to that game loses none of them. Once kept, the profile is this
+            // game's, and the player hears of it this once.
+            if (persistence::另存较新文件(g.services.storage, ChengJiuData::档案路径, *bytes)) {
+                g.gameUIManager.弹出提示("成就记录由较新版本的游戏写入，已另存，本版本从头记录。");
+            } else {
+                不写档案 = true;
+                g.gameUIManager.弹出提示("成就记录由较新版本的游戏写入，另存失败，本次达成的成就不会保存。");
+            }
+            break;
+    }
 }
 
 void ChengJiuManager::写出档案() {
+    // A later game's profile that could not be kept aside is never written over.
+    if (不写档案) return;
     auto& storage = g.services.storage;
     const std::string_view 路径 = ChengJiuData::档案路径;
     const std::string_view 目录 = 路径.substr(0, 路径.find('/'));

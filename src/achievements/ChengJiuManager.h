@@ -53,5 +53,7 @@ class ChengJiuManager {
     Game& g;
     ChengJiuData& d;
     bool 待写出 = false;
+    // The profile on the device is a later game's and could not be kept aside: it is left as it is.
+    bool 不写档案 = false;
     std::vector<std::pair<std::string, std::string>> 待提示;
 };

@@ -25,8 +25,8 @@ void 写出(persistence::附属写出& w, const std::vector<获得记录>& 列�
     w.无符号(列表.size());
     for (const auto& r : 列表) {
         w.整数(r.编号);
-        w.文本(r.人物);
-        w.文本(r.年号);
+        w.文本(r.人物, 人物最长);
+        w.文本(r.年号, 年号最长);
         w.整数(r.纪年);
         w.整数(r.年);
         w.整数(r.月);
@@ -41,11 +41,12 @@ std::vector<获得记录> 读入(persistence::附属读入& r, uint32_t 最多) 
     for (uint32_t i = 0; i < n && r.ok(); ++i) {
         获得记录 x;
         x.编号 = r.整数32();
-        x.人物 = r.文本(128);
-        x.年号 = r.文本(16);
+        x.人物 = r.文本(人物最长);
+        x.年号 = r.文本(年号最长);
         x.纪年 = r.整数32();
         x.年 = r.整数32();
-        x.月 = static_cast<int32_t>(r.整数(1, 12));
+        // The month as the calendar showed it, whatever a save from elsewhere made that.
+        x.月 = r.整数32();
         out.push_back(std::move(x));
     }
     return out;

@@ -22,12 +22,15 @@ struct 获得记录 {
 };
 
 namespace 获得记录表 {
+// The longest name and era name a file holds; longer ones (from a save made elsewhere) are cut.
+constexpr size_t 人物最长 = 128, 年号最长 = 16;
 // The player and the date of the running game, for something earned now.
 获得记录 此刻(const Game& g, int32_t 编号);
 // "康熙三年（1664年）5月"
 std::string 日期文本(const 获得记录& r);
 const 获得记录* 查找(const std::vector<获得记录>& 列表, int32_t 编号);
 void 写出(persistence::附属写出& w, const std::vector<获得记录>& 列表);
-// At most `最多` records; a fault leaves the reader not ok.
+// At most `最多` records, in the form every version so far has written; a fault leaves the reader
+// not ok.
 std::vector<获得记录> 读入(persistence::附属读入& r, uint32_t 最多);
 }  // namespace 获得记录表

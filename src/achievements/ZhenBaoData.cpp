@@ -49,11 +49,21 @@ void ZhenBaoData::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
-bool ZhenBaoData::读入(std::string_view bytes) {
+persistence::附属结果 ZhenBaoData::读取(std::string_view bytes) {
+    using persistence::附属结果;
     persistence::附属读入 r(bytes, 标记);
-    if (r.ok() && r.version() != 版本) r.失败();
-    auto 列表 = 获得记录表::读入(r, 最多珍宝);
-    if (!r.完整()) return false;
+    if (r.较新(版本)) return 附属结果::较新;
+    std::vector<获得记录> 列表;
+    // Each version has its reader; an older file is then raised a step at a time to today's form
+    // (version 2 adds its step after the switch: `if (r.version() < 2) 升至第二版(列表);`).
+    switch (r.version()) {
+        case 1:  // the records, nothing else
+            列表 = 获得记录表::读入(r, 最多珍宝);
+            break;
+        default:
+            return 附属结果::损坏;
+    }
+    if (!r.完整()) return 附属结果::损坏;
     珍宝列表 = std::move(列表);
-    return true;
+    return 附属结果::已读;
 }

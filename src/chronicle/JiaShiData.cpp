@@ -5,12 +5,13 @@
 #include "persistence/SideFile.h"
 
 namespace {
-// Hard limits for reading: far beyond any family a player could raise, small enough that a damaged
-// count cannot make the reader allocate much.
-constexpr uint32_t 族人最多 = 100000;
+// Hard limits for reading. A count is also held to what the bytes left could carry, so these only
+// need to lie beyond anything a game can reach: everyone a save can hold (at most the save reader's
+// longest list) over many generations, every month kept, every pregnancy of a save.
+constexpr uint32_t 族人最多 = uint32_t{1} << 24;
 constexpr uint32_t 月样最多 = 200000;
-constexpr uint32_t 待产最多 = 10000;
-constexpr size_t 名字最长 = 256;
+constexpr uint32_t 待产最多 = uint32_t{1} << 20;
+constexpr size_t 名字最长 = 256;  // longer names (a save made elsewhere) are cut as they are written
 }  // namespace
 
 namespace {
@@ -79,8 +80,10 @@ const 族人属性* JiaShiData::查找族人(int32_t 序号) const {
     return r;
 }
 
-void JiaShiData::记录月样(const 月样属性& 样) {
+void JiaShiData::记录月样(const 月样属性& 新样) {
     已改();
+    月样属性 样 = 新样;
+    for (int64_t* v : {&样.铜钱, &样.白银, &样.粮食, &样.土地}) *v = std::clamp(*v, -数量上限, 数量上限);
     const auto 去尾 = [this] {
         if (逐月列表.size() >= 2) {
             逐月码.resize(逐月码.size() - 逐月码长.back());
@@ -149,8 +152,8 @@ void JiaShiData::写出到(std::string& out) const {
         for (const auto& r : 族人列表) {
             w.整数(r.成员序号);
             w.整数(r.关系序号);
-            w.文本(r.姓氏);
-            w.文本(r.名称);
+            w.文本(r.姓氏, 名字最长);
+            w.文本(r.名称, 名字最长);
             w.整数(r.性别);
             w.整数(r.出生年份);
             w.整数(r.出生月份);
@@ -205,10 +208,10 @@ void JiaShiData::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
-bool JiaShiData::读入(std::string_view bytes) {
-    persistence::附属读入 r(bytes, 魔数);
-    if (!r.ok() || r.version() != 版本) return false;
-    JiaShiData 新;
+namespace {
+// Version 1, the first: the living head, the people, the samples as differences, the marks, the
+// pregnancies.
+void 读第一版(persistence::附属读入& r, JiaShiData& 新) {
     新.当前家主 = r.整数32();
     const uint32_t 人数 = r.条数(族人最多, 26);
     新.族人列表.reserve(人数);
@@ -247,31 +250,41 @@ bool JiaShiData::读入(std::string_view bytes) {
     for (uint32_t i = 0; i < 样数 && r.ok(); ++i) {
         月样属性 s;
         // Months only ever move forward.
-        const int64_t 月序 = int64_t{前.月序} + r.整数(i == 0 ? 0 : 1, 月序最大);
-        if (月序 > 月序最大) r.失败();
+        const int64_t 月序 = int64_t{前.月序} + r.整数(i == 0 ? 0 : 1, JiaShiData::月序最大);
+        if (月序 > JiaShiData::月序最大) r.失败();
         s.月序 = static_cast<int32_t>(月序);
-        s.铜钱 = 前.铜钱 + r.整数(INT32_MIN * int64_t{65536}, INT32_MAX * int64_t{65536});
-        s.白银 = 前.白银 + r.整数(INT32_MIN * int64_t{65536}, INT32_MAX * int64_t{65536});
-        s.粮食 = 前.粮食 + r.整数(INT32_MIN * int64_t{65536}, INT32_MAX * int64_t{65536});
-        s.土地 = 前.土地 + r.整数(INT32_MIN * int64_t{65536}, INT32_MAX * int64_t{65536});
+        // Any difference, as long as the sum stays within what a sample holds: a damaged file may
+        // claim sums no int64 holds, and adding those unchecked is undefined.
+        for (auto [v, 前v] :
+             {std::pair{&s.铜钱, 前.铜钱}, {&s.白银, 前.白银}, {&s.粮食, 前.粮食}, {&s.土地, 前.土地}}) {
+            if (__builtin_add_overflow(前v, r.整数(), v) || *v < -JiaShiData::数量上限 ||
+                *v > JiaShiData::数量上限) {
+                r.失败();
+            }
+        }
         int32_t* 项[] = {&s.房产, &s.人口, &s.健康, &s.心情, &s.官职, &s.爵位, &s.民心, &s.代};
         const int32_t 前项[] = {前.房产, 前.人口, 前.健康, 前.心情, 前.官职, 前.爵位, 前.民心, 前.代};
         for (size_t k = 0; k < std::size(项); ++k) {
-            const int64_t v = int64_t{前项[k]} + r.整数(int64_t{INT32_MIN} * 2, int64_t{INT32_MAX} * 2);
+            // The widest step between two 32-bit numbers, either way.
+            constexpr int64_t 最大步 = int64_t{INT32_MAX} - INT32_MIN;
+            const int64_t v = int64_t{前项[k]} + r.整数(-最大步, 最大步);
             if (v < INT32_MIN || v > INT32_MAX) r.失败();
             *项[k] = static_cast<int32_t>(v);
         }
         if (r.ok()) 新.记录月样(s);
         前 = s;
     }
+    // The writer keeps one sample a year once a month is a hundred years old: a file with more is not
+    // one it wrote, and would not write back the same.
+    if (新.月样数() != 样数) r.失败();
 
-    const uint32_t 事数 = r.条数(static_cast<uint32_t>(事记上限), 5);
+    const uint32_t 事数 = r.条数(static_cast<uint32_t>(JiaShiData::事记上限), 5);
     新.事记列表.reserve(事数);
     int64_t 前月 = 0;
     for (uint32_t i = 0; i < 事数 && r.ok(); ++i) {
         事记属性 e;
-        前月 += r.整数(i == 0 ? 0 : -月序最大, 月序最大);
-        if (前月 < 0 || 前月 > 月序最大) r.失败();
+        前月 += r.整数(i == 0 ? 0 : -JiaShiData::月序最大, JiaShiData::月序最大);
+        if (前月 < 0 || 前月 > JiaShiData::月序最大) r.失败();
         e.月序 = static_cast<int32_t>(前月);
         e.类 = static_cast<int32_t>(r.整数(0, 255));
         e.值 = r.整数32();
@@ -286,10 +299,27 @@ bool JiaShiData::读入(std::string_view bytes) {
         const int32_t 母 = r.整数32();
         新.待产列表.emplace_back(孕, 母);
     }
-    if (!r.完整()) return false;
+}
+}  // namespace
+
+persistence::附属结果 JiaShiData::读取(std::string_view bytes) {
+    using persistence::附属结果;
+    persistence::附属读入 r(bytes, 魔数);
+    if (r.较新(版本)) return 附属结果::较新;
+    JiaShiData 新;
+    // Each version has its reader; an older file is then raised a step at a time to today's form
+    // (version 2 adds its step after the switch: `if (r.version() < 2) 升至第二版(新);`).
+    switch (r.version()) {
+        case 1:
+            读第一版(r, 新);
+            break;
+        default:
+            return 附属结果::损坏;
+    }
+    if (!r.完整()) return 附属结果::损坏;
     // The count goes on from this holder's own: it must never come back to one a slot was written at.
     const uint64_t 次数 = 次数_;
     *this = std::move(新);
     次数_ = 次数 + 1;
-    return true;
+    return 附属结果::已读;
 }

@@ -65,6 +65,9 @@ class JiaShiData final : public 槽位附属 {
     static constexpr size_t 事记上限 = 4000;
     // The last month a sample or a mark may fall in (year 100000).
     static constexpr int32_t 月序最大 = 100000 * 12;
+    // Copper, silver, grain and land in a sample stop here (a save made elsewhere may hold anything):
+    // the difference of two samples then always fits in a number of the file.
+    static constexpr int64_t 数量上限 = INT64_MAX / 2;
 
     std::vector<族人属性> 族人列表;
     int32_t 当前家主 = 0;  // the living player, by the chronicle's id; 0 before the tree is begun
@@ -98,7 +101,8 @@ class JiaShiData final : public 槽位附属 {
     std::string_view 文件前缀() const override { return "chronicle_"; }
     std::string_view 显示名称() const override { return "家史"; }
     void 写出到(std::string& out) const override;
-    bool 读入(std::string_view bytes) override;
+    bool 读入(std::string_view bytes) override { return 读取(bytes) == persistence::附属结果::已读; }
+    persistence::附属结果 读取(std::string_view bytes) override;
     void 重置() override;
     uint64_t 变更次数() const override { return 次数_; }
     // Whoever changes the lists above in place says so first (the accessors and the methods that

@@ -4,11 +4,88 @@
 #include <numeric>
 #include <tuple>
 
-#include "core/Sorting.h"
-
 namespace {
 
 bool 有效(int32_t 序号, size_t n) { return 序号 > 0 && static_cast<size_t>(序号) <= n; }
+
+// A damaged file could make someone his own ancestor. Taking everyone in list order, a person whose
+// line of ancestors never ends has his link cut and starts a tree of his own; the cuts made before
+// him count, so of each ring the first person in the list is cut, and of those leading into it, each
+// one that comes before it and before every cut below him. Worked out per ring in linear time.
+void 断开成环(std::vector<int32_t>& 上) {
+    const size_t n = 上.size();
+    // Find the rings: walk up from each person not yet seen, marking the walk; meeting the walk
+    // itself closes a ring.
+    constexpr int32_t 未见 = -1, 无环 = -2;
+    std::vector<int32_t> 环号(n, 未见);  // the ring a person's line ends in, or 无环
+    std::vector<int32_t> 走到(n, -1);    // the walk that marked a person
+    std::vector<char> 在环(n, 0);
+    std::vector<int32_t> 环首;  // per ring: its first person in the list
+    std::vector<int32_t> 路;
+    for (size_t i = 0; i < n; ++i) {
+        if (环号[i] != 未见) continue;
+        路.clear();
+        auto k = static_cast<int32_t>(i);
+        while (k >= 0 && 环号[static_cast<size_t>(k)] == 未见 && 走到[static_cast<size_t>(k)] < 0) {
+            走到[static_cast<size_t>(k)] = static_cast<int32_t>(i);
+            路.push_back(k);
+            k = 上[static_cast<size_t>(k)];
+        }
+        int32_t 号 = 无环;
+        if (k >= 0 && 环号[static_cast<size_t>(k)] != 未见) {
+            号 = 环号[static_cast<size_t>(k)];
+        } else if (k >= 0) {  // back on this very walk: a new ring from k
+            号 = static_cast<int32_t>(环首.size());
+            int32_t 首 = k;
+            int32_t j = k;
+            do {
+                在环[static_cast<size_t>(j)] = 1;
+                首 = std::min(首, j);
+                j = 上[static_cast<size_t>(j)];
+            } while (j != k);
+            环首.push_back(首);
+        }
+        for (int32_t p : 路) 环号[static_cast<size_t>(p)] = 号;
+    }
+    if (环首.empty()) return;
+    // Those leading into a ring, from the ring outwards: each is cut when he comes before the ring's
+    // first person and before the earliest cut between him and the ring.
+    std::vector<int32_t> 下起(n + 1, 0), 下(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (上[i] >= 0) ++下起[static_cast<size_t>(上[i]) + 1];
+    }
+    for (size_t i = 0; i < n; ++i) 下起[i + 1] += 下起[i];
+    {
+        std::vector<int32_t> 位(下起.begin(), 下起.end() - 1);
+        for (size_t i = 0; i < n; ++i) {
+            if (上[i] >= 0)
+                下[static_cast<size_t>(位[static_cast<size_t>(上[i])]++)] = static_cast<int32_t>(i);
+        }
+    }
+    constexpr int32_t 无 = INT32_MAX;
+    std::vector<int32_t> 最早断(n, 无);  // the earliest cut from a person down to his ring
+    std::vector<int32_t> 待;
+    std::vector<int32_t> 断;
+    for (size_t i = 0; i < n; ++i) {
+        if (在环[i]) 待.push_back(static_cast<int32_t>(i));
+    }
+    while (!待.empty()) {
+        const auto u = static_cast<size_t>(待.back());
+        待.pop_back();
+        const int32_t 首 = 环首[static_cast<size_t>(环号[u])];
+        for (int32_t q = 下起[u]; q < 下起[u + 1]; ++q) {
+            const int32_t t = 下[static_cast<size_t>(q)];
+            if (在环[static_cast<size_t>(t)]) continue;
+            const int32_t 以下 = 在环[u] ? 无 : 最早断[u];
+            const bool 切 = t < 首 && t < 以下;
+            最早断[static_cast<size_t>(t)] = 切 ? t : 以下;
+            if (切) 断.push_back(t);
+            待.push_back(t);
+        }
+    }
+    for (int32_t t : 断) 上[static_cast<size_t>(t)] = -1;
+    for (int32_t 首 : 环首) 上[static_cast<size_t>(首)] = -1;
+}
 
 }  // namespace
 
@@ -48,12 +125,7 @@ bool 有效(int32_t 序号, size_t n) { return 序号 > 0 && static_cast<size_t>
         }
         if (上[i] == static_cast<int32_t>(i)) 上[i] = -1;
     }
-    // A damaged file could make someone his own ancestor: such a link is cut, and he starts a tree.
-    for (size_t i = 0; i < n; ++i) {
-        size_t 步 = 0;
-        for (int32_t k = 上[i]; k >= 0 && 步 <= n; k = 上[static_cast<size_t>(k)]) ++步;
-        if (步 > n) 上[i] = -1;
-    }
+    断开成环(上);
 
     auto 生序 = [&](int32_t a, int32_t b) {
         const auto& p = 族人[static_cast<size_t>(a)];
@@ -72,8 +144,9 @@ bool 有效(int32_t 序号, size_t n) { return 序号 > 0 && static_cast<size_t>
             根.push_back(k);
         }
     }
-    for (auto& c : 子) core::插入排序(c.begin(), c.end(), 生序);
-    core::插入排序(根.begin(), 根.end(), 生序);
+    // Stable, so people born in the same month with the same id keep their list order.
+    for (auto& c : 子) std::stable_sort(c.begin(), c.end(), 生序);
+    std::stable_sort(根.begin(), 根.end(), 生序);
 
     // Depth first without recursion: the order in which units are reached, parents before children.
     std::vector<int32_t> 序;
@@ -118,14 +191,13 @@ bool 有效(int32_t 序号, size_t n) { return 序号 > 0 && static_cast<size_t>
             cx += 树宽[static_cast<size_t>(c)] + 谱图::横距;
         }
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (夫[i] < 0) continue;
-        const auto h = static_cast<size_t>(夫[i]);
-        图.世[i] = 图.世[h];
-        const auto& w = 妻[h];
-        const auto 位 =
-            static_cast<double>(std::find(w.begin(), w.end(), static_cast<int32_t>(i)) - w.begin());
-        图.x[i] = 图.x[h] + (谱图::卡宽 + 谱图::夫妻距) * (位 + 1);
+    // Wives beside their husband in list order.
+    for (size_t h = 0; h < n; ++h) {
+        for (size_t 位 = 0; 位 < 妻[h].size(); ++位) {
+            const auto i = static_cast<size_t>(妻[h][位]);
+            图.世[i] = 图.世[h];
+            图.x[i] = 图.x[h] + (谱图::卡宽 + 谱图::夫妻距) * (static_cast<double>(位) + 1);
+        }
     }
     int32_t 最深 = 0;
     for (size_t i = 0; i < n; ++i) {

@@ -4,7 +4,15 @@
 
 namespace {
 constexpr std::string_view 魔数 = "FFWD";
-constexpr uint16_t 版本 = 1;
+constexpr uint16_t 版本 = 1;  // the form written below
+
+// Version 1, the first: the eight switches, then the two thresholds.
+void 读第一版(persistence::附属读入& r, 快进设置& s) {
+    for (bool* b : {&s.健康心情, &s.铜钱, &s.粮食, &s.家族大事, &s.科举, &s.赋税, &s.新年, &s.年度报告})
+        *b = r.真假();
+    s.健康心情下限 = static_cast<int32_t>(r.整数(0, 100));
+    s.铜钱下限 = r.整数(0, INT64_MAX);
+}
 }  // namespace
 
 void KuaiJinSheZhi::写出到(std::string& out) const {
@@ -16,15 +24,21 @@ void KuaiJinSheZhi::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
-bool KuaiJinSheZhi::读入(std::string_view bytes) {
+persistence::附属结果 KuaiJinSheZhi::读取(std::string_view bytes) {
+    using persistence::附属结果;
     persistence::附属读入 r(bytes, 魔数);
-    if (!r.ok() || r.version() != 版本) return false;
+    if (r.较新(版本)) return 附属结果::较新;
     快进设置 s;
-    for (bool* b : {&s.健康心情, &s.铜钱, &s.粮食, &s.家族大事, &s.科举, &s.赋税, &s.新年, &s.年度报告})
-        *b = r.真假();
-    s.健康心情下限 = static_cast<int32_t>(r.整数(0, 100));
-    s.铜钱下限 = r.整数(0, INT64_MAX);
-    if (!r.完整()) return false;
+    // Each version has its reader; an older file is then raised a step at a time to today's form
+    // (version 2 adds its step after the switch: `if (r.version() < 2) 升至第二版(s);`).
+    switch (r.version()) {
+        case 1:
+            读第一版(r, s);
+            break;
+        default:
+            return 附属结果::损坏;
+    }
+    if (!r.完整()) return 附属结果::损坏;
     设置 = s;
-    return true;
+    return 附属结果::已读;
 }

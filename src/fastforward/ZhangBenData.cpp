@@ -8,7 +8,11 @@
 namespace {
 
 constexpr std::string_view 魔数 = "LEDG";
-constexpr uint16_t 版本 = 1;
+constexpr uint16_t 版本 = 1;  // the form written below
+// How many sources a book of version 1 holds: a new source raises the file's version, and its step
+// up gives older books a zero for it.
+constexpr uint32_t 第一版来源数 = 26;
+static_assert(来源数 == 第一版来源数, "a new source needs a new version of the ledger file");
 
 constexpr std::array<std::string_view, 来源数> 来源名称 = {
     "其他",     "工钱",     "俸禄赏赐", "农田收成", "农田耕种", "土地买卖", "房租",
@@ -62,17 +66,17 @@ void 写账簿(persistence::附属写出& w, const 账簿& b) {
     }
     w.整数组(流.data(), 流.size());
     写尾(w, b);
-    for (const auto& s : b.大事) w.文本(s);
+    for (const auto& s : b.大事) w.文本(s, 账簿::大事最长);
 }
 
-void 读账簿(persistence::附属读入& r, 账簿& b) {
+// A book as version 1 has it.
+void 读第一版账簿(persistence::附属读入& r, 账簿& b) {
     for (int32_t* v : {&b.起年, &b.起月, &b.止年, &b.止月, &b.月数}) *v = r.整数32();
-    // A later game may know more sources: those it adds are read past, not refused.
-    const uint32_t n = r.条数(256, 6);
-    for (uint32_t i = 0; i < n; ++i) {
-        账目 a;
+    // A later game that knows more sources writes a later version, which this one keeps aside.
+    if (r.条数(第一版来源数, 6) != 第一版来源数) r.失败();
+    for (uint32_t i = 0; i < 第一版来源数 && r.ok(); ++i) {
+        账目& a = b.来源[i];
         for (int64_t* v : {&a.铜钱入, &a.铜钱出, &a.白银入, &a.白银出, &a.粮食入, &a.粮食出}) *v = r.整数();
-        if (i < 来源数) b.来源[i] = a;
     }
     for (int64_t* v :
          {&b.钱庄利息, &b.账房薪资, &b.种植块数, &b.种植亩数, &b.工作月数, &b.学业点数, &b.处理事务,
@@ -80,7 +84,7 @@ void 读账簿(persistence::附属读入& r, 账簿& b) {
         *v = r.整数();
     const uint32_t m = r.条数(账簿::最多大事, 1);
     b.大事.clear();
-    for (uint32_t i = 0; i < m; ++i) b.大事.push_back(r.文本(400));
+    for (uint32_t i = 0; i < m; ++i) b.大事.push_back(r.文本(账簿::大事最长));
 }
 
 }  // namespace
@@ -314,7 +318,7 @@ void ZhangBenData::写出到(std::string& out) const {
     // Lines are only ever added to a year's book, until the book is replaced.
     for (; c.大事数 < 本年.大事.size(); ++c.大事数) {
         persistence::附属写出 行("", 0);
-        行.文本(本年.大事[c.大事数]);
+        行.文本(本年.大事[c.大事数], 账簿::大事最长);
         c.大事.append(std::string_view(行.字节()).substr(2));  // past the version
     }
     w.原样(c.大事);
@@ -333,14 +337,21 @@ void ZhangBenData::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
-bool ZhangBenData::读入(std::string_view bytes) {
+persistence::附属结果 ZhangBenData::读取(std::string_view bytes) {
+    using persistence::附属结果;
     persistence::附属读入 r(bytes, 魔数);
-    if (!r.ok() || r.version() != 版本) return false;
+    if (r.较新(版本)) return 附属结果::较新;
     账簿 a, b, c;
-    读账簿(r, a);
-    读账簿(r, b);
-    读账簿(r, c);
-    if (!r.完整()) return false;
+    // Each version has its reader; an older file is then raised a step at a time to today's form
+    // (version 2 adds its step after the switch: `if (r.version() < 2) 升至第二版(a, b, c);`).
+    switch (r.version()) {
+        case 1:  // this year's book, last year's, the last fast-forward's
+            for (账簿* x : {&a, &b, &c}) 读第一版账簿(r, *x);
+            break;
+        default:
+            return 附属结果::损坏;
+    }
+    if (!r.完整()) return 附属结果::损坏;
     本年 = std::move(a);
     上年 = std::move(b);
     上次快进 = std::move(c);
@@ -349,7 +360,7 @@ bool ZhangBenData::读入(std::string_view bytes) {
     换本年();
     换旧簿(0);
     换旧簿(1);
-    return true;
+    return 附属结果::已读;
 }
 
 void ZhangBenData::重置() {

@@ -58,6 +58,8 @@ struct 账目 {
 
 struct 账簿 {
     static constexpr size_t 最多大事 = 60;
+    // The longest line the file holds: a line naming someone with a very long name is cut.
+    static constexpr size_t 大事最长 = 400;
     int32_t 起年 = 0, 起月 = 0, 止年 = 0, 止月 = 0;
     int32_t 月数 = 0;
     std::array<账目, 来源数> 来源{};
@@ -136,7 +138,8 @@ class ZhangBenData final : public 槽位附属 {
     std::string_view 文件前缀() const override { return "ledger_"; }
     std::string_view 显示名称() const override { return "账本"; }
     void 写出到(std::string& out) const override;
-    bool 读入(std::string_view bytes) override;
+    bool 读入(std::string_view bytes) override { return 读取(bytes) == persistence::附属结果::已读; }
+    persistence::附属结果 读取(std::string_view bytes) override;
     void 重置() override;
     // The books change only through the methods above (what reads them from outside only reads).
     uint64_t 变更次数() const override { return 次数_; }

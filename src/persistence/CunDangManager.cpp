@@ -37,9 +37,24 @@ void CunDangManager::读入附属(int32_t 序号) {
         auto bytes = g.services.storage.read(附属路径(*f, 序号));
         if (!bytes) {
             f->重置();
-        } else if (!f->读入(*bytes)) {
-            f->重置();
-            g.gameUIManager.弹出提示(text::连接(f->显示名称(), "文件已损坏，已重新记录。"));
+            continue;
+        }
+        switch (f->读取(*bytes)) {
+            case persistence::附属结果::已读:
+                break;
+            case persistence::附属结果::损坏:
+                f->重置();
+                g.gameUIManager.弹出提示(text::连接(f->显示名称(), "文件已损坏，已重新记录。"));
+                break;
+            case persistence::附属结果::较新:
+                // A later game's file is kept under a name of its own before this one's next save
+                // replaces it, so going back to that game loses nothing.
+                f->重置();
+                g.gameUIManager.弹出提示(
+                    persistence::另存较新文件(g.services.storage, 附属路径(*f, 序号), *bytes)
+                        ? text::连接(f->显示名称(), "由较新版本的游戏写入，已另存，本版本从头记录。")
+                        : text::连接(f->显示名称(), "由较新版本的游戏写入，另存失败，请检查设备存储空间！"));
+                break;
         }
     }
 }

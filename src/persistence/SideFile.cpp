@@ -1,6 +1,29 @@
 #include "persistence/SideFile.h"
 
+#include "platform/Services.h"
+
 namespace persistence {
+
+bool 另存较新文件(platform::Storage& storage, std::string_view 路径, std::string_view bytes) {
+    // A few names are plenty: each is taken only by a different later file.
+    for (int k = 1; k <= 20; ++k) {
+        std::string 名(路径);
+        名 += ".newer";
+        if (k > 1) 名 += std::to_string(k);
+        const auto 已有 = storage.read(名);
+        if (!已有) return storage.writeAtomically(名, bytes);
+        if (*已有 == bytes) return true;
+    }
+    return false;
+}
+
+std::string_view 截至(std::string_view s, size_t 最长) {
+    if (s.size() <= 最长) return s;
+    size_t n = 最长;
+    // Back over continuation bytes (10xxxxxx) to the start of the character that would be cut.
+    while (n > 0 && (static_cast<uint8_t>(s[n]) & 0xc0) == 0x80) --n;
+    return s.substr(0, n);
+}
 
 附属写出::附属写出(std::string_view magic, uint16_t version) : 附属写出(std::string(), magic, version) {}
 
@@ -67,7 +90,11 @@ uint64_t 附属读入::无符号() {
         // The tenth byte may only carry the top bit of a 64-bit value.
         if (shift == 63 && b > 1) break;
         v |= static_cast<uint64_t>(b & 0x7f) << shift;
-        if ((b & 0x80) == 0) return v;
+        if ((b & 0x80) == 0) {
+            // A last byte of zero after others is a longer form of a shorter number.
+            if (b == 0 && shift > 0) break;
+            return v;
+        }
     }
     ok_ = false;
     return 0;

@@ -7,13 +7,29 @@
 // The reader treats the bytes as untrusted, exactly like a save: every read is bounded by what is
 // left, counts are checked against a hard limit and against the bytes that could hold them before
 // anything is allocated, and the first fault makes every later read return zero and ok() false, so a
-// caller reads straight through and checks once at the end.
+// caller reads straight through and checks once at the end. A number must be written in its shortest
+// form, so every file that reads has exactly one form and writes back to the same bytes.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Storage;
+}
+
 namespace persistence {
+
+// What became of a file that was read: a later game's file is neither read nor damaged, and is kept.
+enum class 附属结果 : uint8_t { 已读, 损坏, 较新 };
+
+// Keeps the bytes of a file a later game wrote (at `路径`) under a name of its own beside it
+// ("chronicle_1.newer", then ".newer2" …), which this game never writes again; bytes already kept are
+// not kept twice. False when they could not be kept.
+bool 另存较新文件(platform::Storage& storage, std::string_view 路径, std::string_view bytes);
+
+// `s` cut to at most `最长` bytes, never inside a UTF-8 character.
+std::string_view 截至(std::string_view s, size_t 最长);
 
 class 附属写出 {
   public:
@@ -41,6 +57,9 @@ class 附属写出 {
     static char* 编入整数组(char* p, const int64_t* v, size_t n);
     void 真假(bool v) { 无符号(v ? 1 : 0); }
     void 文本(std::string_view s);
+    // A text whose reader takes at most `最长` bytes: a longer one (a name from a save made elsewhere)
+    // is cut at a character, so the file stays one its reader accepts.
+    void 文本(std::string_view s, size_t 最长) { 文本(截至(s, 最长)); }
     // Bytes already in this encoding (a part a holder keeps encoded between writes).
     void 原样(std::string_view bytes) { out_.append(bytes); }
     const std::string& 字节() const { return out_; }
@@ -59,6 +78,8 @@ class 附属读入 {
     附属读入(std::string&&, std::string_view) = delete;
     bool ok() const { return ok_; }
     uint16_t version() const { return version_; }
+    // The file opened right and carries a version later than `当前`: a later game wrote it.
+    bool 较新(uint16_t 当前) const { return ok_ && version_ > 当前; }
     // Everything read without a fault and nothing left over.
     bool 完整() const { return ok_ && pos_ == bytes_.size(); }
 

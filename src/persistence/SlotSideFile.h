@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/SideFile.h"
+
 class 槽位附属 {
   public:
     virtual ~槽位附属() = default;
@@ -24,6 +26,11 @@ class 槽位附属 {
     }
     // False when the bytes are not a whole file of this kind; the holder is then fresh (重置).
     virtual bool 读入(std::string_view bytes) = 0;
+    // The same, telling a damaged file from one a later game wrote (较新), which the caller keeps
+    // aside rather than lose. A kind that knows only one version need not tell them apart.
+    virtual persistence::附属结果 读取(std::string_view bytes) {
+        return 读入(bytes) ? persistence::附属结果::已读 : persistence::附属结果::损坏;
+    }
     // A fresh start: a new game, or a slot that has no such file (one saved before it existed).
     virtual void 重置() = 0;
     // Moves on with every change of what the file holds (a load and a fresh start included) and never

@@ -265,8 +265,8 @@ TEST_F(ChengJiuTest, ADamagedProfileGivesANoticeAndStartsEmpty) {
     g.events.发生(事件类型::到达地方, 5);
     const std::string good = 档案();
     ASSERT_GT(good.size(), 10u);
-    std::string 新版本 = good;
-    新版本[4] = 2;
+    std::string 零版本 = good;
+    零版本[4] = 0;
     struct Case {
         const char* what;
         std::string bytes;
@@ -274,7 +274,7 @@ TEST_F(ChengJiuTest, ADamagedProfileGivesANoticeAndStartsEmpty) {
     const Case cases[] = {
         {"empty", ""},
         {"another kind of file", "JNZB" + good.substr(4)},
-        {"a later version", 新版本},
+        {"a version never written", 零版本},
         {"cut short", good.substr(0, good.size() - 3)},
         {"a byte too many", good + "x"},
         {"a count beyond the bytes", std::string("JNCJ\1\0", 6) + "\xff\xff\x03"},

@@ -102,8 +102,8 @@ TEST_F(ZhenBaoTest, ADamagedTreasureFileGivesANoticeAndTheSlotStillLoads) {
     g.events.发生(事件类型::子嗣诞生, 4, 0);
     g.cunDangManager.游戏中存档();
     const std::string good = s.storage.files["Config/treasure_1"];
-    std::string 新版本 = good;
-    新版本[4] = 9;
+    std::string 零版本 = good;
+    零版本[4] = 0;
     struct Case {
         const char* what;
         std::string bytes;
@@ -111,7 +111,7 @@ TEST_F(ZhenBaoTest, ADamagedTreasureFileGivesANoticeAndTheSlotStillLoads) {
     const Case cases[] = {
         {"empty", ""},
         {"the profile's kind", "JNCJ" + good.substr(4)},
-        {"a later version", 新版本},
+        {"a version never written", 零版本},
         {"cut short", good.substr(0, good.size() - 1)},
         {"a byte too many", good + "x"},
         {"a count beyond the bytes", std::string("JNZB\1\0", 6) + "\xff\xff\x03"},

@@ -343,7 +343,7 @@ TEST_F(KuaiJinTest, TheStopRulesAreKeptPerSlotAndADamagedFileStartsFresh) {
                                  good.substr(0, good.size() - 1),
                                  good + "x",
                                  "XXXX" + good.substr(4),
-                                 good.substr(0, 4) + std::string("\2\0", 2) + good.substr(6),
+                                 good.substr(0, 4) + std::string("\0\0", 2) + good.substr(6),
                                  非开非关,
                                  越界.字节()};
     for (const auto& bytes : cases) {

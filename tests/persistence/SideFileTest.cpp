@@ -45,6 +45,8 @@ TEST(SideFileTest, DamagedBytesAreFaultsNeverReadsPastTheEnd) {
         {"cut in a number", good.substr(0, 8)},
         {"cut in the string", good.substr(0, good.size() - 2)},
         {"ten continuation bytes", std::string("TEST\3\0", 6) + std::string(10, '\xff')},
+        // -1 as two bytes: a file that reads must have one form only, the one the writer makes.
+        {"a number in a longer form", std::string("TEST\3\0\x81\x00", 8) + good.substr(7)},
     };
     for (const auto& c : cases) {
         附属读入 r(c.bytes, "TEST");
