@@ -49,6 +49,12 @@ void ZhenBaoData::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
+bool ZhenBaoData::可读入(std::string_view bytes) const {
+    // A holder of its own, so what this one holds stays as it is.
+    ZhenBaoData t;
+    return t.读入(bytes);
+}
+
 bool ZhenBaoData::读入(std::string_view bytes) {
     persistence::附属读入 r(bytes, 标记);
     if (r.ok() && r.version() != 版本) r.失败();

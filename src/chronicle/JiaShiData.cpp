@@ -205,6 +205,12 @@ void JiaShiData::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
+bool JiaShiData::可读入(std::string_view bytes) const {
+    // A holder of its own, so what this one holds stays as it is.
+    JiaShiData t;
+    return t.读入(bytes);
+}
+
 bool JiaShiData::读入(std::string_view bytes) {
     persistence::附属读入 r(bytes, 魔数);
     if (!r.ok() || r.version() != 版本) return false;

@@ -99,6 +99,7 @@ class JiaShiData final : public 槽位附属 {
     std::string_view 显示名称() const override { return "家史"; }
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
+    bool 可读入(std::string_view bytes) const override;
     void 重置() override;
     uint64_t 变更次数() const override { return 次数_; }
     // Whoever changes the lists above in place says so first (the accessors and the methods that

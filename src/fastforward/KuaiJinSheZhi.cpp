@@ -16,6 +16,12 @@ void KuaiJinSheZhi::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
+bool KuaiJinSheZhi::可读入(std::string_view bytes) const {
+    // A holder of its own, so what this one holds stays as it is.
+    KuaiJinSheZhi t;
+    return t.读入(bytes);
+}
+
 bool KuaiJinSheZhi::读入(std::string_view bytes) {
     persistence::附属读入 r(bytes, 魔数);
     if (!r.ok() || r.version() != 版本) return false;

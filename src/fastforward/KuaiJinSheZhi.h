@@ -31,6 +31,7 @@ class KuaiJinSheZhi final : public 槽位附属 {
     std::string_view 显示名称() const override { return "快进设置"; }
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override;
+    bool 可读入(std::string_view bytes) const override;
     void 重置() override { 设置 = 快进设置{}; }
     // The settings are set straight from their screen: they are compared with the last ones counted.
     uint64_t 变更次数() const override {

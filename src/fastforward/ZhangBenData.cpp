@@ -333,14 +333,23 @@ void ZhangBenData::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
-bool ZhangBenData::读入(std::string_view bytes) {
+bool ZhangBenData::解析(std::string_view bytes, 账簿& a, 账簿& b, 账簿& c) {
     persistence::附属读入 r(bytes, 魔数);
     if (!r.ok() || r.version() != 版本) return false;
-    账簿 a, b, c;
     读账簿(r, a);
     读账簿(r, b);
     读账簿(r, c);
-    if (!r.完整()) return false;
+    return r.完整();
+}
+
+bool ZhangBenData::可读入(std::string_view bytes) const {
+    账簿 a, b, c;
+    return 解析(bytes, a, b, c);
+}
+
+bool ZhangBenData::读入(std::string_view bytes) {
+    账簿 a, b, c;
+    if (!解析(bytes, a, b, c)) return false;
     本年 = std::move(a);
     上年 = std::move(b);
     上次快进 = std::move(c);
