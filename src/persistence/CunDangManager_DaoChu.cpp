@@ -2,12 +2,13 @@
 // device's achievements, as one zip the player keeps or moves to another device, and taking such a
 // file (or a bare slot file) back in, checked whole before anything is written.
 
+#include "persistence/CunDangManager.h"
+
 #include <memory>
 
 #include "achievements/ChengJiuData.h"
 #include "core/Game.h"
 #include "core/Text.h"
-#include "persistence/CunDangManager.h"
 #include "persistence/CunDangManager_Shared.h"
 #include "persistence/DaoChuBao.h"
 
@@ -25,7 +26,9 @@ constexpr int 包版本 = 1;
 constexpr std::string_view 一段人生 = "一段人生", 全部存档 = "全部存档";
 constexpr std::string_view 档案名 = "profile";
 
-std::string 说明(std::string_view 内容) { return text::连接(说明首行, "\n版本 ", 包版本, "\n内容 ", 内容, "\n"); }
+std::string 说明(std::string_view 内容) {
+    return text::连接(说明首行, "\n版本 ", 包版本, "\n内容 ", 内容, "\n");
+}
 
 enum class 包种类 { 损坏, 更新, 人生, 全部 };
 
@@ -216,7 +219,8 @@ void CunDangManager::导入文件(std::string bytes) {
     }
     const auto 包 = 导出包::读入(bytes);
     const 包种类 种类 = 包 ? 读说明(*包) : 包种类::损坏;
-    if (种类 == 包种类::更新) return g.gameUIManager.弹出提示("这个文件来自更新版本的游戏，请先更新游戏再导入。");
+    if (种类 == 包种类::更新)
+        return g.gameUIManager.弹出提示("这个文件来自更新版本的游戏，请先更新游戏再导入。");
     if (种类 == 包种类::人生) {
         auto x = 取出人生(*包, "", 附属文件, "", 待导入未能);
         if (!x) return g.gameUIManager.弹出提示(存档损坏);
@@ -261,8 +265,9 @@ void CunDangManager::导入文件(std::string bytes) {
 }
 
 void CunDangManager::显示导入界面() {
-    const std::string 未能 =
-        待导入未能.empty() ? std::string() : text::连接("其中", 连成一句(待导入未能), "的记录已损坏，不会导入。\r\n");
+    const std::string 未能 = 待导入未能.empty()
+                                 ? std::string()
+                                 : text::连接("其中", 连成一句(待导入未能), "的记录已损坏，不会导入。\r\n");
     导入界面_内容显示->setText(text::连接("存档文件：", 待导入摘要.姓名, "，", 待导入摘要.日期, "，铜钱",
                                           待导入摘要.铜钱, "文，白银", 待导入摘要.白银, "两。\r\n", 未能,
                                           "导入到哪个档位？"));
@@ -308,7 +313,8 @@ void CunDangManager::确认导入全部(导入内容&& 内容) {
     for (const auto& 档 : 内容.各档) {
         text::追加(t, 档名(档.序号), "：", 返回摘要文本(档.摘要), "\r\n");
         if (auto m = 返回另一段人生(档.序号, 档.摘要.人生)) {
-            text::追加(另一段, 档名(档.序号), "中现有另一段人生（", m->姓名, "，", m->日期, "），导入后移入备份。\r\n");
+            text::追加(另一段, 档名(档.序号), "中现有另一段人生（", m->姓名, "，", m->日期,
+                       "），导入后移入备份。\r\n");
         }
     }
     if (内容.成就) text::追加(t, "成就：", 内容.成就->已达成列表.size(), "项，与本机的成就合并。\r\n");
@@ -337,10 +343,12 @@ void CunDangManager::导入全部逻辑(导入内容& 内容) {
                 for (size_t i = 0; i < 附属文件.size(); ++i) {
                     const auto 路径 = SlotBackups::备份路径(附属路径(*附属文件[i], 档.序号), 档.备份位);
                     const auto& side = 档.备份.附属[i];
-                    if (side ? !storage.writeAtomically(路径, *side) : storage.exists(路径) && !storage.remove(路径))
+                    if (side ? !storage.writeAtomically(路径, *side)
+                             : storage.exists(路径) && !storage.remove(路径))
                         return false;
                 }
-                return storage.writeAtomically(SlotBackups::备份路径(存档路径(档.序号), 档.备份位), 档.备份.存档);
+                return storage.writeAtomically(SlotBackups::备份路径(存档路径(档.序号), 档.备份位),
+                                               档.备份.存档);
             }();
             备份_.遗忘(档.序号);
             if (!ok) return 失败();

@@ -13,7 +13,7 @@ constexpr size_t 本地头长 = 30, 目录头长 = 46, 结尾长 = 22;
 // Made by "MS-DOS", format 6.3 (the first with UTF-8 names): a DOS host leaves the unpacked files'
 // permissions to the unzip, where a Unix one would ask for those of the attributes (none).
 constexpr uint16_t 制作版本 = 63;
-constexpr uint16_t 所需版本 = 10;  // stored files need nothing newer
+constexpr uint16_t 所需版本 = 10;   // stored files need nothing newer
 constexpr uint16_t 标志 = 1 << 11;  // names are UTF-8
 
 constexpr std::array<uint32_t, 256> 校验表 = [] {
@@ -178,9 +178,7 @@ std::string 导出包::写出() const {
     return out;
 }
 
-bool 导出包::像导出包(std::string_view bytes) {
-    return bytes.size() >= 4 && 读32(bytes, 0) == 本地签名;
-}
+bool 导出包::像导出包(std::string_view bytes) { return bytes.size() >= 4 && 读32(bytes, 0) == 本地签名; }
 
 std::optional<导出包> 导出包::读入(std::string_view b) {
     if (b.size() < 结尾长 || b.size() > 最大字节) return std::nullopt;
@@ -217,9 +215,9 @@ std::optional<导出包> 导出包::读入(std::string_view b) {
         const auto& p = 各[i];
         if (结尾 - at < 目录头长 || 结尾 - at - 目录头长 < p.名长) return std::nullopt;
         if (读32(b, at) != 目录签名 || 读16(b, at + 4) != 制作版本 ||
-            b.substr(at + 6, 26) != b.substr(p.头 + 4, 26) || 读16(b, at + 32) != 0 || 读16(b, at + 34) != 0 ||
-            读16(b, at + 36) != 0 || 读32(b, at + 38) != 0 || 读32(b, at + 42) != p.头 ||
-            b.substr(at + 目录头长, p.名长) != b.substr(p.名, p.名长))
+            b.substr(at + 6, 26) != b.substr(p.头 + 4, 26) || 读16(b, at + 32) != 0 ||
+            读16(b, at + 34) != 0 || 读16(b, at + 36) != 0 || 读32(b, at + 38) != 0 ||
+            读32(b, at + 42) != p.头 || b.substr(at + 目录头长, p.名长) != b.substr(p.名, p.名长))
             return std::nullopt;
         at += 目录头长 + p.名长;
     }
