@@ -33,7 +33,9 @@ jn_fuzz(treasure fuzz/TreasureFuzz.cpp ${JN_SIDE} ${JN_RECORDS} src/achievements
 jn_fuzz(profile fuzz/ProfileFuzz.cpp ${JN_SIDE} ${JN_RECORDS} src/achievements/ChengJiuData.cpp)
 target_link_libraries(jinnian_fuzz_ledger PRIVATE GTest::gtest)
 
-add_executable(jinnian_fuzz_seeds fuzz/MakeSeeds.cpp ${JN_SAVE_CODEC_SOURCES})
+jn_fuzz(export fuzz/ExportFuzz.cpp src/persistence/DaoChuBao.cpp)
+
+add_executable(jinnian_fuzz_seeds fuzz/MakeSeeds.cpp src/persistence/DaoChuBao.cpp ${JN_SAVE_CODEC_SOURCES})
 target_include_directories(jinnian_fuzz_seeds PRIVATE src tests)
 
 # Every target, for fuzz/run: built together and listed once every line above (and any added later

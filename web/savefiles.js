@@ -1,12 +1,14 @@
-// Save files leaving and entering the game: an exported copy is offered as a download, or through the
+// Save files leaving and entering the game: an export (a zip) is offered as a download, or through the
 // share sheet on a phone that can share files; an import opens the browser's file picker and hands the
 // bytes of the picked file to the game, which checks the whole file before it writes anything.
 mergeInto(LibraryManager.library, {
   jn_js_offer_file: function (name, nameLength, bytes, length) {
     var fileName = UTF8ToString(name, nameLength);
     var data = HEAPU8.slice(bytes, bytes + length);
+    // An export is a zip; the type lets the phone offer the right app for it.
+    var type = /\.zip$/i.test(fileName) ? 'application/zip' : 'application/octet-stream';
     var download = function () {
-      var url = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
+      var url = URL.createObjectURL(new Blob([data], { type: type }));
       var a = document.createElement('a');
       a.href = url;
       a.download = fileName;
@@ -19,7 +21,7 @@ mergeInto(LibraryManager.library, {
       }, 60000);
     };
     try {
-      var file = new File([data], fileName, { type: 'application/octet-stream' });
+      var file = new File([data], fileName, { type: type });
       var touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
       if (touch && navigator.canShare && navigator.share && navigator.canShare({ 'files': [file] })) {
         navigator.share({ 'files': [file], 'title': fileName }).catch(function (e) {
@@ -35,7 +37,8 @@ mergeInto(LibraryManager.library, {
   jn_js_pick_file: function (target) {
     var input = document.createElement('input');
     input.type = 'file';
-    input.accept = '.sav,application/octet-stream';
+    // An export (.zip) or a bare slot file (.sav) from an older game; the game tells them apart.
+    input.accept = '.zip,.sav,application/zip,application/x-zip-compressed,application/octet-stream';
     input.hidden = true;
     Module['jnPickTarget'] = target;
     input.addEventListener('change', function () {

@@ -112,15 +112,15 @@ test('an exported save imported in a fresh browser profile loads as the same gam
   const load = await openLoadScreen(page);
   await screenshot(page, 'load-screen-slots');
   const [download] = await Promise.all([page.waitForEvent('download'), node(load, '导出存档_1').click()]);
-  expect(download.suggestedFilename()).toMatch(/^锦年旧梦录-存档1-赵远-康熙.+年3月\.sav$/);
+  expect(download.suggestedFilename()).toMatch(/^锦年旧梦录-存档1-赵远-康熙.+年3月\.zip$/);
   const exported = readFileSync(await download.path());
-  expect(Array.from(exported)).toEqual((await storedFiles(page))['Config/save_1']);
+  const slotFile = (await storedFiles(page))['Config/save_1'];
 
   const fresh = await browser.newContext({ ...phone, baseURL: process.env.BASE_URL, serviceWorkers: 'block' });
   const other = await fresh.newPage();
   const otherLoad = await openLoadScreen(other);
   const [chooser] = await Promise.all([other.waitForEvent('filechooser'), node(otherLoad, '导入存档').click()]);
-  await chooser.setFiles({ name: download.suggestedFilename(), mimeType: 'application/octet-stream', buffer: exported });
+  await chooser.setFiles({ name: download.suggestedFilename(), mimeType: 'application/zip', buffer: exported });
   const sheet = node(other, '导入界面');
   await expect(sheet).toBeVisible();
   await expect(node(sheet, '导入界面_内容显示')).toContainText('赵远');
@@ -134,9 +134,9 @@ test('an exported save imported in a fresh browser profile loads as the same gam
   await expectText(node(other, '游戏界面_铜钱显示'), copper);
   await node(node(other, '游戏界面_功能区'), '控制家族界面显示').click();
   await expect(node(other, '家族列表父物体')).toHaveText(family);
-  // Byte for byte the file that was exported, so the life story came along too.
+  // Byte for byte the slot file that was exported, so the life story came along too.
   await saved(other);
-  expect((await storedFiles(other))['Config/save_3']).toEqual(Array.from(exported));
+  expect((await storedFiles(other))['Config/save_3']).toEqual(slotFile);
   await fresh.close();
 });
 

@@ -1,5 +1,8 @@
 #include "achievements/ChengJiuData.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 constexpr std::string_view 标记 = "JNCJ";
 constexpr uint16_t 版本 = 1;
@@ -42,4 +45,24 @@ void ChengJiuData::清空() {
     已达成列表.clear();
     到访地方 = 0;
     出货地方 = 0;
+}
+
+bool ChengJiuData::合并(const ChengJiuData& 另) {
+    bool 变 = false;
+    for (const auto& r : 另.已达成列表) {
+        const auto 有 = std::find_if(已达成列表.begin(), 已达成列表.end(),
+                                     [&r](const 获得记录& x) { return x.编号 == r.编号; });
+        if (有 == 已达成列表.end()) {
+            已达成列表.push_back(r);
+            变 = true;
+        } else if (std::pair(r.年, r.月) < std::pair(有->年, 有->月)) {
+            *有 = r;
+            变 = true;
+        }
+    }
+    const uint32_t 到访 = 到访地方 | 另.到访地方, 出货 = 出货地方 | 另.出货地方;
+    变 = 变 || 到访 != 到访地方 || 出货 != 出货地方;
+    到访地方 = 到访;
+    出货地方 = 出货;
+    return 变;
 }

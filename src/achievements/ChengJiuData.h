@@ -26,4 +26,8 @@ class ChengJiuData {
     // False when the bytes are not a whole profile of this version or an earlier one.
     bool 读入(std::string_view bytes) { return 读取(bytes) == persistence::附属结果::已读; }
     void 清空();
+    // Another device's profile taken in (an import): every achievement of either, each with the earlier
+    // of its two dates (and who earned it then), and every place either has reached or sold to. False
+    // when nothing changed.
+    bool 合并(const ChengJiuData& 另);
 };

@@ -128,6 +128,17 @@ void ChengJiuManager::写出档案() {
     if (!storage.writeAtomically(路径, d.写出())) 稍后提示("成就记录保存失败，请检查设备存储空间！", {});
 }
 
+bool ChengJiuManager::合并档案(const ChengJiuData& 来) {
+    if (!d.合并(来)) return true;
+    // A later game's profile that could not be kept aside is never written over, not even to merge.
+    if (不写档案) return false;
+    auto& storage = g.services.storage;
+    const std::string_view 路径 = ChengJiuData::档案路径;
+    const std::string_view 目录 = 路径.substr(0, 路径.find('/'));
+    if (!storage.exists(目录)) storage.createDirectory(目录);
+    return storage.writeAtomically(路径, d.写出());
+}
+
 // --- what unlocks what ---------------------------------------------------------------------------
 
 void ChengJiuManager::解锁(成就编号 id) {

@@ -40,6 +40,10 @@ class ChengJiuManager {
     void 稍后提示(std::string 提示, std::string 日志);
     void 每帧逻辑();
 
+    // An imported profile joins this device's (each achievement keeps the earlier of its two dates) and
+    // is written; false when it could not be.
+    bool 合并档案(const ChengJiuData& 来);
+
   private:
     void 读入档案();
     void 写出档案();

@@ -53,6 +53,7 @@ class ZhenBaoData final : public 槽位附属 {
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override { return 读取(bytes) == persistence::附属结果::已读; }
     persistence::附属结果 读取(std::string_view bytes) override;
+    bool 可读入(std::string_view bytes) const override;
     void 重置() override { 珍宝列表.clear(); }
     // A handful of records, changed wherever a treasure is earned: compared with the last ones counted.
     uint64_t 变更次数() const override {

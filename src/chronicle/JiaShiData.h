@@ -103,6 +103,7 @@ class JiaShiData final : public 槽位附属 {
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override { return 读取(bytes) == persistence::附属结果::已读; }
     persistence::附属结果 读取(std::string_view bytes) override;
+    bool 可读入(std::string_view bytes) const override;
     void 重置() override;
     uint64_t 变更次数() const override { return 次数_; }
     // Whoever changes the lists above in place says so first (the accessors and the methods that

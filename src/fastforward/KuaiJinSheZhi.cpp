@@ -42,3 +42,9 @@ persistence::附属结果 KuaiJinSheZhi::读取(std::string_view bytes) {
     设置 = s;
     return 附属结果::已读;
 }
+
+bool KuaiJinSheZhi::可读入(std::string_view bytes) const {
+    // A holder of its own, so what this one holds stays as it is.
+    KuaiJinSheZhi t;
+    return t.读取(bytes) == persistence::附属结果::已读;
+}

@@ -32,6 +32,7 @@ class KuaiJinSheZhi final : public 槽位附属 {
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override { return 读取(bytes) == persistence::附属结果::已读; }
     persistence::附属结果 读取(std::string_view bytes) override;
+    bool 可读入(std::string_view bytes) const override;
     void 重置() override { 设置 = 快进设置{}; }
     // The settings are set straight from their screen: they are compared with the last ones counted.
     uint64_t 变更次数() const override {

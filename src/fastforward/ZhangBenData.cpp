@@ -337,11 +337,10 @@ void ZhangBenData::写出到(std::string& out) const {
     out = std::move(w).取出();
 }
 
-persistence::附属结果 ZhangBenData::读取(std::string_view bytes) {
+persistence::附属结果 ZhangBenData::解析(std::string_view bytes, 账簿& a, 账簿& b, 账簿& c) {
     using persistence::附属结果;
     persistence::附属读入 r(bytes, 魔数);
     if (r.较新(版本)) return 附属结果::较新;
-    账簿 a, b, c;
     // Each version has its reader; an older file is then raised a step at a time to today's form
     // (version 2 adds its step after the switch: `if (r.version() < 2) 升至第二版(a, b, c);`).
     switch (r.version()) {
@@ -351,7 +350,17 @@ persistence::附属结果 ZhangBenData::读取(std::string_view bytes) {
         default:
             return 附属结果::损坏;
     }
-    if (!r.完整()) return 附属结果::损坏;
+    return r.完整() ? 附属结果::已读 : 附属结果::损坏;
+}
+
+bool ZhangBenData::可读入(std::string_view bytes) const {
+    账簿 a, b, c;
+    return 解析(bytes, a, b, c) == persistence::附属结果::已读;
+}
+
+persistence::附属结果 ZhangBenData::读取(std::string_view bytes) {
+    账簿 a, b, c;
+    if (const auto 结果 = 解析(bytes, a, b, c); 结果 != persistence::附属结果::已读) return 结果;
     本年 = std::move(a);
     上年 = std::move(b);
     上次快进 = std::move(c);
@@ -360,7 +369,7 @@ persistence::附属结果 ZhangBenData::读取(std::string_view bytes) {
     换本年();
     换旧簿(0);
     换旧簿(1);
-    return 附属结果::已读;
+    return persistence::附属结果::已读;
 }
 
 void ZhangBenData::重置() {

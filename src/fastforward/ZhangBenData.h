@@ -140,6 +140,7 @@ class ZhangBenData final : public 槽位附属 {
     void 写出到(std::string& out) const override;
     bool 读入(std::string_view bytes) override { return 读取(bytes) == persistence::附属结果::已读; }
     persistence::附属结果 读取(std::string_view bytes) override;
+    bool 可读入(std::string_view bytes) const override;
     void 重置() override;
     // The books change only through the methods above (what reads them from outside only reads).
     uint64_t 变更次数() const override { return 次数_; }
@@ -160,6 +161,8 @@ class ZhangBenData final : public 槽位附属 {
     void 记大事(std::string 内容, int64_t 账簿::*计数);
     账簿 新账簿() const;
     void 收账(账簿& b) const;
+    // The three books of a file, read into `a`, `b`, `c`; false when the bytes are not a whole file.
+    static persistence::附属结果 解析(std::string_view bytes, 账簿& a, 账簿& b, 账簿& c);
 
     Game& g;
     账目来源 当前来源_ = 账目来源::其他;

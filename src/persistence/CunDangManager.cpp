@@ -4,26 +4,17 @@
 
 #include "core/Game.h"
 #include "core/Text.h"
+#include "persistence/CunDangManager_Shared.h"
 #include "persistence/Nrbf.h"
 
 namespace {
-constexpr std::string_view 存档目录 = "Config";
-constexpr std::string_view 保存失败 = "存档保存失败，请检查设备存储空间！";
+using cundang::保存失败;
+using cundang::存档损坏;
+using cundang::存档目录;
 constexpr std::string_view 不会长期保存 =
     "此浏览器不能长期保存存档：存档只在此页打开期间有效，请用读档界面的「导出」另存一份。";
 constexpr std::string_view 备份位名称[] = {"", "上次替换的存档", "上一年的最后存档", "再上一年的最后存档",
                                            "上一段人生的最后存档"};
-
-// A player's name may hold anything the name filter lets through; a file name must not become a path.
-std::string 文件名安全(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        const bool bad = static_cast<unsigned char>(c) < 0x20 ||
-                         std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-        out += bad ? '_' : c;
-    }
-    return out;
-}
 }  // namespace
 
 CunDangManager::CunDangManager(Game& g) : 备份_(g.services.storage, 附属文件), g(g) {}
@@ -98,6 +89,7 @@ void CunDangManager::构建界面(ui::Node& root) {
         if (i == 0) 读档_自动存档行 = &行;
     }
     读档界面->button("导入存档", "导入存档文件", [this] { 导入存档(); });
+    读档界面->button("导出全部", "导出全部存档", [this] { 导出全部(); });
     读档界面->button("控制读档界面显示", "关闭", [this] { 控制读档界面显示(); });
 
     备份界面 = &root.screen("备份界面", "存档备份");
@@ -180,11 +172,6 @@ bool CunDangManager::存档文件是否存在(int32_t 序号) const {
 
 std::string CunDangManager::返回摘要文本(const 存档摘要& m) {
     return text::连接(m.姓名, "　", m.日期, "　铜钱", m.铜钱, "文");
-}
-
-std::string CunDangManager::返回导出文件名(int32_t 序号, const 存档摘要& m) {
-    const std::string 档 = 序号 == 0 ? std::string("自动存档") : text::连接("存档", 序号);
-    return 文件名安全(text::连接("锦年旧梦录-", 档, "-", m.姓名, "-", m.日期, ".sav"));
 }
 
 存档摘要 CunDangManager::获取当前摘要() const {
@@ -358,7 +345,7 @@ void CunDangManager::读取存档(int32_t 存档号) {
     auto save = bytes ? SlotBackups::读取完整存档(*bytes) : std::nullopt;
     // A file that cannot be read, or is not a whole save of this game, changes nothing at all.
     if (!save) {
-        g.gameUIManager.弹出提示("存档已损坏，无法读取！");
+        g.gameUIManager.弹出提示(存档损坏);
         if (int 位 = 备份_.最新可读备份(存档号)) {
             const auto m = *备份_.备份摘要(存档号, 位);
             g.tiShiManager.打开提示(
@@ -431,71 +418,6 @@ void CunDangManager::恢复备份逻辑(int32_t 序号, int 位) {
             读取存档(序号);
         },
         失败);
-}
-
-void CunDangManager::导出存档(int32_t 序号) {
-    auto bytes = g.services.storage.read(存档路径(序号));
-    if (!bytes) return g.gameUIManager.弹出提示("该档位没有存档！");
-    auto m = SlotBackups::读取摘要(*bytes);
-    if (!m) return g.gameUIManager.弹出提示("存档已损坏，无法读取！");
-    g.services.saveFiles.offer(返回导出文件名(序号, *m), *bytes);
-}
-
-void CunDangManager::导出备份(int 位) {
-    auto f = 备份_.读取备份(备份档号, 位);
-    auto m = f ? SlotBackups::读取摘要(f->存档) : std::nullopt;
-    if (!m) return g.gameUIManager.弹出提示("存档已损坏，无法读取！");
-    g.services.saveFiles.offer(返回导出文件名(备份档号, *m), f->存档);
-}
-
-void CunDangManager::导入存档() {
-    g.services.saveFiles.pick([this](std::string bytes) { 导入文件(std::move(bytes)); });
-}
-
-void CunDangManager::导入文件(std::string bytes) {
-    // The whole file is read and checked before anything is written.
-    auto m = SlotBackups::读取摘要(bytes);
-    if (!m) return g.gameUIManager.弹出提示("存档已损坏，无法读取！");
-    待导入 = std::move(bytes);
-    待导入摘要 = std::move(*m);
-    导入界面_内容显示->setText(text::连接("存档文件：", 待导入摘要.姓名, "，", 待导入摘要.日期, "，铜钱",
-                                          待导入摘要.铜钱, "文，白银", 待导入摘要.白银,
-                                          "两。\r\n导入到哪个档位？"));
-    for (int32_t i = 1; i <= 4; ++i) {
-        auto cur = 存档文件是否存在(i) ? 备份_.当前摘要(i) : std::nullopt;
-        导入_存档内容[i - 1]->setText(cur                   ? 返回摘要文本(*cur)
-                                      : 存档文件是否存在(i) ? "存档已损坏"
-                                                            : "无存档");
-    }
-    导入界面->show();
-}
-
-void CunDangManager::控制导入界面显示() {
-    待导入.clear();
-    GameUIManager::切换(*导入界面);
-}
-
-void CunDangManager::导入到存档(int32_t 序号) {
-    if (auto m = 返回另一段人生(序号, 待导入摘要.人生)) {
-        return g.tiShiManager.打开提示(另一段人生提示(序号, *m), [this, 序号] { 导入到存档逻辑(序号); });
-    }
-    导入到存档逻辑(序号);
-}
-
-void CunDangManager::导入到存档逻辑(int32_t 序号) {
-    if (待导入.empty()) return;
-    auto& storage = g.services.storage;
-    if (!storage.exists(存档目录)) storage.createDirectory(存档目录);
-    // An imported save brings no side files: the slot's old ones go to the backups with its old save.
-    if (!备份_.替换(序号, 存档文件{待导入, {}}, 待导入摘要)) return g.gameUIManager.弹出提示(保存失败);
-    待导入.clear();
-    存储后完成(
-        [this, 序号] {
-            导入界面->hide();
-            刷新全部存档状态();
-            g.gameUIManager.弹出提示(text::连接("已导入到存档", 序号, "。"));
-        },
-        [this] { g.gameUIManager.弹出提示(保存失败); });
 }
 
 void CunDangManager::每帧逻辑() {

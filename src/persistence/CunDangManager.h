@@ -78,9 +78,12 @@ class CunDangManager {
     void 控制备份界面显示(int32_t 序号);
     void 恢复备份(int 位);
     void 恢复备份逻辑(int32_t 序号, int 位);
-    // Export and import of save files.
+    // Export and import (CunDangManager_DaoChu.cpp). An export is one zip holding a slot's record and
+    // its side files; 导出全部 holds every slot, the newest backup of each and the device's
+    // achievements. An import takes either, or a bare slot file.
     void 导出存档(int32_t 序号);
     void 导出备份(int 位);
+    void 导出全部();
     void 导入存档();
     void 导入文件(std::string bytes);
     void 控制导入界面显示();
@@ -114,6 +117,7 @@ class CunDangManager {
     std::optional<存档摘要> 返回另一段人生(int32_t 序号, std::string_view 人生);
     static std::string 返回摘要文本(const 存档摘要& m);
     static std::string 返回导出文件名(int32_t 序号, const 存档摘要& m);
+    static constexpr std::string_view 全部导出文件名 = "锦年旧梦录-全部存档.zip";
 
     static std::string 存档路径(int32_t 序号) { return SlotBackups::存档路径(序号); }
     static std::string 附属路径(const 槽位附属& 附属, int32_t 序号) {
@@ -138,6 +142,16 @@ class CunDangManager {
     void 刷新备份界面();
     void 刷新存档状态显示();
     std::string 另一段人生提示(int32_t 序号, const 存档摘要& m) const;
+    // A slot's record and side files as the storage holds them (nothing when it has no record).
+    std::optional<存档文件> 读取档位文件(int32_t 序号) const;
+    void 导出一段人生(int32_t 序号, const 存档文件& f);
+    // What an import holds, taken out of an export; see CunDangManager_DaoChu.cpp.
+    struct 导入内容;
+    void 显示导入界面();
+    void 确认导入全部(导入内容&& 内容);
+    void 导入全部逻辑(导入内容& 内容);
+    // The one place an import tells the player it is done, and which parts were not taken.
+    void 告知导入(std::string_view 提示, const std::vector<std::string>& 未能导入);
     // Runs what waits for batches the storage has answered since.
     void 完成已存储();
     void 显示接管界面();
@@ -153,8 +167,10 @@ class CunDangManager {
     std::vector<槽位附属*> 附属文件;
     SlotBackups 备份_;
     int32_t 备份档号 = 0;
-    std::string 待导入;
+    // The life picked for import, waiting for its slot: its files, what it holds, the parts dropped.
+    存档文件 待导入;
     存档摘要 待导入摘要;
+    std::vector<std::string> 待导入未能;
     // The slot whose other life the player chose not to overwrite by automatic saves (-1: none).
     int32_t 自动存档暂停档号 = -1;
     bool 本局已存档 = false;

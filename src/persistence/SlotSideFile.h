@@ -31,6 +31,9 @@ class 槽位附属 {
     virtual persistence::附属结果 读取(std::string_view bytes) {
         return 读入(bytes) ? persistence::附属结果::已读 : persistence::附属结果::损坏;
     }
+    // Whether 读入 would take the bytes, leaving what this holder holds as it is (an import checks
+    // every part before it writes anything, perhaps while a game is being played).
+    virtual bool 可读入(std::string_view bytes) const = 0;
     // A fresh start: a new game, or a slot that has no such file (one saved before it existed).
     virtual void 重置() = 0;
     // Moves on with every change of what the file holds (a load and a fresh start included) and never

@@ -23,6 +23,7 @@ class 样本附属 final : public 槽位附属 {
     std::string_view 显示名称() const override { return "年谱"; }
     void 写出到(std::string& out) const override { out = 内容; }
     bool 读入(std::string_view b) override { return 内容 = b, true; }
+    bool 可读入(std::string_view) const override { return true; }
     void 重置() override { 内容.clear(); }
 };
 

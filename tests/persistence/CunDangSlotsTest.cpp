@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "persistence/DaoChuBao.h"
 #include "persistence/Nrbf.h"
 #include "support/GameFixture.h"
 
@@ -132,7 +133,7 @@ TEST_F(CunDangSlotsTest, BackupsAreListedAndRestoredOnPurpose) {
     EXPECT_FALSE(cd().备份界面->visible());
 }
 
-TEST_F(CunDangSlotsTest, ExportIsTheSlotFileNamedAfterTheGame) {
+TEST_F(CunDangSlotsTest, ExportIsNamedAfterTheGameAndHoldsTheSlotFile) {
     newGame("赵", "远");
     press("保存手动存档_1");
     g.timeData.设置月(5);
@@ -140,15 +141,17 @@ TEST_F(CunDangSlotsTest, ExportIsTheSlotFileNamedAfterTheGame) {
     cd().游戏中存档();
     press("导出存档_1");
     ASSERT_EQ(s.saveFiles.offered.size(), 1u);
-    EXPECT_EQ(s.saveFiles.offered[0].name, "锦年旧梦录-存档1-赵远-康熙三年5月.sav");
-    EXPECT_EQ(s.saveFiles.offered[0].bytes, file("Config/save_1"));
+    EXPECT_EQ(s.saveFiles.offered[0].name, "锦年旧梦录-存档1-赵远-康熙三年5月.zip");
+    auto 包 = persistence::导出包::读入(s.saveFiles.offered[0].bytes);
+    ASSERT_TRUE(包 && 包->查找("save"));
+    EXPECT_EQ(包->查找("save")->内容, file("Config/save_1"));
 
     press("导出存档_2");
     EXPECT_EQ(lastNotice(), "该档位没有存档！");
     // A name is the player's: whatever it holds, it stays a file name.
     g.playerData.玩家数据[0].名称 = "远/../x";
     EXPECT_EQ(CunDangManager::返回导出文件名(0, cd().获取当前摘要()),
-              "锦年旧梦录-自动存档-赵远_.._x-康熙三年5月.sav");
+              "锦年旧梦录-自动存档-赵远_.._x-康熙三年5月.zip");
 }
 
 TEST_F(CunDangSlotsTest, ImportChecksTheWholeFileBeforeWritingAnything) {

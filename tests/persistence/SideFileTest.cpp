@@ -113,6 +113,11 @@ class Counter final : public 槽位附属 {
         ++count_;
         return true;
     }
+    bool 可读入(std::string_view bytes) const override {
+        附属读入 r(bytes, "CNTR");
+        r.整数();
+        return r.完整() && r.version() == 1;
+    }
     void 重置() override {
         value = 0;
         ++resets;
