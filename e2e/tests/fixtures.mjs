@@ -54,7 +54,9 @@ async function auditPage(page) {
     // Sheets rise and prompts pop in: judge the colours once they stand still.
     const still = Promise.all(document.getAnimations().map((a) => a.finished.catch(() => {})));
     await Promise.race([still, new Promise((r) => setTimeout(r, 1000))]);
-    const result = await window.axe.run(document, { resultTypes: ['violations', 'incomplete'] });
+    // A notice fading out as it leaves is on its way out of the page, not text anyone is meant to read.
+    const context = { exclude: [['.toast.leaving']] };
+    const result = await window.axe.run(context, { resultTypes: ['violations', 'incomplete'] });
     const faults = result.violations
       .filter((v) => v.impact === 'serious' || v.impact === 'critical')
       .map((v) => ({
