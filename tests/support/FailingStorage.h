@@ -11,6 +11,7 @@ class FailingStorage final : public platform::Storage {
   public:
     explicit FailingStorage(platform::Storage& inner) : inner_(inner) {}
     int 剩余 = -1;  // writes that still succeed; -1: all
+    int 写数 = 0;   // writes tried so far, failed ones included
     bool createDirectory(std::string_view p) override { return inner_.createDirectory(p); }
     bool exists(std::string_view p) const override { return inner_.exists(p); }
     std::optional<std::string> read(std::string_view p) const override { return inner_.read(p); }
@@ -28,6 +29,7 @@ class FailingStorage final : public platform::Storage {
 
   private:
     bool 一次() {
+        ++写数;
         if (剩余 == 0) return false;
         if (剩余 > 0) --剩余;
         return true;
