@@ -57,22 +57,25 @@ uint64_t 终混(uint64_t v) {
 }  // namespace
 
 uint64_t SlotBackups::内容哈希(std::string_view bytes) {
-    // Four lanes of one multiply a word, so the every-turn save's record costs little more than
-    // reading it; the lanes and the length are mixed thoroughly at the end.
+    // Eight lanes that take two words per multiply: the every-turn save hashes its whole record, so
+    // this costs little more than reading it. A change of one word, or of a few small numbers, cannot
+    // cancel out within a lane; the lanes and the length are mixed thoroughly at the end.
     constexpr uint64_t 乘 = 0x9E3779B185EBCA87ULL;
-    uint64_t 道[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
-                      0x082EFA98EC4E6C89ULL};
+    uint64_t 道[8] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
+                      0x082EFA98EC4E6C89ULL, 0x452821E638D01377ULL, 0xBE5466CF34E90C6CULL,
+                      0xC0AC29B7C97C50DDULL, 0x3F84D5B5B5470917ULL};
+    const auto 步 = [](uint64_t v, uint64_t a, uint64_t b) { return 左旋((v ^ a) * 乘 + b, 29); };
     const char* p = bytes.data();
     size_t n = bytes.size();
-    for (; n >= 32; p += 32, n -= 32) {
-        for (int i = 0; i < 4; ++i) 道[i] = 左旋((道[i] ^ 取词(p + 8 * i)) * 乘, 29);
+    for (; n >= 128; p += 128, n -= 128) {
+        for (int i = 0; i < 8; ++i) 道[i] = 步(道[i], 取词(p + 16 * i), 取词(p + 16 * i + 8));
     }
     int i = 0;
-    for (; n >= 8; p += 8, n -= 8, ++i) 道[i] = 左旋((道[i] ^ 取词(p)) * 乘, 29);
+    for (; n >= 8; p += 8, n -= 8, ++i) 道[i & 7] = 步(道[i & 7], 取词(p), 0);
     if (n > 0) {
         uint64_t 尾 = 0;
         std::memcpy(&尾, p, n);
-        道[i] = 左旋((道[i] ^ 尾) * 乘, 29);
+        道[i & 7] = 步(道[i & 7], 尾, 0);
     }
     uint64_t h = 终混(bytes.size() ^ 0x452821E638D01377ULL);
     for (uint64_t v : 道) h = 终混(h ^ 终混(v)) * 乘;

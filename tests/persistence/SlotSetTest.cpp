@@ -187,17 +187,15 @@ class 样本 final : public 槽位附属 {
 };
 
 TEST(SlotSetFileTest, TheHashTellsEveryByteAndTheLength) {
-    std::string base(100, 'a');
-    std::vector<std::string> all = {"",
-                                    std::string(1, '\0'),
-                                    std::string(2, '\0'),
-                                    std::string(31, 'a'),
-                                    std::string(32, 'a'),
-                                    std::string(33, 'a'),
-                                    base};
+    // Long enough for whole blocks and a tail of words and bytes; a bit flipped at every place.
+    std::string base(300, 'a');
+    std::vector<std::string> all = {"", std::string(1, '\0'), std::string(2, '\0'), base};
+    for (size_t n : {7, 8, 127, 128, 129}) all.push_back(base.substr(0, n));
     for (size_t i = 0; i < base.size(); ++i) {
-        all.push_back(base);
-        all.back()[i] ^= 0x01;
+        for (char bit : {'\x01', '\x80'}) {
+            all.push_back(base);
+            all.back()[i] ^= bit;
+        }
     }
     std::map<uint64_t, std::string> seen;
     for (const auto& b : all) {
