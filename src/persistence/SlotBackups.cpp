@@ -57,28 +57,28 @@ uint64_t 终混(uint64_t v) {
 }  // namespace
 
 uint64_t SlotBackups::内容哈希(std::string_view bytes) {
-    // Eight lanes that take two words per multiply: the every-turn save hashes its whole record, so
-    // this costs little more than reading it. A change of one word, or of a few small numbers, cannot
-    // cancel out within a lane; the lanes and the length are mixed thoroughly at the end.
-    constexpr uint64_t 乘 = 0x9E3779B185EBCA87ULL;
+    // Each word is multiplied in, then the lane turned and multiplied, so that no change of a few bits
+    // in one word can be undone by a change in a later one; eight lanes keep the multiplier busy, as
+    // the every-turn save hashes its whole record. The lanes and the length are mixed at the end.
+    constexpr uint64_t 乘1 = 0x9E3779B185EBCA87ULL, 乘2 = 0xC2B2AE3D27D4EB4FULL;
     uint64_t 道[8] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
                       0x082EFA98EC4E6C89ULL, 0x452821E638D01377ULL, 0xBE5466CF34E90C6CULL,
                       0xC0AC29B7C97C50DDULL, 0x3F84D5B5B5470917ULL};
-    const auto 步 = [](uint64_t v, uint64_t a, uint64_t b) { return 左旋((v ^ a) * 乘 + b, 29); };
+    const auto 步 = [](uint64_t v, uint64_t w) { return 左旋(v + w * 乘2, 31) * 乘1; };
     const char* p = bytes.data();
     size_t n = bytes.size();
-    for (; n >= 128; p += 128, n -= 128) {
-        for (int i = 0; i < 8; ++i) 道[i] = 步(道[i], 取词(p + 16 * i), 取词(p + 16 * i + 8));
+    for (; n >= 64; p += 64, n -= 64) {
+        for (int i = 0; i < 8; ++i) 道[i] = 步(道[i], 取词(p + 8 * i));
     }
     int i = 0;
-    for (; n >= 8; p += 8, n -= 8, ++i) 道[i & 7] = 步(道[i & 7], 取词(p), 0);
+    for (; n >= 8; p += 8, n -= 8, ++i) 道[i] = 步(道[i], 取词(p));
     if (n > 0) {
         uint64_t 尾 = 0;
         std::memcpy(&尾, p, n);
-        道[i & 7] = 步(道[i & 7], 尾, 0);
+        道[i] = 步(道[i], 尾);
     }
     uint64_t h = 终混(bytes.size() ^ 0x452821E638D01377ULL);
-    for (uint64_t v : 道) h = 终混(h ^ 终混(v)) * 乘;
+    for (uint64_t v : 道) h = 终混(h ^ 终混(v)) * 乘1;
     return 终混(h);
 }
 

@@ -191,11 +191,15 @@ TEST(SlotSetFileTest, TheHashTellsEveryByteAndTheLength) {
     std::string base(300, 'a');
     std::vector<std::string> all = {"", std::string(1, '\0'), std::string(2, '\0'), base};
     for (size_t n : {7, 8, 127, 128, 129}) all.push_back(base.substr(0, n));
-    for (size_t i = 0; i < base.size(); ++i) {
-        for (char bit : {'\x01', '\x80'}) {
-            all.push_back(base);
-            all.back()[i] ^= bit;
-        }
+    const auto 翻 = [](std::string s, size_t bit) {
+        s[bit / 8] = static_cast<char>(s[bit / 8] ^ (1 << (bit % 8)));
+        return s;
+    };
+    for (size_t bit = 0; bit < base.size() * 8; ++bit) all.push_back(翻(base, bit));
+    // Two changes a lane apart must not undo each other: every pair of bits of a word and of the word
+    // its lane takes next.
+    for (size_t a = 0; a < 64; ++a) {
+        for (size_t b = 512; b < 576; ++b) all.push_back(翻(翻(base, a), b));
     }
     std::map<uint64_t, std::string> seen;
     for (const auto& b : all) {
