@@ -327,7 +327,6 @@ std::string CunDangManager::返回不全说明(const 套检查& 检查) const {
     };
     for (size_t i : 检查.缺失) 加(附属文件.at(i)->显示名称(), "缺失");
     for (size_t i : 检查.不符) 加(附属文件.at(i)->显示名称(), "与存档不符");
-    if (out.empty()) 加("存档", "与其他文件不符");
     return out;
 }
 

@@ -87,15 +87,9 @@ uint64_t SlotBackups::内容哈希(std::string_view bytes) {
     return {true, bytes->size(), 内容哈希(*bytes)};
 }
 
-void SlotBackups::写出套(std::string& out, const 套项& 存档, const std::vector<套项>& 附属,
+void SlotBackups::写出套(std::string& out, const std::vector<套项>& 附属,
                          const std::vector<槽位附属*>& 附属表) {
     persistence::附属写出 w(std::move(out), 套魔数, 套版本);
-    auto 写项 = [&w](const 套项& x) {
-        w.真假(x.有);
-        w.无符号(x.长);
-        w.无符号(x.哈希);
-    };
-    写项(存档);
     size_t 数 = 0;
     for (auto* a : 附属表) 数 += a->随存档写出();
     w.无符号(数);
@@ -103,13 +97,16 @@ void SlotBackups::写出套(std::string& out, const 套项& 存档, const std::v
         if (!附属表[i]->随存档写出()) continue;
         // Named by its prefix, so a later build with other kinds or another order still finds it.
         w.文本(附属表[i]->文件前缀());
-        写项(i < 附属.size() ? 附属[i] : 套项{});
+        const 套项 x = i < 附属.size() ? 附属[i] : 套项{};
+        w.真假(x.有);
+        w.无符号(x.长);
+        w.无符号(x.哈希);
     }
     out = std::move(w).取出();
 }
 
-套检查 SlotBackups::检查套(const 套项& 存档, const std::vector<套项>& 附属,
-                           const std::optional<std::string>& 套文件, const std::vector<槽位附属*>& 附属表) {
+套检查 SlotBackups::检查套(const std::vector<套项>& 附属, const std::optional<std::string>& 套文件,
+                           const std::vector<槽位附属*>& 附属表) {
     套检查 r;
     if (!套文件) return r;
     persistence::附属读入 in(*套文件, 套魔数);
@@ -121,7 +118,6 @@ void SlotBackups::写出套(std::string& out, const 套项& 存档, const std::v
         x.哈希 = in.无符号();
         return x;
     };
-    const 套项 记录 = 读项();
     struct 名项 {
         std::string 前缀;
         套项 x;
@@ -133,7 +129,6 @@ void SlotBackups::写出套(std::string& out, const 套项& 存档, const std::v
         名单.push_back({std::move(前缀), 读项()});
     }
     if (!in.完整()) return r;
-    r.存档不符 = 记录 != 存档;
     for (size_t i = 0; i < 附属表.size(); ++i) {
         if (!附属表[i]->随存档写出()) continue;
         const 套项 实 = i < 附属.size() ? 附属[i] : 套项{};
@@ -297,10 +292,9 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
     c.当前 = 读取文件(序号, "");
     if (c.当前) {
         c.摘要 = 读取摘要(c.当前->存档);
-        c.存档项 = 项(c.当前->存档);
         c.附属项.clear();
         for (const auto& a : c.当前->附属) c.附属项.push_back(项(a));
-        c.检查 = 检查套(c.存档项, c.附属项, storage_.read(路径(序号).套[本身]), 附属_);
+        c.检查 = 检查套(c.附属项, storage_.read(路径(序号).套[本身]), 附属_);
         // Only the side files are kept: the storage holds the record, and copies it as a whole.
         std::string().swap(c.当前->存档);
         c.字节已知.assign(附属_.size(), 1);
@@ -392,8 +386,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     for (size_t i = 0; i < 附属_.size(); ++i) {
         新附属项_[i] = 做法_[i] == 留 ? c.附属项.at(i) : 项(第(新, i));
     }
-    const 套项 新存档项{true, 新.存档.size(), 内容哈希(新.存档)};
-    写出套(套字节_, 新存档项, 新附属项_, 附属_);
+    写出套(套字节_, 新附属项_, 附属_);
     c.备份完整.fill(0);
     if (!写入存档文件(序号, 新, &套字节_, &做法_)) return 失败();
     // bak1 now holds the old files: those the new save did not change are the slot's too.
@@ -408,7 +401,6 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     if (!c.当前) c.当前.emplace();
     std::swap(c.当前->附属, 新.附属);
     c.摘要 = 新摘要;
-    c.存档项 = 新存档项;
     std::swap(c.附属项, 新附属项_);
     c.检查 = {};
     if (次数) c.写时次数 = *次数;
@@ -434,7 +426,7 @@ bool SlotBackups::备份完整(int32_t 序号, int 位) {
         if (f) {
             std::vector<套项> 附属项;
             for (const auto& a : f->附属) 附属项.push_back(项(a));
-            whole = 检查套(项(f->存档), 附属项, storage_.read(路径(序号).套[位]), 附属_).完整();
+            whole = 检查套(附属项, storage_.read(路径(序号).套[位]), 附属_).完整();
         }
         known = whole ? 1 : 2;
     }

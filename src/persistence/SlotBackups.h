@@ -11,12 +11,14 @@
 // backup only when another life takes the slot. A file put aside by a restore keeps ".aside".
 //
 // The slot file and its side files are written one at a time, so a save cut short (a full disk, a
-// closed page) could leave a record beside side files of another save. The set file "set_N", written
-// last, names the length and content hash of each file of the set: a load that finds other bytes
-// knows the set is not whole. Side files go first, then the record, then the set file, so an
-// interrupted save leaves either the old set or one the set file does not describe. A slot without a
-// set file (written by an earlier build) is taken as it is. The set file goes with its set wherever
-// the set is copied, restored or deleted.
+// closed page) could leave a record beside side files of another save. Side files go first, then the
+// record, then the set file "set_N", which names the length and content hash of each side file: a
+// save cut short before its record leaves side files the set file does not name (unless none
+// changed, and then the old set is whole), one cut short after its record leaves the new record with
+// its own side files. So the record needs no hash of its own (it is the one file every save writes,
+// and hashing it would cost the every-turn save more than writing it): a set is whole when its side
+// files are the ones its set file names. A slot without a set file (written by an earlier build) is
+// taken as it is. The set file goes with its set wherever the set is copied, restored or deleted.
 
 #include <array>
 #include <cstdint>
@@ -58,12 +60,11 @@ struct 套项 {
     bool operator==(const 套项&) const = default;
 };
 
-// What the set file of a set says of its files, as they are now.
+// What the set file of a set says of its side files, as they are now.
 struct 套检查 {
-    bool 存档不符 = false;     // the record is not the one the set file names
     std::vector<size_t> 缺失;  // side files (their place in the registry) named but not there
     std::vector<size_t> 不符;  // side files there, but not the bytes named
-    bool 完整() const { return !存档不符 && 缺失.empty() && 不符.empty(); }
+    bool 完整() const { return 缺失.empty() && 不符.empty(); }
 };
 
 class SlotBackups {
@@ -84,14 +85,14 @@ class SlotBackups {
     // (it is no defence against someone who means to forge a set).
     static uint64_t 内容哈希(std::string_view bytes);
     static 套项 项(const std::optional<std::string>& bytes);
-    // The set file naming a record and the side files that go with it (those 随存档写出), into `out`.
-    static void 写出套(std::string& out, const 套项& 存档, const std::vector<套项>& 附属,
-                       const std::vector<槽位附属*>& 附属表);
-    // Holds a set's files (their 项, in the registry's order) to its set file. Without a set file, or
-    // with one this build cannot read (damaged, or of a later version), the set is taken as whole,
-    // as a slot of an earlier build is; a side file the set file does not name is not held to it.
-    static 套检查 检查套(const 套项& 存档, const std::vector<套项>& 附属,
-                         const std::optional<std::string>& 套文件, const std::vector<槽位附属*>& 附属表);
+    // The set file naming the side files that go with a save (those 随存档写出; 附属 in the registry's
+    // order), into `out`.
+    static void 写出套(std::string& out, const std::vector<套项>& 附属, const std::vector<槽位附属*>& 附属表);
+    // Holds a set's side files (their 项) to its set file. Without a set file, or with one this build
+    // cannot read (damaged, or of a later version), the set is taken as whole, as a slot of an
+    // earlier build is; a side file the set file does not name is not held to it.
+    static 套检查 检查套(const std::vector<套项>& 附属, const std::optional<std::string>& 套文件,
+                         const std::vector<槽位附属*>& 附属表);
 
     // The whole file read and checked as the game loads it; nothing when it is not a save this
     // build can continue.
@@ -156,9 +157,8 @@ class SlotBackups {
         // side file whose holder counts its changes goes to the storage as it is (its buffer taken,
         // not copied), and from then on its count says whether it changed.
         std::vector<char> 字节已知;
-        // 当前's files as a set file names them, known without their bytes: a side file left alone by
-        // a save keeps its 项, and only what a save writes is hashed.
-        套项 存档项;
+        // 当前's side files as a set file names them, known without their bytes: a side file left alone
+        // by a save keeps its 项, and only what a save writes is hashed.
         std::vector<套项> 附属项;
         套检查 检查;                              // of 当前 against its set file, when it was read
         std::array<char, 备份数 + 1> 备份完整{};  // [位]: 0 not yet known, 1 whole, 2 not

@@ -105,9 +105,11 @@ TEST_F(SlotSetTest, ASaveCutShortAtAnyWriteLoadsWholeOrOffersTheLastWholeSet) {
         }
         for (const auto& t : after.notices()) EXPECT_EQ(t.find("缺失"), std::string::npos) << t;
     }
-    // Each way out happens somewhere along the save, so each was held to its rule above.
+    // Each way out happens somewhere along the save, so each was held to its rule above: the new set
+    // is whole once its record is written, though its set file could not follow.
     EXPECT_GT(结果["old"], 0);
     EXPECT_GT(结果["offered"], 0);
+    EXPECT_GT(结果["new"], 0);
 }
 
 TEST_F(SlotSetTest, AMissingSideFileIsOfferedTheBackupAndDeclinedStartsAfreshSayingSo) {
@@ -211,23 +213,19 @@ TEST(SlotSetFileTest, TheHashTellsEveryByteAndTheLength) {
 TEST(SlotSetFileTest, ASetFileNamesWhatGoesWithTheSaveAndIsReadWithCare) {
     样本 年谱("chronicle_", true), 账本("ledger_", true), 规则("fastforward_", false);
     const std::vector<槽位附属*> 附属表{&年谱, &账本, &规则};
-    const 套项 存档 = SlotBackups::项(std::string("record"));
-    const std::vector<套项> 附属{SlotBackups::项(std::string("c")), {}, SlotBackups::项(std::string("r"))};
+    const auto 项 = [](const char* bytes) { return SlotBackups::项(std::string(bytes)); };
+    const std::vector<套项> 附属{项("c"), {}, 项("r")};
     std::string set;
-    SlotBackups::写出套(set, 存档, 附属, 附属表);
-    const auto 检查 = [&](const std::vector<套项>& now, const std::optional<std::string>& file,
-                          const 套项& record) { return SlotBackups::检查套(record, now, file, 附属表); };
+    SlotBackups::写出套(set, 附属, 附属表);
+    const auto 检查 = [&](const std::vector<套项>& now, const std::optional<std::string>& file) {
+        return SlotBackups::检查套(now, file, 附属表);
+    };
 
-    EXPECT_TRUE(检查(附属, set, 存档).完整());
+    EXPECT_TRUE(检查(附属, set).完整());
     // The stop rules are not held to it; a file the set names as absent may stay absent.
-    EXPECT_TRUE(检查({附属[0], {}, SlotBackups::项(std::string("other rules"))}, set, 存档).完整());
-
-    const auto r1 = 检查({{}, {}, 附属[2]}, set, 存档);
-    EXPECT_EQ(r1.缺失, std::vector<size_t>{0});
-    const auto r2 =
-        检查({SlotBackups::项(std::string("d")), SlotBackups::项(std::string("l")), 附属[2]}, set, 存档);
-    EXPECT_EQ(r2.不符, (std::vector<size_t>{0, 1}));
-    EXPECT_TRUE(检查(附属, set, SlotBackups::项(std::string("recorD"))).存档不符);
+    EXPECT_TRUE(检查({附属[0], {}, 项("other rules")}, set).完整());
+    EXPECT_EQ(检查({{}, {}, 附属[2]}, set).缺失, std::vector<size_t>{0});
+    EXPECT_EQ(检查({项("d"), 项("l"), 附属[2]}, set).不符, (std::vector<size_t>{0, 1}));
 
     // What this build cannot judge is taken as whole, as a slot without a set file is: a set file
     // cut short or of another kind, or one of a later version.
@@ -237,7 +235,7 @@ TEST(SlotSetFileTest, ASetFileNamesWhatGoesWithTheSaveAndIsReadWithCare) {
          {std::optional<std::string>(), std::optional<std::string>(set.substr(0, set.size() - 1)),
           std::optional<std::string>(set + "x"), std::optional<std::string>("XXXX" + set.substr(4)),
           std::optional<std::string>(later)}) {
-        EXPECT_TRUE(检查({{}, {}, {}}, file, 套项{}).完整());
+        EXPECT_TRUE(检查({{}, {}, {}}, file).完整());
     }
 }
 
