@@ -50,8 +50,8 @@ void BM_读入存档(benchmark::State& state) {
 }
 BENCHMARK(BM_读入存档)->Unit(benchmark::kMicrosecond);
 
-// The content hash the set file names each side file by, over 12 kB (a fresh game's record, the size
-// of a chronicle after some years) and 200 kB (a family's century of samples).
+// The content hash the set file names each side file by (a side file is hashed whenever a save
+// writes it), over 12 kB and 200 kB.
 void BM_内容哈希(benchmark::State& state) {
     const std::string 字节(static_cast<size_t>(state.range(0)), 'x');
     for (auto _ : state) benchmark::DoNotOptimize(SlotBackups::内容哈希(字节));
