@@ -1,7 +1,5 @@
 #include "persistence/SlotBackups.h"
 
-#include <cstring>
-
 #include "core/Text.h"
 #include "core/TimeData.h"
 #include "persistence/Nrbf.h"
@@ -41,9 +39,10 @@ std::string SlotBackups::备份路径(std::string_view 文件, int 位) { return
 std::string SlotBackups::套路径(int32_t 序号) { return text::连接(存档目录, "/", 套前缀, 序号); }
 
 namespace {
-uint64_t 取词(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);  // the bytes as the machine holds them: a set file stays on its device
+// Up to eight bytes as a little-endian number, on any machine (compilers make this one load).
+uint64_t 取词(const char* p, size_t n = 8) {
+    uint64_t v = 0;
+    for (size_t k = 0; k < n; ++k) v |= static_cast<uint64_t>(static_cast<uint8_t>(p[k])) << (8 * k);
     return v;
 }
 uint64_t 左旋(uint64_t v, int n) { return (v << n) | (v >> (64 - n)); }
@@ -59,7 +58,8 @@ uint64_t 终混(uint64_t v) {
 uint64_t SlotBackups::内容哈希(std::string_view bytes) {
     // Each word is multiplied in, then the lane turned and multiplied, so that no change of a few bits
     // in one word can be undone by a change in a later one; eight lanes keep the multiplier busy, as
-    // the every-turn save hashes its whole record. The lanes and the length are mixed at the end.
+    // the every-turn save hashes the side files it writes (the chronicle grows with the years). The
+    // lanes and the length are mixed at the end.
     constexpr uint64_t 乘1 = 0x9E3779B185EBCA87ULL, 乘2 = 0xC2B2AE3D27D4EB4FULL;
     uint64_t 道[8] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
                       0x082EFA98EC4E6C89ULL, 0x452821E638D01377ULL, 0xBE5466CF34E90C6CULL,
@@ -72,11 +72,7 @@ uint64_t SlotBackups::内容哈希(std::string_view bytes) {
     }
     int i = 0;
     for (; n >= 8; p += 8, n -= 8, ++i) 道[i] = 步(道[i], 取词(p));
-    if (n > 0) {
-        uint64_t 尾 = 0;
-        std::memcpy(&尾, p, n);
-        道[i] = 步(道[i], 尾);
-    }
+    if (n > 0) 道[i] = 步(道[i], 取词(p, n));
     uint64_t h = 终混(bytes.size() ^ 0x452821E638D01377ULL);
     for (uint64_t v : 道) h = 终混(h ^ 终混(v)) * 乘1;
     return 终混(h);
