@@ -105,11 +105,10 @@ TEST_F(SlotSetTest, ASaveCutShortAtAnyWriteLoadsWholeOrOffersTheLastWholeSet) {
         }
         for (const auto& t : after.notices()) EXPECT_EQ(t.find("缺失"), std::string::npos) << t;
     }
-    // Each way out happens somewhere along the save, so each was held to its rule above: the new set
-    // is whole once its record is written, though its set file could not follow.
+    // Both ways out happen somewhere along the save, so each was held to its rule above. (The month's
+    // chronicle and account book change, so the new set is known whole only once its set file is.)
     EXPECT_GT(结果["old"], 0);
     EXPECT_GT(结果["offered"], 0);
-    EXPECT_GT(结果["new"], 0);
 }
 
 TEST_F(SlotSetTest, AMissingSideFileIsOfferedTheBackupAndDeclinedStartsAfreshSayingSo) {
