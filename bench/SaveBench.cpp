@@ -7,6 +7,7 @@
 
 #include "persistence/Nrbf.h"
 #include "persistence/SaveSamples.h"
+#include "persistence/SlotBackups.h"
 
 namespace {
 
@@ -48,5 +49,14 @@ void BM_读入存档(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(字节.size());
 }
 BENCHMARK(BM_读入存档)->Unit(benchmark::kMicrosecond);
+
+// The content hash the set file names each side file by (a side file is hashed whenever a save
+// writes it), over 12 kB and 200 kB.
+void BM_内容哈希(benchmark::State& state) {
+    const std::string 字节(static_cast<size_t>(state.range(0)), 'x');
+    for (auto _ : state) benchmark::DoNotOptimize(SlotBackups::内容哈希(字节));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_内容哈希)->Arg(12'235)->Arg(200'000);
 
 }  // namespace

@@ -13,10 +13,15 @@ void TiShiManager::构建模板(ui::Node& canvas) {
 }
 
 void TiShiManager::打开提示(std::string_view txt, ui::Action action) {
+    打开提示(txt, std::move(action), nullptr);
+}
+
+void TiShiManager::打开提示(std::string_view txt, ui::Action action, ui::Action 取消动作) {
     auto& prompt = g.tree.instantiate(*提示界面预制体, *g.gameUIManager.系统画布);
     prompt.setName("提示对话框");
     TiShiDst::挂接(g.tree, prompt);
     prompt.find("提示_内容")->setText(txt);
     prompt.find("提示_滑动条")->setValue(1.2);  // the toolkit keeps it at the top
     prompt.find("确定")->addAction(std::move(action));
+    if (取消动作) prompt.find("取消")->addAction(std::move(取消动作));
 }

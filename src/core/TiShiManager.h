@@ -1,6 +1,6 @@
 #pragma once
 // The confirm prompt: a text, a cancel and a confirm button. Confirm closes the prompt and then runs
-// the action; cancel only closes it.
+// the action; cancel closes it (and runs its own action where one was given).
 
 #include <string_view>
 
@@ -16,6 +16,8 @@ class TiShiManager {
 
     void 构建模板(ui::Node& canvas);
     void 打开提示(std::string_view txt, ui::Action action);
+    // The same, with what cancel does besides closing the prompt.
+    void 打开提示(std::string_view txt, ui::Action action, ui::Action 取消动作);
 
   private:
     Game& g;

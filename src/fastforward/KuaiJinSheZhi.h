@@ -34,6 +34,8 @@ class KuaiJinSheZhi final : public 槽位附属 {
     persistence::附属结果 读取(std::string_view bytes) override;
     bool 可读入(std::string_view bytes) const override;
     void 重置() override { 设置 = 快进设置{}; }
+    // Written when the player saves the rules, which may be long after the slot's last save.
+    bool 随存档写出() const override { return false; }
     // The settings are set straight from their screen: they are compared with the last ones counted.
     uint64_t 变更次数() const override {
         if (!(设置 == 计过_)) 计过_ = 设置, ++次数_;

@@ -337,7 +337,19 @@ void CunDangManager::游戏中自动存档() {
     存储后完成({}, {});
 }
 
-void CunDangManager::读取存档(int32_t 存档号) {
+void CunDangManager::读取存档(int32_t 存档号) { 读入存档(存档号, true); }
+
+std::string CunDangManager::返回不全说明(const 套检查& 检查) const {
+    std::string out;
+    auto 加 = [&out](std::string_view 名, std::string_view 怎样) {
+        text::追加(out, out.empty() ? "" : "、", 名, 怎样);
+    };
+    for (size_t i : 检查.缺失) 加(附属文件.at(i)->显示名称(), "缺失");
+    for (size_t i : 检查.不符) 加(附属文件.at(i)->显示名称(), "与存档不符");
+    return out;
+}
+
+void CunDangManager::读入存档(int32_t 存档号, bool 查套) {
     设置档号(存档号);
     if (!存档文件是否存在(存档号)) return g.gameUIManager.弹出提示("该档位没有存档！");
     备份_.遗忘(存档号);
@@ -355,6 +367,20 @@ void CunDangManager::读取存档(int32_t 存档号) {
         }
         return;
     }
+    // A save cut short leaves a record beside side files of another save (or none): rather than start
+    // a chronicle afresh unasked, the last whole set is offered. Declined, the slot loads as it is.
+    const 套检查 套 = 备份_.当前套检查(存档号);
+    if (查套 && !套.完整()) {
+        if (int 位 = 备份_.最新可读备份(存档号)) {
+            const auto m = *备份_.备份摘要(存档号, 位);
+            return g.tiShiManager.打开提示(
+                text::连接("存档", 存档号, "的文件不是同一次保存的（", 返回不全说明(套),
+                           "），可以用它的备份恢复：", m.姓名, "，", m.日期, "，铜钱", m.铜钱, "文，白银",
+                           m.白银, "两。档位中现有的文件会另存，不会删除。确定恢复吗？取消则照旧读取。"),
+                [this, 存档号, 位] { 恢复备份逻辑(存档号, 位); },
+                [this, 存档号] { 读入存档(存档号, false); });
+        }
+    }
     g.gameUIManager.重置日志内容();
     g.diFangManager.取消赶路();  // it belonged to the game this load replaces
     设置游戏数据(std::move(*save));
@@ -363,6 +389,10 @@ void CunDangManager::读取存档(int32_t 存档号) {
     g.gameUIManager.开始界面->hide();
     g.gameUIManager.弹出提示("存档读取成功！");
     读入附属(存档号);
+    // Said of a missing file as of a damaged one: it started afresh.
+    for (size_t i : 套.缺失) {
+        g.gameUIManager.弹出提示(text::连接(附属文件.at(i)->显示名称(), "文件缺失，已重新记录。"));
+    }
     自动存档暂停档号 = -1;
     // A game saved after its player died reopens on the death screen.
     g.playerManager.玩家逝世检测逻辑();

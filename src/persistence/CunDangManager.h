@@ -139,6 +139,11 @@ class CunDangManager {
     // Reads the slot's side files after its save was loaded: a missing file starts fresh, a damaged
     // one starts fresh with a notice; neither touches the loaded game.
     void 读入附属(int32_t 序号);
+    // 读取存档, and with `查套` first whether the slot's files are one set: when they are not, the
+    // newest whole backup is offered before anything is loaded.
+    void 读入存档(int32_t 存档号, bool 查套);
+    // Which files of a set that is not whole do not belong ("家史缺失、账本与存档不符").
+    std::string 返回不全说明(const 套检查& 检查) const;
     void 刷新备份界面();
     void 刷新存档状态显示();
     std::string 另一段人生提示(int32_t 序号, const 存档摘要& m) const;

@@ -3,10 +3,14 @@
 #include "core/Text.h"
 #include "core/TimeData.h"
 #include "persistence/Nrbf.h"
+#include "persistence/SideFile.h"
 
 namespace {
 constexpr std::string_view 存档目录 = "Config";
 constexpr std::string_view 存档前缀 = "save_";
+constexpr std::string_view 套前缀 = "set_";
+constexpr std::string_view 套魔数 = "SSET";
+constexpr uint16_t 套版本 = 1;
 
 // A save must hold exactly one record in each single list the game reads element 0 of; anything
 // else is not a game this build can continue.
@@ -31,6 +35,107 @@ std::string SlotBackups::附属路径(const 槽位附属& 附属, int32_t 序号
 }
 
 std::string SlotBackups::备份路径(std::string_view 文件, int 位) { return text::连接(文件, ".bak", 位); }
+
+std::string SlotBackups::套路径(int32_t 序号) { return text::连接(存档目录, "/", 套前缀, 序号); }
+
+namespace {
+// Up to eight bytes as a little-endian number, on any machine (compilers make this one load).
+uint64_t 取词(const char* p, size_t n = 8) {
+    uint64_t v = 0;
+    for (size_t k = 0; k < n; ++k) v |= static_cast<uint64_t>(static_cast<uint8_t>(p[k])) << (8 * k);
+    return v;
+}
+uint64_t 左旋(uint64_t v, int n) { return (v << n) | (v >> (64 - n)); }
+uint64_t 终混(uint64_t v) {
+    v ^= v >> 33;
+    v *= 0xff51afd7ed558ccdULL;
+    v ^= v >> 33;
+    v *= 0xc4ceb9fe1a85ec53ULL;
+    return v ^ (v >> 33);
+}
+}  // namespace
+
+uint64_t SlotBackups::内容哈希(std::string_view bytes) {
+    // Each word is multiplied in, then the lane turned and multiplied, so that no change of a few bits
+    // in one word can be undone by a change in a later one; eight lanes keep the multiplier busy, as
+    // the every-turn save hashes the side files it writes (the chronicle grows with the years). The
+    // lanes and the length are mixed at the end.
+    constexpr uint64_t 乘1 = 0x9E3779B185EBCA87ULL, 乘2 = 0xC2B2AE3D27D4EB4FULL;
+    uint64_t 道[8] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
+                      0x082EFA98EC4E6C89ULL, 0x452821E638D01377ULL, 0xBE5466CF34E90C6CULL,
+                      0xC0AC29B7C97C50DDULL, 0x3F84D5B5B5470917ULL};
+    const auto 步 = [](uint64_t v, uint64_t w) { return 左旋(v + w * 乘2, 31) * 乘1; };
+    const char* p = bytes.data();
+    size_t n = bytes.size();
+    for (; n >= 64; p += 64, n -= 64) {
+        for (int i = 0; i < 8; ++i) 道[i] = 步(道[i], 取词(p + 8 * i));
+    }
+    int i = 0;
+    for (; n >= 8; p += 8, n -= 8, ++i) 道[i] = 步(道[i], 取词(p));
+    if (n > 0) 道[i] = 步(道[i], 取词(p, n));
+    uint64_t h = 终混(bytes.size() ^ 0x452821E638D01377ULL);
+    for (uint64_t v : 道) h = 终混(h ^ 终混(v)) * 乘1;
+    return 终混(h);
+}
+
+套项 SlotBackups::项(const std::optional<std::string>& bytes) {
+    if (!bytes) return {};
+    return {true, bytes->size(), 内容哈希(*bytes)};
+}
+
+void SlotBackups::写出套(std::string& out, const std::vector<套项>& 附属,
+                         const std::vector<槽位附属*>& 附属表) {
+    persistence::附属写出 w(std::move(out), 套魔数, 套版本);
+    size_t 数 = 0;
+    for (auto* a : 附属表) 数 += a->随存档写出();
+    w.无符号(数);
+    for (size_t i = 0; i < 附属表.size(); ++i) {
+        if (!附属表[i]->随存档写出()) continue;
+        // Named by its prefix, so a later build with other kinds or another order still finds it.
+        w.文本(附属表[i]->文件前缀());
+        const 套项 x = i < 附属.size() ? 附属[i] : 套项{};
+        w.真假(x.有);
+        w.无符号(x.长);
+        w.无符号(x.哈希);
+    }
+    out = std::move(w).取出();
+}
+
+套检查 SlotBackups::检查套(const std::vector<套项>& 附属, const std::optional<std::string>& 套文件,
+                           const std::vector<槽位附属*>& 附属表) {
+    套检查 r;
+    if (!套文件) return r;
+    persistence::附属读入 in(*套文件, 套魔数);
+    if (!in.ok() || in.version() != 套版本) return r;
+    auto 读项 = [&in] {
+        套项 x;
+        x.有 = in.真假();
+        x.长 = in.无符号();
+        x.哈希 = in.无符号();
+        return x;
+    };
+    struct 名项 {
+        std::string 前缀;
+        套项 x;
+    };
+    std::vector<名项> 名单;
+    const uint32_t 数 = in.条数(64, 4);
+    for (uint32_t k = 0; k < 数 && in.ok(); ++k) {
+        std::string 前缀 = in.文本(64);
+        名单.push_back({std::move(前缀), 读项()});
+    }
+    if (!in.完整()) return r;
+    for (size_t i = 0; i < 附属表.size(); ++i) {
+        if (!附属表[i]->随存档写出()) continue;
+        const 套项 实 = i < 附属.size() ? 附属[i] : 套项{};
+        for (const auto& m : 名单) {
+            if (m.前缀 != 附属表[i]->文件前缀()) continue;
+            if (m.x != 实) (m.x.有 && !实.有 ? r.缺失 : r.不符).push_back(i);
+            break;
+        }
+    }
+    return r;
+}
 
 std::optional<SaveManager> SlotBackups::读取完整存档(std::string_view bytes) {
     persistence::读档结果 r = persistence::读入存档(bytes);
@@ -86,30 +191,40 @@ const SlotBackups::路径组& SlotBackups::路径(int32_t 序号) {
     };
     if (p.存档[本身].empty() || p.附属.size() != 附属_.size()) {
         填(p.存档, 存档路径(序号));
+        填(p.套, 套路径(序号));
         p.附属.resize(附属_.size());
         for (size_t i = 0; i < 附属_.size(); ++i) 填(p.附属[i], 附属路径(*附属_[i], 序号));
     }
     return p;
 }
 
+void SlotBackups::删除文件组(int32_t 序号, int 后缀) {
+    const auto& p = 路径(序号);
+    for (const 各后缀* 各 : {&p.存档, &p.套}) {
+        if (storage_.exists((*各)[后缀])) storage_.remove((*各)[后缀]);
+    }
+    for (const auto& 各 : p.附属) {
+        if (storage_.exists(各[后缀])) storage_.remove(各[后缀]);
+    }
+}
+
 bool SlotBackups::复制文件组(int32_t 序号, int 从, int 到) {
     const auto& p = 路径(序号);
-    auto 复制 = [&] {
-        for (const auto& 各 : p.附属) {
-            if (storage_.exists(各[从])) {
-                if (!storage_.copyAtomically(各[从], 各[到])) return false;
-            } else if (storage_.exists(各[到])) {
-                storage_.remove(各[到]);
-            }
-        }
-        return storage_.copyAtomically(p.存档[从], p.存档[到]);
-    };
-    if (复制()) return true;
-    // A set cut short would pair a record with side files of another save: none is better.
-    if (storage_.exists(p.存档[到])) storage_.remove(p.存档[到]);
-    for (const auto& 各 : p.附属) {
+    // A file the set lacks is lacking in the copy too.
+    auto 复制 = [&](const 各后缀& 各) {
+        if (storage_.exists(各[从])) return storage_.copyAtomically(各[从], 各[到]);
         if (storage_.exists(各[到])) storage_.remove(各[到]);
-    }
+        return true;
+    };
+    auto 全部 = [&] {
+        for (const auto& 各 : p.附属) {
+            if (!复制(各)) return false;
+        }
+        return storage_.copyAtomically(p.存档[从], p.存档[到]) && 复制(p.套);
+    };
+    if (全部()) return true;
+    // A set cut short would pair a record with side files of another save: none is better.
+    删除文件组(序号, 到);
     return false;
 }
 
@@ -129,40 +244,40 @@ bool SlotBackups::写入上次(int32_t 序号, 档位& c) {
                 storage_.remove(各[上次]);
             }
         }
-        return storage_.copyAtomically(p.存档[本身], p.存档[上次]);
+        if (!storage_.copyAtomically(p.存档[本身], p.存档[上次])) return false;
+        if (storage_.exists(p.套[本身])) return storage_.copyAtomically(p.套[本身], p.套[上次]);
+        if (storage_.exists(p.套[上次])) storage_.remove(p.套[上次]);
+        return true;
     };
     const bool ok = 复制();
-    if (!ok) {
-        // As any backup cut short: the record and its side files go together.
-        if (storage_.exists(p.存档[上次])) storage_.remove(p.存档[上次]);
-        for (const auto& 各 : p.附属) {
-            if (storage_.exists(各[上次])) storage_.remove(各[上次]);
-        }
-    }
+    // As any backup cut short: the record and its side files go together.
+    if (!ok) 删除文件组(序号, 上次);
     std::fill(c.上次同当前.begin(), c.上次同当前.end(), ok);
     return ok;
 }
 
-bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const std::vector<char>* 做法) {
+bool SlotBackups::写入存档文件(int32_t 序号, 存档文件& 文件, const std::string* 套,
+                               const std::vector<char>* 做法) {
     const auto& p = 路径(序号);
-    // The record first: if it cannot be written, the slot stays exactly as it was.
-    if (!storage_.writeAtomicallyTaking(p.存档[本身], 文件.存档)) return false;
     文件.附属.resize(附属_.size());
-    bool ok = true;
+    // Side files first: until the record and the set file follow, the set file on the storage names
+    // the old files, and a load finds any that changed. One that cannot be written keeps its old bytes.
     for (size_t i = 0; i < 附属_.size(); ++i) {
         const auto& path = p.附属[i][本身];
         const char 法 = 做法 ? (*做法)[i] : static_cast<char>(写);
         if (法 == 留) continue;
         auto& side = 文件.附属[i];
-        if (side &&
-            (法 == 交 ? storage_.writeAtomicallyTaking(path, *side) : storage_.writeAtomically(path, *side)))
-            continue;
-        // No side file, or one that could not be written: the record must not be read with the old
-        // one, so it starts afresh when the slot loads.
-        if (storage_.exists(path)) storage_.remove(path);
-        ok = ok && !side;
+        if (!side) {
+            if (storage_.exists(path)) storage_.remove(path);
+        } else if (!(法 == 交 ? storage_.writeAtomicallyTaking(path, *side)
+                              : storage_.writeAtomically(path, *side))) {
+            return false;
+        }
     }
-    return ok;
+    if (!storage_.writeAtomicallyTaking(p.存档[本身], 文件.存档)) return false;
+    if (套) return storage_.writeAtomically(p.套[本身], *套);
+    if (storage_.exists(p.套[本身])) storage_.remove(p.套[本身]);
+    return true;
 }
 
 SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
@@ -173,6 +288,9 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
     c.当前 = 读取文件(序号, "");
     if (c.当前) {
         c.摘要 = 读取摘要(c.当前->存档);
+        c.附属项.clear();
+        for (const auto& a : c.当前->附属) c.附属项.push_back(项(a));
+        c.检查 = 检查套(c.附属项, storage_.read(路径(序号).套[本身]), 附属_);
         // Only the side files are kept: the storage holds the record, and copies it as a whole.
         std::string().swap(c.当前->存档);
         c.字节已知.assign(附属_.size(), 1);
@@ -215,8 +333,9 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
         照旧_.assign(附属_.size(), 0);
     }
     bool 上次已写 = false;
-    if (c.当前 && !c.摘要) {
-        // A file that no longer reads is no backup; it is put aside instead, never deleted.
+    if (c.当前 && (!c.摘要 || !c.检查.完整())) {
+        // A file that no longer reads is no backup, nor is a set that is not whole (a save cut short):
+        // either is put aside instead, never deleted, and the backups keep the last whole sets.
         if (!复制文件组(序号, 本身, 搁置)) return 失败();
     } else if (c.当前) {
         const 存档摘要& 旧 = *c.摘要;
@@ -258,7 +377,14 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
             做法_[i] = 交;
         }
     }
-    if (!写入存档文件(序号, 新, &做法_)) return 失败();
+    // What the set file names: what this save writes is hashed, what it leaves keeps its 项.
+    新附属项_.resize(附属_.size());
+    for (size_t i = 0; i < 附属_.size(); ++i) {
+        新附属项_[i] = 做法_[i] == 留 ? c.附属项.at(i) : 项(第(新, i));
+    }
+    写出套(套字节_, 新附属项_, 附属_);
+    c.备份完整.fill(0);
+    if (!写入存档文件(序号, 新, &套字节_, &做法_)) return 失败();
     // bak1 now holds the old files: those the new save did not change are the slot's too.
     auto& 同 = c.上次同当前;
     同.assign(附属_.size(), 0);
@@ -271,6 +397,8 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     if (!c.当前) c.当前.emplace();
     std::swap(c.当前->附属, 新.附属);
     c.摘要 = 新摘要;
+    std::swap(c.附属项, 新附属项_);
+    c.检查 = {};
     if (次数) c.写时次数 = *次数;
     return true;
 }
@@ -285,10 +413,26 @@ std::optional<存档文件> SlotBackups::读取备份(int32_t 序号, int 位) c
     return 读取文件(序号, text::连接(".bak", 位));
 }
 
+bool SlotBackups::备份完整(int32_t 序号, int 位) {
+    auto& c = 载入(序号);
+    char& known = c.备份完整.at(位);
+    if (known == 0) {
+        const auto f = 读取备份(序号, 位);
+        bool whole = false;
+        if (f) {
+            std::vector<套项> 附属项;
+            for (const auto& a : f->附属) 附属项.push_back(项(a));
+            whole = 检查套(附属项, storage_.read(路径(序号).套[位]), 附属_).完整();
+        }
+        known = whole ? 1 : 2;
+    }
+    return known == 1;
+}
+
 int SlotBackups::最新可读备份(int32_t 序号) {
     auto& c = 载入(序号);
     for (int 位 = 1; 位 <= 备份数; ++位) {
-        if (c.备份[位]) return 位;
+        if (c.备份[位] && 备份完整(序号, 位)) return 位;
     }
     return 0;
 }
@@ -299,16 +443,21 @@ bool SlotBackups::恢复(int32_t 序号, int 位) {
     auto& c = 载入(序号);
     if (c.当前 && !复制文件组(序号, 本身, 搁置)) return false;
     c.已载入 = false;
-    return 写入存档文件(序号, *备份);
+    // The backup's own set file comes along: it names these very files (or, from an earlier build,
+    // there is none).
+    const auto 套 = storage_.read(路径(序号).套[位]);
+    return 写入存档文件(序号, *备份, 套 ? &*套 : nullptr);
 }
 
 void SlotBackups::删除存档(int32_t 序号) {
     auto& c = 载入(序号);
-    const auto slot = 存档路径(序号);
-    if (storage_.exists(slot)) storage_.remove(slot);
+    // The side files first, the set file last: whatever is left of a deletion cut short is not whole.
     for (auto* f : 附属_) {
         const auto side = 附属路径(*f, 序号);
         if (storage_.exists(side)) storage_.remove(side);
+    }
+    for (const auto& path : {存档路径(序号), 套路径(序号)}) {
+        if (storage_.exists(path)) storage_.remove(path);
     }
     c.当前.reset();
     c.摘要.reset();

@@ -9,6 +9,16 @@
 // A side file of a backup sits beside it under the side file's own name ("chronicle_N.bak1"). A run of
 // bad automatic saves only ever pushes out bak1; the year backups change once a year and the life
 // backup only when another life takes the slot. A file put aside by a restore keeps ".aside".
+//
+// The slot file and its side files are written one at a time, so a save cut short (a full disk, a
+// closed page) could leave a record beside side files of another save. Side files go first, then the
+// record, then the set file "set_N", which names the length and content hash of each side file: a
+// save cut short before its record leaves side files the set file does not name (unless none
+// changed, and then the old set is whole), one cut short after its record leaves the new record with
+// its own side files. So the record needs no hash of its own (it is the one file every save writes,
+// and hashing it would cost the every-turn save more than writing it): a set is whole when its side
+// files are the ones its set file names. A slot without a set file (written by an earlier build) is
+// taken as it is. The set file goes with its set wherever the set is copied, restored or deleted.
 
 #include <array>
 #include <cstdint>
@@ -42,6 +52,21 @@ struct 存档文件 {
     std::vector<std::optional<std::string>> 附属;
 };
 
+// One file of a set as the set file names it: whether it is there, its length and its content hash.
+struct 套项 {
+    bool 有 = false;
+    uint64_t 长 = 0;
+    uint64_t 哈希 = 0;
+    bool operator==(const 套项&) const = default;
+};
+
+// What the set file of a set says of its side files, as they are now.
+struct 套检查 {
+    std::vector<size_t> 缺失;  // side files (their place in the registry) named but not there
+    std::vector<size_t> 不符;  // side files there, but not the bytes named
+    bool 完整() const { return 缺失.empty() && 不符.empty(); }
+};
+
 class SlotBackups {
   public:
     static constexpr int 备份数 = 4;
@@ -54,6 +79,20 @@ class SlotBackups {
     static std::string 附属路径(const 槽位附属& 附属, int32_t 序号);
     static std::string 备份路径(std::string_view 文件, int 位);
     static std::string 搁置路径(std::string_view 文件) { return std::string(文件) + ".aside"; }
+    static std::string 套路径(int32_t 序号);
+
+    // A fast 64-bit hash of a file's bytes, for the set file: it tells another save's bytes from these
+    // (it is no defence against someone who means to forge a set).
+    static uint64_t 内容哈希(std::string_view bytes);
+    static 套项 项(const std::optional<std::string>& bytes);
+    // The set file naming the side files that go with a save (those 随存档写出; 附属 in the registry's
+    // order), into `out`.
+    static void 写出套(std::string& out, const std::vector<套项>& 附属, const std::vector<槽位附属*>& 附属表);
+    // Holds a set's side files (their 项) to its set file. Without a set file, or with one this build
+    // cannot read (damaged, or of a later version), the set is taken as whole, as a slot of an
+    // earlier build is; a side file the set file does not name is not held to it.
+    static 套检查 检查套(const std::vector<套项>& 附属, const std::optional<std::string>& 套文件,
+                         const std::vector<槽位附属*>& 附属表);
 
     // The whole file read and checked as the game loads it; nothing when it is not a save this
     // build can continue.
@@ -86,7 +125,11 @@ class SlotBackups {
     bool 有存档(int32_t 序号);
     std::optional<存档摘要> 备份摘要(int32_t 序号, int 位);
     std::optional<存档文件> 读取备份(int32_t 序号, int 位) const;
-    // The newest backup that reads as a whole save, or 0.
+    // The slot's set as the last read found it (whole again after each write of ours).
+    const 套检查& 当前套检查(int32_t 序号) { return 载入(序号).检查; }
+    // Whether a backup's files are the set its set file names.
+    bool 备份完整(int32_t 序号, int 位);
+    // The newest backup that reads as a whole save and is a whole set, or 0.
     int 最新可读备份(int32_t 序号);
     // Copies a backup over the slot; what the slot held is put aside (".aside"), never deleted.
     bool 恢复(int32_t 序号, int 位);
@@ -114,6 +157,11 @@ class SlotBackups {
         // side file whose holder counts its changes goes to the storage as it is (its buffer taken,
         // not copied), and from then on its count says whether it changed.
         std::vector<char> 字节已知;
+        // 当前's side files as a set file names them, known without their bytes: a side file left alone
+        // by a save keeps its 项, and only what a save writes is hashed.
+        std::vector<套项> 附属项;
+        套检查 检查;                              // of 当前 against its set file, when it was read
+        std::array<char, 备份数 + 1> 备份完整{};  // [位]: 0 not yet known, 1 whole, 2 not
     };
     // What the write of a slot does with each side file: leaves the one on the storage (it holds these
     // bytes already), writes a copy, or hands its buffer to the storage.
@@ -126,6 +174,7 @@ class SlotBackups {
     // the year's first save a few more.
     struct 路径组 {
         各后缀 存档;
+        各后缀 套;
         std::vector<各后缀> 附属;
     };
     档位& 载入(int32_t 序号);
@@ -137,13 +186,20 @@ class SlotBackups {
     // under suffix `到`: side files first, the record last; a set that could not be copied whole is
     // removed, never left half old and half new.
     bool 复制文件组(int32_t 序号, int 从, int 到);
-    // The slot itself: the record first (its buffer taken by the storage, which hands back another),
-    // then its side files as `做法` says (all written as copies without it; one that fails is removed).
-    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const std::vector<char>* 做法 = nullptr);
+    // The slot itself: its side files as `做法` says (all written as copies without it), then the
+    // record (its buffer taken by the storage, which hands back another), then the set file `套` (none:
+    // the slot's is removed). The first write that fails ends it: the set file left says what is not
+    // whole.
+    bool 写入存档文件(int32_t 序号, 存档文件& 文件, const std::string* 套,
+                      const std::vector<char>* 做法 = nullptr);
+    // Removes the files of a set under suffix `后缀` that are there.
+    void 删除文件组(int32_t 序号, int 后缀);
 
     platform::Storage& storage_;
     const std::vector<槽位附属*>& 附属_;
     std::array<档位, 5> 缓存_;
     std::array<路径组, 5> 路径_;
     std::vector<char> 照旧_, 做法_;  // kept between saves, for their room
+    std::vector<套项> 新附属项_;
+    std::string 套字节_;
 };

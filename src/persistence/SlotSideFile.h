@@ -40,4 +40,7 @@ class 槽位附属 {
     // comes back to an earlier value, so a slot whose side file was last written at this count holds
     // these very bytes and the save need not encode them again. 0: not counted, always encoded.
     virtual uint64_t 变更次数() const { return 0; }
+    // False for a file written on its own when the player changes it, not with each save: it is then
+    // not one of the set of files a save writes together, and a load does not hold it to the others.
+    virtual bool 随存档写出() const { return true; }
 };

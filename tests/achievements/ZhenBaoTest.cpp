@@ -120,6 +120,7 @@ TEST_F(ZhenBaoTest, ADamagedTreasureFileGivesANoticeAndTheSlotStillLoads) {
         s.storage.files["Config/treasure_1"] = c.bytes;
         g.zhenBaoData.重置();
         g.cunDangManager.读取存档(1);
+        cancel();  // the slot's files are no longer one set: the backup is offered, and declined
         EXPECT_EQ(lastNotice(), "家传珍宝文件已损坏，已重新记录。") << c.what;
         EXPECT_TRUE(g.zhenBaoData.珍宝列表.empty()) << c.what;
         EXPECT_TRUE(g.gameUIManager.游戏主界面->visible()) << c.what;

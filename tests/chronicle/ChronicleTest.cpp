@@ -261,8 +261,10 @@ TEST_F(ChronicleTest, TheChronicleSurvivesSaveAndLoadAndOlderSavesDrawWhatTheyHo
         EXPECT_EQ(g2->jiaShiData.写出(), 存);
     }
 
-    // A save from before the chronicle: the lineage and the family list are all there is to go on.
+    // A save from before the chronicle (and before set files): the lineage and the family list are all
+    // there is to go on.
     s.storage.remove(家史);
+    s.storage.remove("Config/set_1");
     auto g3 = std::make_unique<Game>(s.services());
     g3->cunDangManager.读取存档(1);
     g3->zuPuManager.同步族谱();  // the tree is begun the first time it is needed (a month's end, the sheet)
@@ -335,6 +337,7 @@ TEST_F(ChronicleTest, ADamagedChronicleGivesANoticeAndStartsAfresh) {
     s.storage.files[std::string(家史)] = bytes;
     press("控制读档界面显示");
     g.cunDangManager.读取存档(1);
+    cancel();  // the slot's files are no longer one set: the backup is offered, and declined
     const auto all = notices();
     EXPECT_NE(std::find(all.begin(), all.end(), "家史文件已损坏，已重新记录。"), all.end());
     EXPECT_TRUE((c().月样数() == 0));

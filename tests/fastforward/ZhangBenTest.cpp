@@ -203,6 +203,7 @@ TEST_F(ZhangBenTest, TheBookSurvivesASaveAndADamagedFileStartsFresh) {
     for (const auto& bytes : cases) {
         s.storage.writeAtomically("Config/ledger_1", bytes);
         g.cunDangManager.读取存档(1);
+        cancel();  // the slot's files are no longer one set: the backup is offered, and declined
         EXPECT_EQ(z().本年.月数, 0);
         EXPECT_EQ(z().本年.合计(), 账目{});
         EXPECT_EQ(lastNotice(), "账本文件已损坏，已重新记录。");

@@ -11,6 +11,7 @@
 #include "persistence/SaveSamples.h"
 #include "persistence/SlotBackups.h"
 #include "platform/FileStorage.h"
+#include "support/FailingStorage.h"
 #include "support/MemoryStorage.h"
 
 namespace {
@@ -75,40 +76,11 @@ struct 文件夹 {
     ~文件夹() { std::filesystem::remove_all(dir); }
 };
 
-// Fails every write from the n-th one on (0: the first), as a disk that fills up in the middle of a save.
-class 中途失败 final : public platform::Storage {
-  public:
-    explicit 中途失败(platform::Storage& inner) : inner_(inner) {}
-    int 剩余 = -1;  // writes that still succeed; -1: all
-    bool createDirectory(std::string_view p) override { return inner_.createDirectory(p); }
-    bool exists(std::string_view p) const override { return inner_.exists(p); }
-    std::optional<std::string> read(std::string_view p) const override { return inner_.read(p); }
-    bool remove(std::string_view p) override { return inner_.remove(p); }
-    bool writeAtomically(std::string_view p, std::string_view b) override {
-        return 一次() && inner_.writeAtomically(p, b);
-    }
-    bool writeAtomicallyTaking(std::string_view p, std::string& b) override {
-        return 一次() && inner_.writeAtomicallyTaking(p, b);
-    }
-    // A copy is a write like any other: the disk may fill up at it.
-    bool copyAtomically(std::string_view from, std::string_view to) override {
-        return 一次() && inner_.copyAtomically(from, to);
-    }
-
-  private:
-    bool 一次() {
-        if (剩余 == 0) return false;
-        if (剩余 > 0) --剩余;
-        return true;
-    }
-    platform::Storage& inner_;
-};
-
 // One storage with the backups of its slots, and what each file holds.
 template <class Where>
 struct 档位台 {
     Where where;
-    中途失败 storage{where.storage};
+    FailingStorage storage{where.storage};
     样本附属 年谱;
     std::vector<槽位附属*> 附属{&年谱};
     SlotBackups b{storage, 附属};
@@ -121,19 +93,21 @@ struct 档位台 {
         return m && b.替换(档, std::move(f), *m);
     }
 
-    // "年-月 姓名" of the save in a file, and its side file's note; empty when there is none.
+    // "年-月 姓名" of the save in a file; empty when there is none. A set its set file does not
+    // describe ends in " 不全": a load offers a backup rather than take it as it is.
     std::string 内容(std::string_view 后缀, int32_t 档 = 1) {
         auto bytes = where.storage.read(SlotBackups::存档路径(档) + std::string(后缀));
         if (!bytes) return {};
         auto s = SlotBackups::读取完整存档(*bytes);
         if (!s) return "损坏";
         const auto side = where.storage.read("Config/chronicle_" + std::to_string(档) + std::string(后缀));
+        const auto set = where.storage.read(SlotBackups::套路径(档) + std::string(后缀));
+        EXPECT_TRUE(set) << "every set this build writes has its set file";
         const std::string who = s->玩家数据[0].姓氏 + s->玩家数据[0].名称;
         const std::string at = 标记(s->日期数据[0].年, s->日期数据[0].月);
-        // A side file that could not be written is missing (a fresh start), never another save's.
-        if (side) {
-            EXPECT_EQ(*side, "年谱@" + at) << "the side file is the one written with that save";
-        }
+        if (!SlotBackups::检查套({SlotBackups::项(side)}, set, 附属).完整()) return at + " " + who + " 不全";
+        // A whole set's side file is the one written with that save: never another save's, never lost.
+        EXPECT_EQ(side.value_or("(missing)"), "年谱@" + at);
         return at + " " + who;
     }
 };
@@ -234,10 +208,17 @@ TYPED_TEST(备份策略Test, AWriteFailingHalfWayLeavesTheSlotAndItsBackupsWhole
             t.storage.剩余 = -1;
             if (ok) break;
             const auto 之后 = 全部(t);
-            // The slot keeps its save, or has the new one when only a side file failed.
-            if (之后[0] != 之前[0]) {
-                EXPECT_EQ(之后[0], std::string("1665-1 ") + who->姓 + who->名);
+            // The slot keeps its whole save, has the whole new one, or is known not to be whole; then
+            // its last whole set is the newest whole backup, which a load offers.
+            const std::string 新 = std::string("1665-1 ") + who->姓 + who->名;
+            if (之后[0] != 之前[0] && 之后[0] != 新) {
+                EXPECT_TRUE(之后[0].ends_with(" 不全")) << 之后[0];
+                SlotBackups fresh{t.storage, t.附属};
+                const int 位 = fresh.最新可读备份(1);
+                ASSERT_NE(位, 0);
+                EXPECT_EQ(之后[位], 之前[0]);
             }
+            for (size_t k = 1; k < 之后.size(); ++k) EXPECT_FALSE(之后[k].ends_with(" 不全")) << k;
             for (const auto& c : 之后) EXPECT_NE(c, "损坏");
             for (const auto& c : 之前) {
                 if (c.empty() || !完成后.count(c)) continue;
@@ -253,10 +234,10 @@ TYPED_TEST(备份策略Test, ASideFileThatFailedIsWrittenByTheNextSave) {
     const 人生 赵远{"赵", "远", 1643};
     auto& t = this->t;
     ASSERT_TRUE(t.save(赵远, 1662, 1));
-    t.storage.剩余 = 3;  // bak1's side file and record, the slot's record; then the slot's side file fails
+    t.storage.剩余 = 3;  // bak1's side file, record and set file; then the slot's side file fails
     EXPECT_FALSE(t.save(赵远, 1662, 2));
     t.storage.剩余 = -1;
-    EXPECT_FALSE(t.where.storage.exists("Config/chronicle_1"));
+    EXPECT_EQ(t.内容(""), "1662-1 赵远") << "the slot keeps its old set whole";
     ASSERT_TRUE(t.save(赵远, 1662, 2));
     EXPECT_EQ(t.where.storage.read("Config/chronicle_1"), "年谱@1662-2");
     EXPECT_EQ(t.内容(""), "1662-2 赵远");

@@ -153,8 +153,10 @@ TEST_F(SlotSideFileTest, WrittenWithTheSlotReadWithItAndGoneWithIt) {
     press("读取存档_2");
     EXPECT_EQ(counter.value, 42);
 
-    // A slot saved before the file existed loads with a fresh one and no notice.
+    // A slot saved before the file existed (by an earlier build, so without a set file naming it)
+    // loads with a fresh one and no notice.
     s.storage.remove("Config/counter_2");
+    s.storage.remove("Config/set_2");
     counter.value = 9;
     press("读取存档_2");
     EXPECT_EQ(counter.value, 0);

@@ -177,7 +177,12 @@ TEST_F(SideFileVersionsTest, ALaterGamesSlotFileIsKeptAsideUntouchedAndTheHolder
         if (k.路径 == "Config/profile") continue;
         const std::string 后来 = 较新文件(k.魔数, 2);
         const std::string 玩过的 = k.写(g);
-        s.storage.files[std::string(k.路径)] = 后来;
+        // A later game writes its own set file, which this one does not read: as good as none.
+        const auto 后来写入 = [&](const std::string& bytes) {
+            s.storage.files[std::string(k.路径)] = bytes;
+            s.storage.files.erase("Config/set_1");
+        };
+        后来写入(后来);
         g.cunDangManager.读取存档(1);
         EXPECT_EQ(notices().back(), text::连接(k.显示名, "由较新版本的游戏写入，已另存，本版本从头记录。"));
         EXPECT_NE(k.写(g), 玩过的) << k.名 << ": nothing of the game before is carried into the fresh start";
@@ -187,14 +192,14 @@ TEST_F(SideFileVersionsTest, ALaterGamesSlotFileIsKeptAsideUntouchedAndTheHolder
         // and loading that slot's older copy again keeps the one copy.
         press("游戏中存档");
         EXPECT_EQ(k.读(g, s.storage.files[std::string(k.路径)]), 附属结果::已读) << k.名;
-        s.storage.files[std::string(k.路径)] = 后来;
+        后来写入(后来);
         g.cunDangManager.读取存档(1);
         press("游戏中存档");
         EXPECT_EQ(s.storage.files[另存].str(), 后来) << k.名;
         EXPECT_FALSE(s.storage.exists(另存 + "2")) << k.名;
         // A different later file gets a name of its own.
         const std::string 再后来 = 较新文件(k.魔数, 3);
-        s.storage.files[std::string(k.路径)] = 再后来;
+        后来写入(再后来);
         g.cunDangManager.读取存档(1);
         EXPECT_EQ(s.storage.files[另存].str(), 后来) << k.名;
         EXPECT_EQ(s.storage.files[另存 + "2"].str(), 再后来) << k.名;

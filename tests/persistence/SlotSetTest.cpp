@@ -1,0 +1,242 @@
+// A slot's files as one set: a save cut short at any write never leaves a load to start a side file
+// afresh in silence. It gets the whole new set, the whole old one, or the offer of the last whole set
+// from the backups.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+#include "persistence/SlotBackups.h"
+#include "support/FailingStorage.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using 文件表 = decltype(MemoryStorage::files);
+
+// A run of the game, on its own doubles, from the files another left: as the page after a reload.
+struct 一局 {
+    TestServices s;
+    FailingStorage storage{s.storage};
+    Game g{服务()};
+
+    explicit 一局(const 文件表& files) { s.storage.files = files; }
+    platform::Services 服务() {
+        const auto v = s.services();
+        return {v.random, v.scheduler, v.app,    storage,     v.ads,
+                v.audio,  v.login,     v.config, v.saveFiles, v.guide};
+    }
+    void press(std::string_view name) { g.ui().get(name).press(); }
+    ui::Node* prompt() {
+        auto all = g.gameUIManager.系统画布->findAll("提示对话框");
+        return all.empty() ? nullptr : all.back();
+    }
+    std::vector<std::string> notices() {
+        std::vector<std::string> out;
+        for (auto* n : g.gameUIManager.系统画布->findAll("弹出提示预制体")) {
+            if (n->kind() != ui::Kind::Template) out.push_back(n->child(0).text());
+        }
+        return out;
+    }
+    std::string 日期() { return g.ui().get("游戏界面_日期显示").text(); }
+};
+
+// The files of slot 1 that a load holds together: the record and the side files written with it.
+std::map<std::string, std::optional<std::string>> 档一(const 文件表& files) {
+    std::map<std::string, std::optional<std::string>> out;
+    for (const char* name : {"save_1", "chronicle_1", "treasure_1", "ledger_1"}) {
+        const auto it = files.find(std::string("Config/") + name);
+        out[name] = it == files.end() ? std::nullopt : std::optional<std::string>(it->second.str());
+    }
+    return out;
+}
+
+class SlotSetTest : public GameTest {
+  protected:
+    文件表 旧;  // slot 1 after two months saved at every turn: every side file there, and a backup
+    std::string 旧日期;
+
+    void SetUp() override {
+        newGame();
+        press("保存手动存档_1");
+        turn(2);
+        for (const auto& [name, bytes] : 档一(s.storage.files)) ASSERT_TRUE(bytes) << name;
+        ASSERT_TRUE(s.storage.exists("Config/set_1"));
+        ASSERT_TRUE(s.storage.exists("Config/fastforward_1"));
+        旧 = s.storage.files;
+        旧日期 = node("游戏界面_日期显示").text();
+    }
+};
+
+TEST_F(SlotSetTest, ASaveCutShortAtAnyWriteLoadsWholeOrOffersTheLastWholeSet) {
+    // The month's save as it goes through: its files and how many writes it takes.
+    一局 ref(旧);
+    ref.press("读取存档_1");
+    const int 起 = ref.storage.写数;
+    ref.g.timeManager.完成回合();
+    const int 写数 = ref.storage.写数 - 起;
+    const auto 新 = 档一(ref.s.storage.files);
+    ASSERT_NE(新, 档一(旧));
+    ASSERT_GT(写数, 3);
+
+    std::map<std::string, int> 结果;
+    for (int n = 0; n < 写数; ++n) {
+        SCOPED_TRACE("the save fails at write " + std::to_string(n));
+        一局 run(旧);
+        run.press("读取存档_1");
+        run.storage.剩余 = n;
+        run.g.timeManager.完成回合();
+        ASSERT_EQ(run.storage.剩余, 0) << "the save was cut short";
+
+        一局 after(run.s.storage.files);
+        after.press("读取存档_1");
+        if (ui::Node* p = after.prompt()) {
+            EXPECT_NE(p->find("提示_内容")->text().find("不是同一次保存的"), std::string::npos);
+            p->find("确定")->press();
+            EXPECT_EQ(档一(after.s.storage.files), 档一(旧)) << "the backup offered is the whole old set";
+            EXPECT_EQ(after.日期(), 旧日期);
+            EXPECT_EQ(after.prompt(), nullptr) << "the restored set is whole";
+            ++结果["offered"];
+        } else {
+            const auto now = 档一(after.s.storage.files);
+            EXPECT_TRUE(now == 档一(旧) || now == 新) << "a set taken as it is is one save's";
+            ++结果[now == 新 ? "new" : "old"];
+        }
+        for (const auto& t : after.notices()) EXPECT_EQ(t.find("缺失"), std::string::npos) << t;
+    }
+    // Both ways out happen somewhere along the save, so each was held to its rule above. (The month's
+    // chronicle and account book change, so the new set is known whole only once its set file is.)
+    EXPECT_GT(结果["old"], 0);
+    EXPECT_GT(结果["offered"], 0);
+}
+
+TEST_F(SlotSetTest, AMissingSideFileIsOfferedTheBackupAndDeclinedStartsAfreshSayingSo) {
+    s.storage.remove("Config/chronicle_1");
+    一局 run(s.storage.files);
+    run.press("读取存档_1");
+    ui::Node* p = run.prompt();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->find("提示_内容")
+                    ->text()
+                    .starts_with("存档1的文件不是同一次保存的（家史缺失），可以用它的备份恢复：赵远，"))
+        << p->find("提示_内容")->text();
+    EXPECT_FALSE(run.g.gameUIManager.游戏主界面->visible()) << "nothing is loaded while the player decides";
+
+    p->find("取消")->press();
+    EXPECT_TRUE(run.g.gameUIManager.游戏主界面->visible());
+    EXPECT_EQ(run.日期(), 旧日期);
+    const auto n = run.notices();
+    EXPECT_NE(std::find(n.begin(), n.end(), "家史文件缺失，已重新记录。"), n.end());
+
+    // Ending the game deletes the slot's set file with it; the backups keep theirs.
+    run.g.cunDangManager.删除存档();
+    EXPECT_FALSE(run.s.storage.exists("Config/set_1"));
+    EXPECT_TRUE(run.s.storage.exists("Config/set_1.bak1"));
+}
+
+TEST_F(SlotSetTest, SlotsOfAnEarlierBuildAndTheStopRulesAreTakenAsTheyAre) {
+    // No set file: a slot of an earlier build loads as it always did.
+    {
+        auto files = 旧;
+        files.erase("Config/set_1");
+        files.erase("Config/chronicle_1");
+        一局 run(files);
+        run.press("读取存档_1");
+        EXPECT_EQ(run.prompt(), nullptr);
+        EXPECT_EQ(run.notices(), std::vector<std::string>{"存档读取成功！"});
+    }
+    // The stop rules are saved on their own, whenever the player changes them: never held to the set.
+    {
+        auto files = 旧;
+        KuaiJinSheZhi rules;
+        rules.设置.铜钱下限 = 12345;
+        files["Config/fastforward_1"] = rules.写出();
+        一局 run(files);
+        run.press("读取存档_1");
+        EXPECT_EQ(run.prompt(), nullptr);
+        EXPECT_EQ(run.g.kuaiJinManager.设置文件.设置.铜钱下限, 12345);
+    }
+    // A missing side file with no whole backup to offer: the load says which file started afresh.
+    {
+        文件表 files;
+        for (const auto& [path, f] : 旧) {
+            if (path.find(".bak") == std::string::npos) files[path] = f;
+        }
+        files.erase("Config/ledger_1");
+        一局 run(files);
+        run.press("读取存档_1");
+        EXPECT_EQ(run.prompt(), nullptr);
+        EXPECT_EQ(run.notices(), (std::vector<std::string>{"存档读取成功！", "账本文件缺失，已重新记录。"}));
+    }
+}
+
+// A side file that only names itself; whether it goes with the save is the test's to say.
+class 样本 final : public 槽位附属 {
+  public:
+    样本(std::string_view prefix, bool 随存档) : prefix_(prefix), 随存档_(随存档) {}
+    std::string_view 文件前缀() const override { return prefix_; }
+    std::string_view 显示名称() const override { return prefix_; }
+    void 写出到(std::string& out) const override { out = prefix_; }
+    bool 读入(std::string_view) override { return true; }
+    bool 可读入(std::string_view) const override { return true; }
+    void 重置() override {}
+    bool 随存档写出() const override { return 随存档_; }
+
+  private:
+    std::string_view prefix_;
+    bool 随存档_;
+};
+
+TEST(SlotSetFileTest, TheHashTellsEveryByteAndTheLength) {
+    // Long enough for whole blocks and a tail of words and bytes; a bit flipped at every place.
+    std::string base(300, 'a');
+    std::vector<std::string> all = {"", std::string(1, '\0'), std::string(2, '\0'), base};
+    for (size_t n : {7, 8, 127, 128, 129}) all.push_back(base.substr(0, n));
+    const auto 翻 = [](std::string s, size_t bit) {
+        s[bit / 8] = static_cast<char>(s[bit / 8] ^ (1 << (bit % 8)));
+        return s;
+    };
+    for (size_t bit = 0; bit < base.size() * 8; ++bit) all.push_back(翻(base, bit));
+    // Two changes a lane apart must not undo each other: every pair of bits of a word and of the word
+    // its lane takes next.
+    for (size_t a = 0; a < 64; ++a) {
+        for (size_t b = 512; b < 576; ++b) all.push_back(翻(翻(base, a), b));
+    }
+    std::map<uint64_t, std::string> seen;
+    for (const auto& b : all) {
+        EXPECT_TRUE(seen.emplace(SlotBackups::内容哈希(b), b).second)
+            << "a collision of " << b.size() << " bytes";
+    }
+}
+
+TEST(SlotSetFileTest, ASetFileNamesWhatGoesWithTheSaveAndIsReadWithCare) {
+    样本 年谱("chronicle_", true), 账本("ledger_", true), 规则("fastforward_", false);
+    const std::vector<槽位附属*> 附属表{&年谱, &账本, &规则};
+    const auto 项 = [](const char* bytes) { return SlotBackups::项(std::string(bytes)); };
+    const std::vector<套项> 附属{项("c"), {}, 项("r")};
+    std::string set;
+    SlotBackups::写出套(set, 附属, 附属表);
+    const auto 检查 = [&](const std::vector<套项>& now, const std::optional<std::string>& file) {
+        return SlotBackups::检查套(now, file, 附属表);
+    };
+
+    EXPECT_TRUE(检查(附属, set).完整());
+    // The stop rules are not held to it; a file the set names as absent may stay absent.
+    EXPECT_TRUE(检查({附属[0], {}, 项("other rules")}, set).完整());
+    EXPECT_EQ(检查({{}, {}, 附属[2]}, set).缺失, std::vector<size_t>{0});
+    EXPECT_EQ(检查({项("d"), 项("l"), 附属[2]}, set).不符, (std::vector<size_t>{0, 1}));
+
+    // What this build cannot judge is taken as whole, as a slot without a set file is: a set file
+    // cut short or of another kind, or one of a later version.
+    std::string later = set;
+    later[4] = 2;
+    for (const std::optional<std::string>& file :
+         {std::optional<std::string>(), std::optional<std::string>(set.substr(0, set.size() - 1)),
+          std::optional<std::string>(set + "x"), std::optional<std::string>("XXXX" + set.substr(4)),
+          std::optional<std::string>(later)}) {
+        EXPECT_TRUE(检查({{}, {}, {}}, file).完整());
+    }
+}
+
+}  // namespace
