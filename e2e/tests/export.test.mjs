@@ -8,8 +8,10 @@ import {
   fillCreation,
   finishTurn,
   loadSlot,
+  newLifeInSlot,
   node,
   openCreation,
+  openLoadScreen,
   openGame,
   prompt,
   saved,
@@ -18,24 +20,6 @@ import {
   toasts,
 } from './fixtures.mjs';
 
-// A new life saved in a slot from the sheet that opens after creation.
-async function newLifeInSlot(page, slot, who) {
-  await openCreation(page);
-  await fillCreation(page, who);
-  await node(page, '角色创建_完成').click();
-  await node(prompt(page), '确定').click();
-  const slots = node(page, '存档界面');
-  await node(slots, `保存手动存档_${slot}`).click();
-  await expect(slots).toBeHidden();
-}
-
-async function openLoadScreen(page) {
-  await openGame(page);
-  await node(node(page, '开始界面'), '控制读档界面显示').click();
-  const load = node(page, '读档界面');
-  await expect(load).toBeVisible();
-  return load;
-}
 
 // The side files' own encoding: zigzag varints, texts as a length then UTF-8.
 function varint(n) {

@@ -229,6 +229,27 @@ export async function startLife(page, choices, query) {
   await closeSaveSlots(page);
 }
 
+// A new life saved in a slot from the sheet that opens after creation.
+export async function newLifeInSlot(page, slot, who = {}) {
+  await openCreation(page);
+  await fillCreation(page, who);
+  await node(page, '角色创建_完成').click();
+  await node(prompt(page), '确定').click();
+  const slots = node(page, '存档界面');
+  await expect(slots).toBeVisible();
+  await node(slots, `保存手动存档_${slot}`).click();
+  await expect(slots).toBeHidden();
+}
+
+// The load screen, opened from the start screen of a fresh page.
+export async function openLoadScreen(page) {
+  await openGame(page);
+  await node(node(page, '开始界面'), '控制读档界面显示').click();
+  const load = node(page, '读档界面');
+  await expect(load).toBeVisible();
+  return load;
+}
+
 // A new game opens the save-slot sheet over the main screen; these tests play without saving.
 export async function closeSaveSlots(page) {
   const slots = node(page, '存档界面');

@@ -8,8 +8,10 @@ import {
   expectText,
   fillCreation,
   finishTurn,
+  newLifeInSlot,
   node,
   openCreation,
+  openLoadScreen,
   openGame,
   prompt,
   saved,
@@ -18,25 +20,6 @@ import {
   toasts,
 } from './fixtures.mjs';
 
-// A new life saved in a slot from the sheet that opens after creation.
-async function newLifeInSlot(page, slot, who = {}) {
-  await openCreation(page);
-  await fillCreation(page, who);
-  await node(page, '角色创建_完成').click();
-  await node(prompt(page), '确定').click();
-  const slots = node(page, '存档界面');
-  await expect(slots).toBeVisible();
-  await node(slots, `保存手动存档_${slot}`).click();
-  await expect(slots).toBeHidden();
-}
-
-async function openLoadScreen(page) {
-  await openGame(page);
-  await node(node(page, '开始界面'), '控制读档界面显示').click();
-  const load = node(page, '读档界面');
-  await expect(load).toBeVisible();
-  return load;
-}
 
 // Every save file the page keeps in IndexedDB, as arrays of bytes by name.
 async function storedFiles(page) {

@@ -8,6 +8,7 @@ import {
   fillCreation,
   finishTurn,
   loadSlot,
+  newLifeInSlot,
   node,
   openCreation,
   openGame,
@@ -18,22 +19,13 @@ import {
 } from './fixtures.mjs';
 
 const journalKey = 'jinnian-saves-journal';
+const who = { surname: '吴', name: '真' };
 
 // Every other time the database is kept from committing what the page gives it until the page is
 // gone, as a browser does with a transaction still running when a tab closes; the other times the
 // reload races the commit.
 async function holdWritesOnEvenRounds(page, round) {
   if (round % 2 === 0) await page.evaluate(() => (self.jnHoldStorageWrites = true));
-}
-
-async function newLifeInSlot(page, slot) {
-  await openCreation(page);
-  await fillCreation(page, { surname: '吴', name: '真' });
-  await node(page, '角色创建_完成').click();
-  await node(prompt(page), '确定').click();
-  const slots = node(page, '存档界面');
-  await node(slots, `保存手动存档_${slot}`).click();
-  await expect(slots).toBeHidden();
 }
 
 // Back on the start screen after a reload, the slot loaded again.
@@ -59,7 +51,7 @@ async function recordNotices(page) {
 }
 
 test('a reload the instant after 保存 keeps the save, every time', async ({ page }) => {
-  await newLifeInSlot(page, 1);
+  await newLifeInSlot(page, 1, who);
   for (let i = 0; i < 5; ++i) {
     // No automatic save: the month reaches the slot only through 保存.
     await node(node(page, '游戏界面_功能区'), '控制存档界面显示').click();
@@ -79,7 +71,7 @@ test('a reload the instant after 保存 keeps the save, every time', async ({ pa
 });
 
 test('a reload the instant after a month with its automatic save keeps that month, every time', async ({ page }) => {
-  await newLifeInSlot(page, 1);
+  await newLifeInSlot(page, 1, who);
   for (let i = 0; i < 5; ++i) {
     await holdWritesOnEvenRounds(page, i);
     await finishTurn(page);
@@ -92,7 +84,7 @@ test('a reload the instant after a month with its automatic save keeps that mont
 });
 
 test('a reload the instant after saving the stop rules keeps them, every time', async ({ page }) => {
-  await newLifeInSlot(page, 1);
+  await newLifeInSlot(page, 1, who);
   const settings = node(page, '快进设置界面');
   const floor = node(settings, '快进设置界面_铜钱下限输入框');
   for (let i = 0; i < 5; ++i) {
@@ -120,7 +112,7 @@ test('a journal that does not fit in localStorage is left out and the save still
       return setItem.call(this, name, value);
     };
   }, journalKey);
-  await newLifeInSlot(page, 1);
+  await newLifeInSlot(page, 1, who);
   await finishTurn(page);
   const date = await node(page, '游戏界面_日期显示').textContent();
   await node(page, '游戏中存档').click();
@@ -130,7 +122,7 @@ test('a journal that does not fit in localStorage is left out and the save still
 });
 
 test('a refused write is never called a success and fails each save the player asked for', async ({ page }) => {
-  await newLifeInSlot(page, 1);
+  await newLifeInSlot(page, 1, who);
   await saved(page);
   const notices = await recordNotices(page);
   await page.evaluate(() => (self.jnFailStorageWrites = true));
@@ -150,7 +142,7 @@ test('a refused write is never called a success and fails each save the player a
 });
 
 test('a tab taken over can neither play nor save, and takes the game back with 在此页继续', async ({ page, context }) => {
-  await newLifeInSlot(page, 1);
+  await newLifeInSlot(page, 1, who);
   await finishTurn(page);
   await saved(page);
   const date = await node(page, '游戏界面_日期显示').textContent();

@@ -324,8 +324,4 @@ persistence::附属结果 JiaShiData::读取(std::string_view bytes) {
     return 附属结果::已读;
 }
 
-bool JiaShiData::可读入(std::string_view bytes) const {
-    // A holder of its own, so what this one holds stays as it is.
-    JiaShiData t;
-    return t.读取(bytes) == persistence::附属结果::已读;
-}
+bool JiaShiData::可读入(std::string_view bytes) const { return 另读可读入<JiaShiData>(bytes); }

@@ -43,8 +43,4 @@ persistence::附属结果 KuaiJinSheZhi::读取(std::string_view bytes) {
     return 附属结果::已读;
 }
 
-bool KuaiJinSheZhi::可读入(std::string_view bytes) const {
-    // A holder of its own, so what this one holds stays as it is.
-    KuaiJinSheZhi t;
-    return t.读取(bytes) == persistence::附属结果::已读;
-}
+bool KuaiJinSheZhi::可读入(std::string_view bytes) const { return 另读可读入<KuaiJinSheZhi>(bytes); }

@@ -44,3 +44,11 @@ class 槽位附属 {
     // not one of the set of files a save writes together, and a load does not hold it to the others.
     virtual bool 随存档写出() const { return true; }
 };
+
+// 可读入 for a kind with a plain holder: the bytes are read into a holder of its own, so the caller's
+// stays as it is.
+template <class 种类>
+bool 另读可读入(std::string_view bytes) {
+    种类 t;
+    return t.读取(bytes) == persistence::附属结果::已读;
+}
