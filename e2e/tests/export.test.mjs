@@ -62,10 +62,18 @@ async function importFile(page, load, download) {
   await chooser.setFiles({ name: download.suggestedFilename(), mimeType: 'application/zip', buffer: readFileSync(await download.path()) });
 }
 
-// What a player sees of a life's side files: the chart's marks, the treasures, the year's account
-// book and the stop rules.
+// What a player sees of a life's side files: the family tree, the chart's marks, the treasures, the
+// year's account book and the stop rules.
 async function sideFilesAsSeen(page) {
   const seen = {};
+  await node(node(page, '游戏界面_功能区'), '控制家族界面显示').click();
+  await node(node(page, '家族界面'), '控制族谱界面显示').click();
+  const tree = node(page, '族谱界面');
+  await expect(tree.locator('.drawing svg')).toBeVisible();
+  seen.tree = await tree.locator('.drawing svg g[data-person]').allTextContents();
+  expect(seen.tree.length).toBeGreaterThan(0);
+  await node(tree, '控制族谱界面显示').click();
+  await node(node(page, '家族界面'), '控制家族界面显示').click();
   await node(node(page, '游戏界面_功能区'), '控制角色界面显示').click();
   await node(node(page, '角色界面'), '控制年谱界面显示').click();
   const chart = node(page, '年谱界面');
