@@ -118,9 +118,11 @@ void CunDangManager::构建界面(ui::Node& root) {
 void CunDangManager::构建接管界面(ui::Node& 画布) {
     接管界面预制体 = &画布.templ("接管界面预制体", ui::Role::Dialog);
     接管界面预制体->label("接管界面_标题", "游戏在另一页继续");
-    接管界面预制体->label("接管界面_说明",
-                          "游戏已在另一个标签页中打开并在那里继续，此页不再保存存档，也不能再进行。"
-                          "按「在此页继续」会重新载入此页，在这里接着玩，另一个标签页随即停下。");
+    // The title stands alone; the explanation reads as a prompt's text does.
+    接管界面预制体->panel("接管界面_内容区", ui::Role::Scroll)
+        .label("接管界面_说明",
+               "游戏已在另一个标签页中打开并在那里继续，此页不再保存存档，也不能再进行。"
+               "按「在此页继续」会重新载入此页，在这里接着玩，另一个标签页随即停下。");
     接管界面预制体->button("在此页继续", "在此页继续", [this] { 在此页继续(); });
 }
 
