@@ -217,3 +217,39 @@ test('a typed name is never read as mark-up and loses its direction marks everyw
   await node(rename, '控制家族成员更名界面显示').click();
   await expect(node(details, '家族成员父母界面内容显示')).toContainText('姓名：赵远');
 });
+
+// A name an earlier build let in keeps its stored form, but a direction mark in it is never drawn.
+test('a direction mark in a name kept by an older save turns no line around', async ({ page }) => {
+  await newLifeInSlot(page, 1, { surname: '甲赵', name: '云' });
+  await saved(page);
+  await page.goto('/manifest.webmanifest');
+  // The first character's three bytes become a right-to-left mark's three: the record keeps its form.
+  const changed = await page.evaluate(async () => {
+    const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
+    const db = await ask(indexedDB.open('/jn-data'));
+    const key = '/jn-data/Config/save_1';
+    const entry = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key));
+    const bytes = new Uint8Array(entry.contents.buffer, entry.contents.byteOffset, entry.contents.byteLength);
+    const from = [...new TextEncoder().encode('甲赵')];
+    let n = 0;
+    for (let i = 0; i + from.length <= bytes.length; ++i) {
+      if (from.every((b, k) => bytes[i + k] === b)) {
+        bytes.set([0xe2, 0x80, 0x8f], i);
+        ++n;
+      }
+    }
+    const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+    await ask(store.put(entry, key));
+    return n;
+  });
+  expect(changed).toBeGreaterThan(0);
+  await page.goto('/?seed=20240601');
+  await expect(node(page, '开始界面')).toBeVisible();
+  await node(node(page, '开始界面'), '控制读档界面显示').click();
+  const load = node(page, '读档界面');
+  await expect(node(load, '读档_存档1_内容')).toContainText('赵云');
+  expect(await node(load, '读档_存档1_内容').textContent()).not.toContain(RLM);
+  await node(load, '读取存档_1').click();
+  await expect(node(page, '游戏主界面')).toBeVisible();
+  await expectText(node(page, '游戏界面_姓名显示'), '姓名:赵云');
+});
