@@ -267,6 +267,28 @@
     });
   }
 
+  // A number field holds digits and nothing else, exactly as the player sees them. Full-width digits
+  // (a Chinese keyboard's) are the same figures and become plain ones; anything else that got in
+  // (a sign, a point, an exponent, letters, from a paste, a drop or an input method) is refused
+  // whole: the field goes back to what it held, rather than keeping the digits of "-500" or "1.5",
+  // which would be another amount than the one typed. Whether it took the new text.
+  function takeDigits(rec) {
+    const input = rec.el;
+    const value = asciiDigits(input.value);
+    if (!/\D/.test(value)) {
+      if (value !== input.value) input.value = value;
+      return true;
+    }
+    const caret = Math.max(0, (input.selectionStart ?? 0) - (input.value.length - rec.accepted.length));
+    input.value = rec.accepted;
+    input.setSelectionRange(caret, caret);
+    return false;
+  }
+
+  function asciiDigits(text) {
+    return text.replace(/[\uFF10-\uFF19]/g, (d) => String.fromCharCode(d.charCodeAt(0) - 0xfee0));
+  }
+
   function choose(id, index) {
     send(() => mod._jn_choose(game, id, index));
   }
@@ -290,9 +312,18 @@
     return span;
   }
 
+  // The invisible marks that set the direction of writing. The game's own texts never hold one, and
+  // the names it is given lose them, but a name kept in an older save may still carry one: left in,
+  // it would turn round every line that shows the name.
+  const DIRECTION_MARKS = /[\u200E\u200F\u202A-\u202E\u2066-\u2069\u061C]/g;
+  function withoutDirectionMarks(text) {
+    return text.replace(DIRECTION_MARKS, '');
+  }
+
   // Returns how many colour spans were left open, so a log can tell whether its next line may simply
   // be appended.
-  function richText(el, text, append = false) {
+  function richText(el, source, append = false) {
+    const text = withoutDirectionMarks(source);
     if (!append) el.replaceChildren();
     const stack = [el];
     let last = 0;
@@ -532,7 +563,7 @@
           rec.title = element('h1', 'screen-title');
           rec.el.append(rec.title);
         }
-        rec.title.textContent = c.t || '';
+        rec.title.textContent = withoutDirectionMarks(c.t || '');
         rec.el.setAttribute('aria-labelledby', ensureId(rec.title));
         break;
       }
@@ -573,11 +604,20 @@
           input.pattern = '[0-9]*';
         }
         input.value = c.t || '';
+        rec.accepted = input.value; // what the game was last given, or gave
         // Typing through an input method (pinyin) is sent once the characters are chosen.
         const sendText = () => {
-          if (digits && /\D/.test(input.value)) input.value = input.value.replace(/\D+/g, '');
+          if (digits && !takeDigits(rec)) return;
+          rec.accepted = input.value;
           type(id, input.value);
         };
+        if (digits) {
+          // A key or a paste that would put anything but digits in is refused before it lands.
+          input.addEventListener('beforeinput', (e) => {
+            const text = e.data ?? (e.dataTransfer ? e.dataTransfer.getData('text/plain') : null);
+            if (e.cancelable && text && /\D/.test(asciiDigits(text))) e.preventDefault();
+          });
+        }
         input.addEventListener('input', (e) => {
           if (!e.isComposing) sendText();
         });
@@ -757,11 +797,13 @@
         rec.caption.hidden = !text;
         break;
       case 'input':
-        // The model only echoes text it had to change (cut to length); never fight an input method.
+        // The model only echoes text it had to change (cut to length, cleared, tidied); never fight
+        // an input method.
         if (rec.el.value !== text) rec.el.value = text;
+        rec.accepted = text;
         break;
       case 'screen':
-        rec.title.textContent = text;
+        rec.title.textContent = withoutDirectionMarks(text);
         break;
     }
   }

@@ -85,7 +85,7 @@ test('a wealthy background names the advertisement in its prompt and starts with
   await expectText(node(page, '游戏界面_铜钱显示'), '铜钱:3000文');
 });
 
-test('a surname typed as markup is shown as those very characters', async ({ page }) => {
+test('a name that would be read as mark-up is refused; other signs are shown as those very characters', async ({ page }) => {
   await openCreation(page);
   const screen = node(page, '角色创建界面');
   const surname = node(screen, '角色创建_姓氏输入框');
@@ -94,11 +94,15 @@ test('a surname typed as markup is shown as those very characters', async ({ pag
   await expect(surname).toHaveValue('<img');
   await fillCreation(page, { surname: '<img', name: '"\\</b>' });
   await node(page, '角色创建_完成').click();
-  await node(prompt(page), '确定').click();
+  await expect(toasts(page).last()).toHaveText('包含敏感词！');
+  await expect(prompt(page)).toHaveCount(0);
 
+  await fillCreation(page, { surname: '&lt;', name: '"\\&\'' });
+  await node(page, '角色创建_完成').click();
+  await node(prompt(page), '确定').click();
   const label = node(page, '游戏界面_姓名显示');
-  await expectText(label, '姓名:<img"\\</b>');
-  await expectText(label.locator('span.c-blue'), '<img"\\</b>');
+  await expectText(label, '姓名:&lt;"\\&\'');
+  await expectText(label.locator('span.c-blue'), '&lt;"\\&\'');
   expect(await label.evaluate((l) => l.querySelectorAll('*').length)).toBe(1);
   expect(await page.locator('#app img, #app b').count()).toBe(0);
 });

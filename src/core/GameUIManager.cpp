@@ -226,12 +226,19 @@ void GameUIManager::载入攻略内容() {
     });
 }
 
+const std::string& GameUIManager::整理名字输入(ui::Node& 输入框) {
+    输入框.setText(text::去除书写方向符(输入框.text()));
+    return 输入框.text();
+}
+
 void GameUIManager::角色创建_完成() {
-    const std::string& 姓氏 = 角色创建_姓氏输入框->text();
-    const std::string& 名称 = 角色创建_名称输入框->text();
+    const std::string& 姓氏 = 整理名字输入(*角色创建_姓氏输入框);
+    const std::string& 名称 = 整理名字输入(*角色创建_名称输入框);
     if (姓氏.empty()) return 弹出提示("请输入姓氏！");
     if (名称.empty()) return 弹出提示("请输入名称！");
-    if (g.minganciManager.是否为敏感词(姓氏 + 名称)) return 弹出提示("包含敏感词！");
+    // A name that would be read as mark-up is refused like a name on the list.
+    if (text::含标记字符(姓氏) || text::含标记字符(名称) || g.minganciManager.是否为敏感词(姓氏 + 名称))
+        return 弹出提示("包含敏感词！");
     if (角色创建_家境选择框->selected() == 0) return 弹出提示("请选择家境！");
     if (角色创建_出生地选择框->selected() == 0) return 弹出提示("请选择出生地！");
     std::string_view 提示 = 角色创建_家境选择框->selected() == 2

@@ -78,6 +78,9 @@ class GameUIManager {
     void 重置日志内容();
     // Back to the start screen from a running game: every sheet of that game closes with it.
     void 返回开始界面();
+    // A name field as it will be kept: the invisible direction marks are taken out of the field
+    // itself, so the field shows what is used and whoever reads it next reads the same.
+    static const std::string& 整理名字输入(ui::Node& 输入框);
 
     // --- buttons -------------------------------------------------------------------------------
     void 控制角色创建界面显示();

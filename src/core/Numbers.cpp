@@ -14,7 +14,11 @@ std::optional<int64_t> 读取整数(std::string_view txt) {
 }
 
 std::optional<int64_t> 读取数额(std::string_view txt) {
-    auto v = 读取整数(txt);
+    if (txt.empty()) return std::nullopt;
+    for (char c : txt) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    auto v = 读取整数(txt);  // nothing when the digits do not fit
     if (!v || *v <= 0) return std::nullopt;
     return v;
 }

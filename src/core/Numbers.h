@@ -34,9 +34,10 @@ T 饱和乘(T a, T b) {
     return r;
 }
 
-// Reads an amount typed into a field: digits only (an optional leading '+' or '-' is read so that a
-// negative entry is refused as such), must fit a signed 64-bit integer, and must be above 0.
-// Anything else, the empty field included, gives nothing.
+// Reads an amount typed into a field: ASCII digits and nothing else (no sign, space, point or
+// exponent), must fit a signed 64-bit integer, and must be above 0. Anything else, the empty field
+// included, gives nothing: a field is refused as a whole rather than read for the digits it holds, so
+// the amount used is always the one the player sees.
 std::optional<int64_t> 读取数额(std::string_view txt);
 
 // The same, but any integer that fits (0 and negatives included); nothing for non-numbers.

@@ -109,9 +109,10 @@ void ShangYeManager::刷新商号界面UI显示() {
 
 void ShangYeManager::无商业界面_开办商号() {
     auto& ui = g.gameUIManager;
-    const std::string& 名称 = 商号开办名称输入框->text();
-    // A house name is the player's own sign-board, kept as typed: the name filter is for people's names.
-    if (名称.empty()) return ui.弹出提示("请输入商号名称！");
+    const std::string& 名称 = GameUIManager::整理名字输入(*商号开办名称输入框);
+    // A house name is the player's own sign-board, kept as typed: the name filter is for people's
+    // names. One that would be read as mark-up is no name for it.
+    if (!text::可作名字(名称)) return ui.弹出提示("请输入商号名称！");
     if (g.playerData.获取玩家白银() < 开办费用) return ui.弹出提示("您的白银不足！");
     g.tiShiManager.打开提示("您确定要花费白银<color=blue>500</color>两开办商号吗？",
                             [this] { 无商业界面_开办商号逻辑(); });
@@ -120,8 +121,8 @@ void ShangYeManager::无商业界面_开办商号() {
 void ShangYeManager::无商业界面_开办商号逻辑() {
     const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& ui = g.gameUIManager;
-    const std::string 名称 = 商号开办名称输入框->text();
-    if (名称.empty()) return ui.弹出提示("请输入商号名称！");
+    const std::string 名称 = GameUIManager::整理名字输入(*商号开办名称输入框);
+    if (!text::可作名字(名称)) return ui.弹出提示("请输入商号名称！");
     auto& p = g.playerData;
     if (p.获取玩家白银() < 开办费用) return ui.弹出提示("您的白银不足！");
     p.扣除玩家白银(开办费用);
@@ -144,18 +145,20 @@ void ShangYeManager::控制商号更名界面显示() {
 
 void ShangYeManager::商号界面_更名() {
     auto& ui = g.gameUIManager;
-    const std::string& 名称 = 商号更名名称输入框->text();
-    if (名称.empty()) return ui.弹出提示("请输入商号名称！");
+    const std::string& 名称 = GameUIManager::整理名字输入(*商号更名名称输入框);
+    if (!text::可作名字(名称)) return ui.弹出提示("请输入商号名称！");
     g.tiShiManager.打开提示("您确定要花费白银<color=blue>10</color>两更改商号名称吗？",
                             [this] { 商号界面_更名逻辑(); });
 }
 
 void ShangYeManager::商号界面_更名逻辑() {
     const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
+    const std::string 名称 = GameUIManager::整理名字输入(*商号更名名称输入框);
+    if (!text::可作名字(名称)) return g.gameUIManager.弹出提示("请输入商号名称！");
     auto& p = g.playerData;
     if (p.获取玩家白银() < 更名费用) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(更名费用);
-    g.shangYeData.设置商业名称(商号更名名称输入框->text());
+    g.shangYeData.设置商业名称(名称);
     g.gameUIManager.弹出提示("更名完成！");
 }
 

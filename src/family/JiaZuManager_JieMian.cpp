@@ -183,16 +183,20 @@ void JiaZuManager::控制家族成员更名界面显示() {
 }
 
 void JiaZuManager::家族成员更名_更名() {
-    if (家族成员更名输入框->text().empty()) return g.gameUIManager.弹出提示("请输入名称！");
+    const std::string& 名称 = GameUIManager::整理名字输入(*家族成员更名输入框);
+    // A name that would be read as mark-up is no name to give.
+    if (!text::可作名字(名称)) return g.gameUIManager.弹出提示("请输入名称！");
     g.tiShiManager.打开提示("您确定要更改其名称吗？这将花费白银*1两！", [this] { 家族成员更名_更名逻辑(); });
 }
 
 void JiaZuManager::家族成员更名_更名逻辑() {
     const auto 记账 = g.zhangBenData.来源(账目来源::家族);
+    const std::string& 名称 = GameUIManager::整理名字输入(*家族成员更名输入框);
+    if (!text::可作名字(名称)) return g.gameUIManager.弹出提示("请输入名称！");
     auto& p = g.playerData;
     if (p.获取玩家白银() <= 0) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(1);
-    g.jiaZuData.设置家族成员名称(预操作家族成员号, 家族成员更名输入框->text());
+    g.jiaZuData.设置家族成员名称(预操作家族成员号, 名称);
     g.gameUIManager.弹出提示("更名完成！");
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/Text.h"
+
 namespace platform {
 
 void LocalLogin::attach(ui::Tree& tree, ui::Node& layer) {
@@ -36,10 +38,13 @@ void LocalLogin::login(std::vector<std::string>, LoginAnswer answer) {
 }
 
 void LocalLogin::确定() {
-    const std::string name = dialog_->find("平台登录_名称输入框")->text();
+    ui::Node* field = dialog_->find("平台登录_名称输入框");
+    // The account name is shown in rich text on the login screen: kept as it shows, or refused.
+    field->setText(text::去除书写方向符(field->text()));
+    const std::string name = field->text();
     int age = dialog_->find("平台登录_年龄选择框")->selected();
     ui::Node* hint = dialog_->find("平台登录_提示");
-    if (name.empty()) return hint->setText("请输入账号名称");
+    if (!text::可作名字(name)) return hint->setText("请输入账号名称");
     if (age == 0) return hint->setText("请选择年龄段");
     account_ = Account{name, "local:" + name};
     minor_ = age == 2;

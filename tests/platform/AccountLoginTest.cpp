@@ -237,7 +237,10 @@ TEST(LocalLogin, SignsInThroughItsDialogAndPassesOnlyAdults) {
         ASSERT_TRUE(d);
         d->find("确定")->press();
         EXPECT_EQ(d->find("平台登录_提示")->text(), "请输入账号名称");
-        d->find("平台登录_名称输入框")->type("李四");
+        d->find("平台登录_名称输入框")->type("<b>");  // shown in rich text later: refused
+        d->find("确定")->press();
+        EXPECT_EQ(d->find("平台登录_提示")->text(), "请输入账号名称");
+        d->find("平台登录_名称输入框")->type("\xE2\x80\x8F李四");  // the mark goes, the name stays
         d->find("确定")->press();
         EXPECT_EQ(d->find("平台登录_提示")->text(), "请选择年龄段");
         d->find("平台登录_年龄选择框")->choose(c.age);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/Numbers.h"
 #include "platform/Random.h"
 
 TEST(PortableRandomTest, SameSeedSameDrawsOnEveryBuild) {
@@ -28,24 +27,4 @@ TEST(PortableRandomTest, RangesAreHalfOpenAndEmptyRangesGiveTheirStart) {
     EXPECT_EQ(r.range(5, 2), 5);
     int64_t wide = r.range(INT64_MIN, INT64_MAX);
     EXPECT_LT(wide, INT64_MAX);
-}
-
-TEST(AmountInputTest, OnlyPositiveWholeNumbersThatFit) {
-    struct Case {
-        const char* text;
-        std::optional<int64_t> value;
-    };
-    const Case cases[] = {{"", std::nullopt},
-                          {"0", std::nullopt},
-                          {"-5", std::nullopt},
-                          {"abc", std::nullopt},
-                          {"12a", std::nullopt},
-                          {" 12", std::nullopt},
-                          {"1.5", std::nullopt},
-                          {"+", std::nullopt},
-                          {"99999999999999999999", std::nullopt},
-                          {"1", 1},
-                          {"+7", 7},
-                          {"9223372036854775807", INT64_MAX}};
-    for (const auto& c : cases) EXPECT_EQ(num::读取数额(c.text), c.value) << c.text;
 }

@@ -90,6 +90,8 @@ TEST_F(QianZhuangTest, RefusedDepositsAndWithdrawalsChangeNothing) {
         {"钱庄界面_存款", "0", "请输入数额！"},
         {"钱庄界面_存款", "-5", "请输入数额！"},
         {"钱庄界面_存款", "12a", "请输入数额！"},
+        {"钱庄界面_存款", "1.5", "请输入数额！"},  // refused whole, never read as 15
+        {"钱庄界面_存款", "+5", "请输入数额！"},
         {"钱庄界面_存款", "99999999999999999999", "请输入数额！"},  // does not fit 64 bits
         {"钱庄界面_存款", "2001", "您的铜钱不足！"},
         {"钱庄界面_取款", "", "请输入数额！"},
@@ -137,7 +139,7 @@ TEST_F(QianZhuangTest, BuyingAndSellingSilverWithTheFee) {
          "您将花费铜钱<color=blue>1010</color>文(含手续费<color=blue>10</color>文)兑换白银<color=blue>1</"
          "color>两！",
          990, 6},
-        {"钱庄银钱兑换_兑换白银", 1013, "+0001",  // the amount is read as a number
+        {"钱庄银钱兑换_兑换白银", 1013, "0001",  // the amount is read as a number
          "您将花费铜钱<color=blue>1023</color>文(含手续费<color=blue>10</color>文)兑换白银<color=blue>1</"
          "color>两！",
          977, 6},
