@@ -172,12 +172,14 @@ TEST_F(KuaiJinTest, EachStopRuleStopsInItsMonthAndSaysWhy) {
              月末(t, 4, [](Game& g) { g.guanZhiData.设置官职民心值(TiXingManager::民心低落线); });
          },
          1, "地方民心已跌到40（快进设置：地方民心到40（十即被罢官））"},
-        {"performance falls to its warning line",
-         [月末, 在任](快进局& t) {
+        {"performance cut by an unpaid quota to its line, a year before the cut that dismisses",
+         [在任](快进局& t) {
              在任(t);
-             月末(t, 7, [](Game& g) { g.playerData.设置玩家政绩值(TiXingManager::政绩低落线); });
+             t.g.playerData.设置玩家政绩值(24);
+             t.g.guanZhiData.设置官职待上缴白银(100);
+             t.g.timeData.设置月(11);
          },
-         4, "政绩值只剩20（快进设置：政绩值到20（耗尽即被罢官））"},
+         2, "政绩值只剩22（快进设置：政绩值到22（再欠税粮即被罢官））"},
         {"the player's death", [](快进局& t) { t.g.playerData.设置玩家生命值(2); }, 2, "人物已逝世"},
         {"the gift dialog of the second month",
          [](快进局& t) {
