@@ -246,7 +246,7 @@ test('hunger stops a run after its month with only the notice, and low health af
   await pastTheFirstOffers(page, (page) => startLifeWithMoney(page, { copper: 50_000, grain: 0 }));
   const health = node(page, '游戏界面_健康显示');
   await node(page, '快进_直到').click();
-  await expect(stops(page).filter({ hasText: '快进停止：家中断粮，全家挨饿（快进设置：家中断粮，全家挨饿）' })).toHaveCount(1);
+  await expect(stops(page).filter({ hasText: '快进停止：家中断粮，全家挨饿（快进设置：家中断粮）' })).toHaveCount(1);
   await expect(node(page, '游戏界面_日期显示')).toContainText('6月');
   await expect(node(page, '快进报告界面')).toBeHidden();
   await screenshot(page, 'fastforward-hunger');

@@ -119,8 +119,7 @@ TEST_F(KuaiJinTest, EachStopRuleStopsInItsMonthAndSaysWhy) {
          [](快进局& t) { t.g.playerData.设置玩家粮食(t.g.jiaZuData.获取家族每月耗粮斤数() * 2 + 1); }, 2,
          "粮食不足下月所需（快进设置：粮食不够下月吃用）"},
         {"grain already short: the run starts, and the first hungry month stops it",
-         [](快进局& t) { t.g.playerData.设置玩家粮食(0); }, 1,
-         "家中断粮，全家挨饿（快进设置：家中断粮，全家挨饿）"},
+         [](快进局& t) { t.g.playerData.设置玩家粮食(0); }, 1, "家中断粮，全家挨饿（快进设置：家中断粮）"},
         {"health falls below the line in the first month",
          [](快进局& t) {
              t.g.playerData.设置玩家健康值(41);
