@@ -283,7 +283,7 @@ test('an official is stopped at the lines of public support and corruption, befo
   const support = await officeFigure(page, '民心值');
   expect(support).toBeLessThanOrEqual(40);
   expect(support).toBeGreaterThan(10);
-  await expect(stops(page).last()).toContainText('（快进设置：地方民心到40（十即被罢官））');
+  await expect(stops(page).last()).toContainText('（快进设置：地方民心到40，到10即被罢官）');
   await screenshot(page, 'fastforward-support');
 
   // The player eases the taxes; support stays low but known, and the next run goes on to corruption.
@@ -307,7 +307,7 @@ test('an official is stopped when an unpaid quota brings performance to its line
   );
   await setRules(page, { 新年: false, 科举: false, 赋税: false });
   // The first January sets the court's quota; the next takes a tenth for it unpaid.
-  await runUntilStopped(page, '快进停止：政绩值只剩22（快进设置：政绩值到22（再欠税粮即被罢官））');
+  await runUntilStopped(page, '快进停止：政绩值只剩22（快进设置：政绩值到22，再欠税粮即被罢官）');
   await expect(node(page, '游戏界面_日期显示')).toContainText('年1月');
   expect(await officeFigure(page, '政绩值')).toBe(22);
 });

@@ -164,13 +164,13 @@ TEST_F(KuaiJinTest, EachStopRuleStopsInItsMonthAndSaysWhy) {
              在任(t);
              月末(t, 5, [](Game& g) { g.guanZhiData.设置官职贪腐值(TiXingManager::贪腐过高线); });
          },
-         2, "地方贪腐值已到60（快进设置：地方贪腐值到60（八十即被罢官））"},
+         2, "地方贪腐值已到60（快进设置：地方贪腐值到60，到80即被罢官）"},
         {"public support falls to its warning line",
          [月末, 在任](快进局& t) {
              在任(t);
              月末(t, 4, [](Game& g) { g.guanZhiData.设置官职民心值(TiXingManager::民心低落线); });
          },
-         1, "地方民心已跌到40（快进设置：地方民心到40（十即被罢官））"},
+         1, "地方民心已跌到40（快进设置：地方民心到40，到10即被罢官）"},
         {"performance cut by an unpaid quota to its line, a year before the cut that dismisses",
          [在任](快进局& t) {
              在任(t);
@@ -178,7 +178,7 @@ TEST_F(KuaiJinTest, EachStopRuleStopsInItsMonthAndSaysWhy) {
              t.g.guanZhiData.设置官职待上缴白银(100);
              t.g.timeData.设置月(11);
          },
-         2, "政绩值只剩22（快进设置：政绩值到22（再欠税粮即被罢官））"},
+         2, "政绩值只剩22（快进设置：政绩值到22，再欠税粮即被罢官）"},
         {"the player's death", [](快进局& t) { t.g.playerData.设置玩家生命值(2); }, 2, "人物已逝世"},
         {"the gift dialog of the second month",
          [](快进局& t) {
@@ -222,7 +222,7 @@ TEST_F(KuaiJinTest, ARuleThatHoldsAtTheStartSpeaksOnlyWhenItArisesAnew) {
          },
          [](快进局& t) { t.g.guanZhiData.设置官职贪腐值(10); },
          [](快进局& t) { t.g.guanZhiData.设置官职贪腐值(65); },
-         "地方贪腐值已到65（快进设置：地方贪腐值到60（八十即被罢官））"},
+         "地方贪腐值已到65（快进设置：地方贪腐值到60，到80即被罢官）"},
     };
     for (const auto& c : cases) {
         快进局 t;
