@@ -17,8 +17,8 @@ struct 开关项 {
     bool 快进设置::*开关;
     std::string 说明;
 };
-const std::array<开关项, 12>& 开关表() {
-    static const std::array<开关项, 12> 表 = {{
+const std::array<开关项, KuaiJinManager::规则开关数>& 开关表() {
+    static const std::array<开关项, KuaiJinManager::规则开关数> 表 = {{
         {"健康心情", &快进设置::健康心情, "健康值或心情值低于下限"},
         {"健康过低", &快进设置::健康过低, text::连接("健康值低于", TiXingManager::健康过低线, "，性命堪忧")},
         {"铜钱", &快进设置::铜钱, "铜钱低于下限"},

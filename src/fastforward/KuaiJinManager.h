@@ -9,6 +9,7 @@
 // something, and each first month for the year past, the account book is shown as a report.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class KuaiJinManager {
     // A shorter run shows only its notice; a run that crossed into a new year shows the report too.
     static constexpr int32_t 报告最少月数 = 3;
     static constexpr std::string_view 运行中文字 = "快进中……轻触任意处停止";
+    // The switches on the settings sheet, one row each (the yearly report is a row of its own).
+    static constexpr size_t 规则开关数 = 12;
 
     KuaiJinSheZhi 设置文件;
 
@@ -89,7 +92,7 @@ class KuaiJinManager {
     报告 当前报告_ = 报告::快进;
 
     // One dropdown per stop rule, in the order of the table in the .cpp file.
-    std::array<ui::Node*, 12> 选择框_{};
+    std::array<ui::Node*, 规则开关数> 选择框_{};
     ui::Node* 健康心情下限输入框_ = nullptr;
     ui::Node* 铜钱下限输入框_ = nullptr;
     ui::Node* 年度报告选择框_ = nullptr;
