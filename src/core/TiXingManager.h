@@ -25,6 +25,13 @@ class TiXingManager {
 
     // Public support at or below this is one year of 高税 (−30) away from dismissal at 10.
     static constexpr int32_t 民心低落线 = 40;
+    // Corruption at or above this drains the county's money; at 80 the official is dismissed.
+    static constexpr int32_t 贪腐过高线 = 60;
+    // Performance at or below this is one unpaid court quota away from dismissal: January takes a
+    // tenth of it, and what is left at 20 or less is cut to 0.
+    static constexpr int32_t 政绩低落线 = 22;
+    // Health below this: one hungry month (12 to 16) or an illness from death's door.
+    static constexpr int32_t 健康过低线 = 30;
 
     // Once per frame while the main screen is up. Rebuilds the strip only when the set of items
     // changed, so an idle frame touches nothing.

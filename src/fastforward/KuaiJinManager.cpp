@@ -6,8 +6,99 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/TiXingManager.h"
 
 namespace {
+
+// The stop rules on the settings sheet, in its order: the row's name and the words it shows, which
+// a stop's notice repeats so the player finds the setting that stopped him.
+struct 开关项 {
+    std::string_view 名;
+    bool 快进设置::*开关;
+    std::string 说明;
+};
+const std::array<开关项, KuaiJinManager::规则开关数>& 开关表() {
+    static const std::array<开关项, KuaiJinManager::规则开关数> 表 = {{
+        {"健康心情", &快进设置::健康心情, "健康值或心情值低于下限"},
+        {"健康过低", &快进设置::健康过低, text::连接("健康值低于", TiXingManager::健康过低线, "，性命堪忧")},
+        {"铜钱", &快进设置::铜钱, "铜钱低于下限"},
+        {"粮食", &快进设置::粮食, "粮食不够下月吃用"},
+        {"断粮", &快进设置::断粮, "家中断粮"},
+        {"家族大事", &快进设置::家族大事, "家中有人出生、成婚或逝世"},
+        {"科举", &快进设置::科举, "到了可以应考的月份"},
+        {"赋税", &快进设置::赋税, "十月时当年赋税仍未缴纳"},
+        {"贪腐", &快进设置::贪腐, text::连接("地方贪腐值到", TiXingManager::贪腐过高线, "，到80即被罢官")},
+        {"民心", &快进设置::民心, text::连接("地方民心到", TiXingManager::民心低落线, "，到10即被罢官")},
+        {"政绩", &快进设置::政绩, text::连接("政绩值到", TiXingManager::政绩低落线, "，再欠税粮即被罢官")},
+        {"新年", &快进设置::新年, "新年正月"},
+    }};
+    return 表;
+}
+
+const std::string& 开关说明(bool 快进设置::*开关) {
+    for (const auto& k : 开关表()) {
+        if (k.开关 == 开关) return k.说明;
+    }
+    static const std::string 无;
+    return 无;
+}
+
+// "铜钱低于500文（快进设置：铜钱低于下限）": what holds, and the setting that stopped the run.
+std::string 带设置(std::string_view 原因, bool 快进设置::*开关) {
+    return text::连接(原因, "（快进设置：", 开关说明(开关), "）");
+}
+
+bool 在任(const Game& g) { return g.playerData.获取玩家官职序号() > 0; }
+
+// The rules on the household's state, checked before and after each month, in the order their
+// reasons are told when several hold.
+struct 状态规则 {
+    bool 快进设置::*开关;
+    bool (*成立)(const Game&, const 快进设置&);
+    std::string (*原因)(const Game&, const 快进设置&);
+};
+const std::array<状态规则, 8>& 状态规则表() {
+    static const std::array<状态规则, 8> 表 = {{
+        {&快进设置::粮食, [](const Game& g, const 快进设置&) { return TiXingManager::粮食不足下月(g); },
+         [](const Game&, const 快进设置&) { return std::string("粮食不足下月所需"); }},
+        {&快进设置::健康过低,
+         [](const Game& g, const 快进设置&) {
+             return g.playerData.获取玩家健康值() < TiXingManager::健康过低线;
+         },
+         [](const Game&, const 快进设置&) { return text::连接("健康值低于", TiXingManager::健康过低线); }},
+        {&快进设置::健康心情,
+         [](const Game& g, const 快进设置& s) { return g.playerData.获取玩家健康值() < s.健康心情下限; },
+         [](const Game&, const 快进设置& s) { return text::连接("健康值低于", s.健康心情下限); }},
+        {&快进设置::健康心情,
+         [](const Game& g, const 快进设置& s) { return g.playerData.获取玩家心情值() < s.健康心情下限; },
+         [](const Game&, const 快进设置& s) { return text::连接("心情值低于", s.健康心情下限); }},
+        {&快进设置::铜钱,
+         [](const Game& g, const 快进设置& s) { return g.playerData.获取玩家铜钱() < s.铜钱下限; },
+         [](const Game&, const 快进设置& s) { return text::连接("铜钱低于", s.铜钱下限, "文"); }},
+        {&快进设置::贪腐,
+         [](const Game& g, const 快进设置&) {
+             return 在任(g) && g.guanZhiData.获取官职贪腐值() >= TiXingManager::贪腐过高线;
+         },
+         [](const Game& g, const 快进设置&) {
+             return text::连接("地方贪腐值已到", g.guanZhiData.获取官职贪腐值());
+         }},
+        {&快进设置::民心,
+         [](const Game& g, const 快进设置&) {
+             return 在任(g) && g.guanZhiData.获取官职民心值() <= TiXingManager::民心低落线;
+         },
+         [](const Game& g, const 快进设置&) {
+             return text::连接("地方民心已跌到", g.guanZhiData.获取官职民心值());
+         }},
+        {&快进设置::政绩,
+         [](const Game& g, const 快进设置&) {
+             return 在任(g) && g.playerData.获取玩家政绩值() <= TiXingManager::政绩低落线;
+         },
+         [](const Game& g, const 快进设置&) {
+             return text::连接("政绩值只剩", g.playerData.获取玩家政绩值());
+         }},
+    }};
+    return 表;
+}
 
 // What each thing that asks the player is called when it stops a run; anything else open is "有事".
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> 待办名称 = {{
@@ -61,6 +152,9 @@ KuaiJinManager::KuaiJinManager(Game& g) : g(g) {
             case 事件类型::成员逝世:
                 月中逝世_ = true;
                 break;
+            case 事件类型::家族断粮:
+                月中断粮_ = true;
+                break;
             case 事件类型::月末:
                 // The year past, told as the first month of the next one begins; a run tells its own.
                 if (!运行中_ && this->g.timeData.获取月() == 1 && 设置文件.设置.年度报告 &&
@@ -76,12 +170,6 @@ KuaiJinManager::KuaiJinManager(Game& g) : g(g) {
 
 // --- screens ---------------------------------------------------------------------------------------
 
-ui::Node* KuaiJinManager::规则选择框(ui::Node& parent, std::string_view 名, std::string_view 说明) {
-    auto& 行 = parent.panel(text::连接("快进设置界面_", 名, "行"));
-    行.label(text::连接("快进设置界面_", 名, "说明"), 说明);
-    return &行.dropdown(text::连接("快进设置界面_", 名, "选择框"), {"不停", "停下"});
-}
-
 void KuaiJinManager::构建界面(ui::Node& root) {
     auto& 快进区 = *g.gameUIManager.游戏界面_快进区;
     快进区.button("快进_3", "快进三月", [this] { 开始快进(3); });
@@ -89,21 +177,25 @@ void KuaiJinManager::构建界面(ui::Node& root) {
     快进区.button("快进_12", "快进一年", [this] { 开始快进(12); });
     快进区.button("快进_直到", "直到有事", [this] { 开始快进(0); });
     快进区.button("控制快进设置界面显示", "快进设置", [this] { 控制快进设置界面显示(); });
+    // In the buttons' place while a run goes: a keyboard reaches it to stop the run as a tap would.
+    运行中显示_ = &快进区.button("快进_停止", 运行中文字, [this] { 玩家操作(); });
+    运行中显示_->hide();
 
     快进设置界面 = &root.screen("快进设置界面", "快进设置");
     auto& 设 = *快进设置界面;
     设.label("快进设置界面_说明",
-             "快进时每月照常结算。遇到弹窗、事件或您点按屏幕会立即停下；以下情形是否停下由您决定。");
+             "快进时每月照常结算。遇到弹窗、事件或您点按屏幕会立即停下；以下情形是否停下由您决定。"
+             "开始时已有的情形，好转后再现才停。");
     auto& 区 = 设.panel("快进设置界面_内容区", ui::Role::Scroll);
-    健康心情选择框_ = 规则选择框(区, "健康心情", "健康值或心情值低于下限");
-    健康心情下限输入框_ = &区.input("快进设置界面_健康心情下限输入框", ui::Digits, "健康心情下限");
-    铜钱选择框_ = 规则选择框(区, "铜钱", "铜钱低于下限");
-    铜钱下限输入框_ = &区.input("快进设置界面_铜钱下限输入框", ui::Digits, "铜钱下限");
-    粮食选择框_ = 规则选择框(区, "粮食", "粮食不够下月吃用");
-    家族大事选择框_ = 规则选择框(区, "家族大事", "家中有人出生、成婚或逝世");
-    科举选择框_ = 规则选择框(区, "科举", "到了可以应考的月份");
-    赋税选择框_ = 规则选择框(区, "赋税", "十月时当年赋税仍未缴纳");
-    新年选择框_ = 规则选择框(区, "新年", "新年正月");
+    for (size_t i = 0; i < 开关表().size(); ++i) {
+        const auto& [名, 开关, 说明] = 开关表()[i];
+        auto& 行 = 区.panel(text::连接("快进设置界面_", 名, "行"));
+        行.label(text::连接("快进设置界面_", 名, "说明"), 说明);
+        选择框_[i] = &行.dropdown(text::连接("快进设置界面_", 名, "选择框"), {"不停", "停下"});
+        if (名 == "健康心情")
+            健康心情下限输入框_ = &区.input("快进设置界面_健康心情下限输入框", ui::Digits, "健康心情下限");
+        if (名 == "铜钱") 铜钱下限输入框_ = &区.input("快进设置界面_铜钱下限输入框", ui::Digits, "铜钱下限");
+    }
     auto& 年报 = 区.panel("快进设置界面_年度报告行");
     年报.label("快进设置界面_年度报告说明", "每年正月呈上去年的报告");
     年度报告选择框_ = &年报.dropdown("快进设置界面_年度报告选择框", {"不看", "呈上"});
@@ -129,15 +221,9 @@ void KuaiJinManager::控制快进设置界面显示() {
 
 void KuaiJinManager::刷新快进设置界面UI显示() {
     const auto& s = 设置文件.设置;
-    健康心情选择框_->setSelected(s.健康心情);
+    for (size_t i = 0; i < 开关表().size(); ++i) 选择框_[i]->setSelected(s.*开关表()[i].开关);
     健康心情下限输入框_->setText(text::连接(s.健康心情下限));
-    铜钱选择框_->setSelected(s.铜钱);
     铜钱下限输入框_->setText(text::连接(s.铜钱下限));
-    粮食选择框_->setSelected(s.粮食);
-    家族大事选择框_->setSelected(s.家族大事);
-    科举选择框_->setSelected(s.科举);
-    赋税选择框_->setSelected(s.赋税);
-    新年选择框_->setSelected(s.新年);
     年度报告选择框_->setSelected(s.年度报告);
 }
 
@@ -147,15 +233,9 @@ void KuaiJinManager::快进设置界面_保存() {
     const auto 铜钱 = num::读取数额(铜钱下限输入框_->text());
     if (!铜钱) return g.gameUIManager.弹出提示("铜钱下限请输入大于0的数额！");
     auto& s = 设置文件.设置;
-    s.健康心情 = 健康心情选择框_->selected() == 1;
+    for (size_t i = 0; i < 开关表().size(); ++i) s.*开关表()[i].开关 = 选择框_[i]->selected() == 1;
     s.健康心情下限 = static_cast<int32_t>(*健康);
-    s.铜钱 = 铜钱选择框_->selected() == 1;
     s.铜钱下限 = *铜钱;
-    s.粮食 = 粮食选择框_->selected() == 1;
-    s.家族大事 = 家族大事选择框_->selected() == 1;
-    s.科举 = 科举选择框_->selected() == 1;
-    s.赋税 = 赋税选择框_->selected() == 1;
-    s.新年 = 新年选择框_->selected() == 1;
     s.年度报告 = 年度报告选择框_->selected() == 1;
     // Written now, into the current slot, so a page closed in the next instant keeps them; said to be
     // saved only once they are.
@@ -270,13 +350,23 @@ std::string KuaiJinManager::待办界面原因() const {
     return {};
 }
 
-std::string KuaiJinManager::状态原因() const {
-    const auto& s = 设置文件.设置;
-    const auto& p = g.playerData;
-    if (s.粮食 && p.获取玩家粮食() < g.jiaZuData.获取家族每月耗粮斤数()) return "粮食不足下月所需";
-    if (s.健康心情 && p.获取玩家健康值() < s.健康心情下限) return text::连接("健康值低于", s.健康心情下限);
-    if (s.健康心情 && p.获取玩家心情值() < s.健康心情下限) return text::连接("心情值低于", s.健康心情下限);
-    if (s.铜钱 && p.获取玩家铜钱() < s.铜钱下限) return text::连接("铜钱低于", s.铜钱下限, "文");
+uint32_t KuaiJinManager::成立状态() const {
+    const auto& 表 = 状态规则表();
+    uint32_t bits = 0;
+    for (size_t i = 0; i < 表.size(); ++i) {
+        if (设置文件.设置.*表[i].开关 && 表[i].成立(g, 设置文件.设置)) bits |= 1u << i;
+    }
+    return bits;
+}
+
+std::string KuaiJinManager::状态原因() {
+    const uint32_t 成立 = 成立状态();
+    已知_ &= 成立;
+    const uint32_t 新 = 成立 & ~已知_;
+    const auto& 表 = 状态规则表();
+    for (size_t i = 0; i < 表.size(); ++i) {
+        if (新 & (1u << i)) return 带设置(表[i].原因(g, 设置文件.设置), 表[i].开关);
+    }
     return {};
 }
 
@@ -286,20 +376,25 @@ bool KuaiJinManager::可参加科举() const {
            g.guanZhiManager.获取当前月份可否科举();
 }
 
-std::string KuaiJinManager::月后原因() const {
+std::string KuaiJinManager::月后原因() {
     if (auto r = 待办界面原因(); !r.empty()) return r;
     const auto& s = 设置文件.设置;
-    if (s.家族大事 && 月中诞生_) return "家中喜添子嗣";
-    if (s.家族大事 && 月中成婚_) return "家中有人成婚";
-    if (s.家族大事 && 月中逝世_) return "家中有人逝世";
+    if (s.家族大事 && 月中诞生_) return 带设置("家中喜添子嗣", &快进设置::家族大事);
+    if (s.家族大事 && 月中成婚_) return 带设置("家中有人成婚", &快进设置::家族大事);
+    if (s.家族大事 && 月中逝世_) return 带设置("家中有人逝世", &快进设置::家族大事);
+    // Every hungry month is told, known or not: it costs health the player cannot spare for long.
+    if (s.断粮 && 月中断粮_) return 带设置("家中断粮，全家挨饿", &快进设置::断粮);
     if (auto r = 状态原因(); !r.empty()) return r;
     const int32_t 月 = g.timeData.获取月();
     // An examination that could not be sat last month and can be now: its month has come (or, for
     // those held every month, the player may sit again).
     if (s.科举 && !月前可科举_ && 可参加科举())
-        return text::连接("本月可参加", GuanZhiManager::返回科举阶段名称(g.playerData.获取科举阶段序号()));
-    if (s.赋税 && 月 == 10 && g.guanFuData.获取未缴纳赋税() > 0) return "今年赋税尚未缴纳";
-    if (s.新年 && 月 == 1) return "新年伊始";
+        return 带设置(
+            text::连接("本月可参加", GuanZhiManager::返回科举阶段名称(g.playerData.获取科举阶段序号())),
+            &快进设置::科举);
+    if (s.赋税 && 月 == 10 && g.guanFuData.获取未缴纳赋税() > 0)
+        return 带设置("今年赋税尚未缴纳", &快进设置::赋税);
+    if (s.新年 && 月 == 1) return 带设置("新年伊始", &快进设置::新年);
     return {};
 }
 
@@ -310,8 +405,12 @@ void KuaiJinManager::开始快进(int32_t 月数) {
     if (!待办界面原因().empty()) return g.gameUIManager.弹出提示("请先关闭打开的界面，再行快进！");
     运行中_ = true;
     待画_ = false;
+    跨年_ = false;
     目标_ = 月数 > 0 ? 月数 : 最多月数;
+    // What holds already is what the player pressed in spite of: it speaks only when it arises anew.
+    已知_ = 成立状态();
     g.zhangBenData.开始快进();
+    显示运行中(true);
     // The first month answers the press at once; the others follow at the pace of the screen.
     快进一月();
     if (运行中_) 计时器_ = g.services.scheduler.every(每月毫秒, [this] { 快进一月(); });
@@ -321,10 +420,11 @@ void KuaiJinManager::快进一月() {
     if (!运行中_ || 待画_) return;
     if (auto r = 待办界面原因(); !r.empty()) return 停止快进(r);
     if (auto r = 状态原因(); !r.empty()) return 停止快进(r);
-    月中诞生_ = 月中成婚_ = 月中逝世_ = false;
+    月中诞生_ = 月中成婚_ = 月中逝世_ = 月中断粮_ = false;
     月前可科举_ = 可参加科举();
     g.timeManager.完成回合();
     ++已过_;
+    if (g.timeData.获取月() == 1) 跨年_ = true;
     待画_ = true;
     if (auto r = 月后原因(); !r.empty()) return 停止快进(r);
     if (已过_ >= 目标_) 停止快进();
@@ -336,8 +436,15 @@ void KuaiJinManager::停止快进(std::string_view 原因) {
     g.services.scheduler.cancel(计时器_);
     计时器_ = 0;
     g.zhangBenData.结束快进();
+    显示运行中(false);
     if (!原因.empty()) g.gameUIManager.弹出提示(text::连接(停止前缀, 原因));
-    if (已过_ > 0) 显示快进报告(报告::快进);
+    // A month or two is told by its notice alone; the book is there on request (the report button).
+    if (已过_ >= 报告最少月数 || 跨年_) 显示快进报告(报告::快进);
+}
+
+void KuaiJinManager::显示运行中(bool 运行) {
+    for (const auto& c : g.gameUIManager.游戏界面_快进区->children())
+        c->setVisible(运行 == (c.get() == 运行中显示_));
 }
 
 void KuaiJinManager::玩家操作() {

@@ -2,10 +2,14 @@
 // Fast-forward: passes 3, 6 or 12 months, or months until something needs the player, each one a
 // real finished turn, paced by the scheduler so the page shows every month. It stops after the month
 // in which the game opened anything that asks the player, the player touched the page, or one of the
-// stop rules he set (kept per slot) says so; the state rules are also checked before each month, so
-// it never walks into a month the player could not survive unattended. Afterwards, and each first
-// month for the year past, the account book is shown as a report.
+// stop rules he set (kept per slot) says so; the state rules are also checked before each month. A
+// state rule that already holds as the run starts is one the player knows of: it stays quiet until
+// its condition has cleared and arises again, so a poor household can still pass its months. Each
+// stop says why and which setting made it. Afterwards, when the run was long enough to tell
+// something, and each first month for the year past, the account book is shown as a report.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +30,11 @@ class KuaiJinManager {
     // "Until something needs me" still ends somewhere.
     static constexpr int32_t 最多月数 = 1200;
     static constexpr std::string_view 停止前缀 = "快进停止：";
+    // A shorter run shows only its notice; a run that crossed into a new year shows the report too.
+    static constexpr int32_t 报告最少月数 = 3;
+    static constexpr std::string_view 运行中文字 = "快进中……轻触任意处停止";
+    // The switches on the settings sheet, one row each (the yearly report is a row of its own).
+    static constexpr size_t 规则开关数 = 12;
 
     KuaiJinSheZhi 设置文件;
 
@@ -47,7 +56,11 @@ class KuaiJinManager {
 
     // Why the player is needed now, or empty: something open that asks him, then the rules.
     std::string 待办界面原因() const;
-    std::string 状态原因() const;
+    // The first state rule that holds and was not known as the run started, with its setting named;
+    // a known rule whose condition has cleared is forgotten, so it speaks when it arises again.
+    std::string 状态原因();
+    // The state rules that are on and hold now, a bit each.
+    uint32_t 成立状态() const;
     bool 可参加科举() const;
 
     void 控制快进设置界面显示();
@@ -62,8 +75,8 @@ class KuaiJinManager {
 
   private:
     void 快进一月();
-    std::string 月后原因() const;
-    ui::Node* 规则选择框(ui::Node& parent, std::string_view 名, std::string_view 说明);
+    std::string 月后原因();
+    void 显示运行中(bool 运行);
 
     Game& g;
     bool 运行中_ = false;
@@ -71,21 +84,19 @@ class KuaiJinManager {
     int32_t 目标_ = 0;
     int32_t 已过_ = 0;
     // What happened in the month under way, as the rules reported it.
-    bool 月中诞生_ = false, 月中成婚_ = false, 月中逝世_ = false;
+    bool 月中诞生_ = false, 月中成婚_ = false, 月中逝世_ = false, 月中断粮_ = false;
     bool 月前可科举_ = false;
+    bool 跨年_ = false;
+    uint32_t 已知_ = 0;
     bool 待画_ = false;
     报告 当前报告_ = 报告::快进;
 
-    ui::Node* 健康心情选择框_ = nullptr;
+    // One dropdown per stop rule, in the order of the table in the .cpp file.
+    std::array<ui::Node*, 规则开关数> 选择框_{};
     ui::Node* 健康心情下限输入框_ = nullptr;
-    ui::Node* 铜钱选择框_ = nullptr;
     ui::Node* 铜钱下限输入框_ = nullptr;
-    ui::Node* 粮食选择框_ = nullptr;
-    ui::Node* 家族大事选择框_ = nullptr;
-    ui::Node* 科举选择框_ = nullptr;
-    ui::Node* 赋税选择框_ = nullptr;
-    ui::Node* 新年选择框_ = nullptr;
     ui::Node* 年度报告选择框_ = nullptr;
+    ui::Node* 运行中显示_ = nullptr;
     ui::Node* 报告标题显示_ = nullptr;
     ui::Node* 报告总计显示_ = nullptr;
     ui::Node* 报告内容显示_ = nullptr;

@@ -20,6 +20,12 @@ struct 快进设置 {
     bool 新年 = true;
     // Each first month, the report of the year past.
     bool 年度报告 = true;
+    // What ends a career, at the reminder strip's lines, and what costs health fast.
+    bool 贪腐 = true;
+    bool 民心 = true;
+    bool 政绩 = true;
+    bool 健康过低 = true;
+    bool 断粮 = true;
     bool operator==(const 快进设置&) const = default;
 };
 

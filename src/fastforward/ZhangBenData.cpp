@@ -193,6 +193,11 @@ void ZhangBenData::回合开始() {
         换本年();
         换旧簿(0);
     }
+    // A run's book begins with the first month it passes, so its span and its count agree.
+    if (快进记账 && 本次快进.月数 == 0) {
+        本次快进.起年 = g.timeData.获取年();
+        本次快进.起月 = g.timeData.获取月();
+    }
     记入([](账簿& b) { ++b.月数; });
     收账(本年);
     if (快进记账) 收账(本次快进);
@@ -373,7 +378,9 @@ persistence::附属结果 ZhangBenData::读取(std::string_view bytes) {
 }
 
 void ZhangBenData::重置() {
+    // The month the book opens in is one of the year's: the player acts in it before its first turn.
     本年 = 新账簿();
+    本年.月数 = 1;
     上年 = 账簿{};
     上次快进 = 账簿{};
     本次快进 = 账簿{};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "core/Text.h"
 #include "persistence/SideFile.h"
 #include "support/GameFixture.h"
 
@@ -14,6 +15,8 @@ namespace {
 class KuaiJinTest : public GameTest {
   public:
     using GameTest::g;
+    using GameTest::node;
+    using GameTest::press;
     using GameTest::s;
     void SetUp() override {
         newGame();
@@ -34,6 +37,7 @@ class KuaiJinTest : public GameTest {
     void 全部不停() {
         auto& s = 设置();
         s.健康心情 = s.铜钱 = s.粮食 = s.家族大事 = s.科举 = s.赋税 = s.新年 = false;
+        s.贪腐 = s.民心 = s.政绩 = s.健康过低 = s.断粮 = false;
     }
     // Presses a fast-forward button and lets the clock run until the run ends; the months it passed.
     int 快进(std::string_view 按钮 = "快进_12") {
@@ -80,6 +84,9 @@ TEST_F(KuaiJinTest, TwelveMonthsAreTwelveTurnsShownOneAtATime) {
     EXPECT_EQ(停止原因(), "");
     EXPECT_TRUE(k().快进报告界面->visible());
     EXPECT_EQ(g.zhangBenData.上次快进.月数, 12);
+    // The months the run passed, first to last, as many as it counts.
+    EXPECT_EQ(node("快进报告界面_标题显示").text(),
+              text::连接("上次快进：1663年4月至1664年3月，共", text::蓝(12), "个月"));
     EXPECT_EQ(快进("快进_3"), 0) << "the report sheet is open: nothing runs under it";
     关闭报告();
     EXPECT_EQ(快进("快进_3"), 3);
@@ -94,53 +101,84 @@ TEST_F(KuaiJinTest, EachStopRuleStopsInItsMonthAndSaysWhy) {
         int months;
         std::string reason;
     };
+    // Sets a value as the given month ends, the way the month's own rules would.
+    const auto 月末 = [](快进局& t, int 月, std::function<void(Game&)> f) {
+        t.g.events.订阅([&t, 月, f](const 游戏事件& e) {
+            if (e.类型 == 事件类型::月末 && t.g.timeData.获取月() == 月) f(t.g);
+        });
+    };
+    // An official of a quiet county, far from every line.
+    const auto 在任 = [](快进局& t) {
+        t.g.playerData.设置玩家官职序号(1);
+        t.g.playerData.设置玩家政绩值(500);
+        t.g.guanZhiData.设置官职民心值(80);
+        t.g.guanZhiData.设置官职贪腐值(0);
+    };
     const Case cases[] = {
         {"grain for two months, not three",
          [](快进局& t) { t.g.playerData.设置玩家粮食(t.g.jiaZuData.获取家族每月耗粮斤数() * 2 + 1); }, 2,
-         "粮食不足下月所需"},
-        {"grain already short: not a single month", [](快进局& t) { t.g.playerData.设置玩家粮食(0); }, 0,
-         "粮食不足下月所需"},
-        {"health below the line before the first month", [](快进局& t) { t.g.playerData.设置玩家健康值(39); },
-         0, "健康值低于40"},
+         "粮食不足下月所需（快进设置：粮食不够下月吃用）"},
+        {"grain already short: the run starts, and the first hungry month stops it",
+         [](快进局& t) { t.g.playerData.设置玩家粮食(0); }, 1, "家中断粮，全家挨饿（快进设置：家中断粮）"},
         {"health falls below the line in the first month",
          [](快进局& t) {
              t.g.playerData.设置玩家健康值(41);
              t.s.random.expect(0, 2, 0);  // this month health falls
              t.s.random.expect(2, 4, 3);  // by three
          },
-         1, "健康值低于40"},
-        {"mood below a line of the player's own",
-         [](快进局& t) {
-             t.设置().健康心情下限 = 90;
-             t.g.playerData.设置玩家心情值(80);
+         1, "健康值低于40（快进设置：健康值或心情值低于下限）"},
+        {"health falls below the danger line",
+         [月末](快进局& t) {
+             t.设置().健康心情 = false;
+             月末(t, 6, [](Game& g) { g.playerData.设置玩家健康值(29); });
          },
-         0, "心情值低于90"},
-        {"copper below the line", [](快进局& t) { t.g.playerData.设置玩家铜钱(499); }, 0, "铜钱低于500文"},
+         3, "健康值低于30（快进设置：健康值低于30，性命堪忧）"},
         {"a death in the family",
          [](快进局& t) { t.g.jiaZuData.新增家族成员("赵", "老", 70, 2, 60, 0, 0, 0, 0, 100, 1, 1592, 1); }, 2,
-         "家中有人逝世"},
+         "家中有人逝世（快进设置：家中有人出生、成婚或逝世）"},
         {"a birth in the family",
          [](快进局& t) {
              t.g.jiaZuData.新增家族成员("钱", "氏", 20, 600, 60, 0, 0, 0, 0, 100, 3, 1642, 1);
              t.g.jiaZuData.怀孕列表.push_back({1, t.g.jiaZuData.家族成员列表.back().序号, 3, 1});
          },
-         3, "家中喜添子嗣"},
+         3, "家中喜添子嗣（快进设置：家中有人出生、成婚或逝世）"},
         {"乡试 in the eighth month",
          [](快进局& t) {
              t.g.playerData.设置科举阶段序号(3);
              t.g.timeData.设置月(6);
          },
-         2, "本月可参加乡试"},
+         2, "本月可参加乡试（快进设置：到了可以应考的月份）"},
         {"县试 again the month after one was sat", [](快进局& t) { t.g.playerData.设置科举考试状态(false); },
-         1, "本月可参加县试"},
+         1, "本月可参加县试（快进设置：到了可以应考的月份）"},
         {"the year's tax unpaid in the tenth month",
          [](快进局& t) {
              t.g.timeData.设置月(7);
              t.g.guanFuData.设置未缴纳赋税(300);
              t.g.guanFuData.设置剩余期限(6);
          },
-         3, "今年赋税尚未缴纳"},
-        {"the first month of a new year", [](快进局& t) { t.g.timeData.设置月(10); }, 3, "新年伊始"},
+         3, "今年赋税尚未缴纳（快进设置：十月时当年赋税仍未缴纳）"},
+        {"the first month of a new year", [](快进局& t) { t.g.timeData.设置月(10); }, 3,
+         "新年伊始（快进设置：新年正月）"},
+        {"corruption reaches its warning line",
+         [月末, 在任](快进局& t) {
+             在任(t);
+             月末(t, 5, [](Game& g) { g.guanZhiData.设置官职贪腐值(TiXingManager::贪腐过高线); });
+         },
+         2, "地方贪腐值已到60（快进设置：地方贪腐值到60，到80即被罢官）"},
+        {"public support falls to its warning line",
+         [月末, 在任](快进局& t) {
+             在任(t);
+             月末(t, 4, [](Game& g) { g.guanZhiData.设置官职民心值(TiXingManager::民心低落线); });
+         },
+         1, "地方民心已跌到40（快进设置：地方民心到40，到10即被罢官）"},
+        {"performance cut by an unpaid quota to its line, a year before the cut that dismisses",
+         [在任](快进局& t) {
+             在任(t);
+             t.g.playerData.设置玩家政绩值(24);
+             t.g.guanZhiData.设置官职待上缴白银(100);
+             t.g.timeData.设置月(11);
+         },
+         2, "政绩值只剩22（快进设置：政绩值到22，再欠税粮即被罢官）"},
         {"the player's death", [](快进局& t) { t.g.playerData.设置玩家生命值(2); }, 2, "人物已逝世"},
         {"the gift dialog of the second month",
          [](快进局& t) {
@@ -157,6 +195,102 @@ TEST_F(KuaiJinTest, EachStopRuleStopsInItsMonthAndSaysWhy) {
         EXPECT_EQ(t.停止原因(), c.reason) << c.what;
         EXPECT_FALSE(t.k().快进中()) << c.what;
     }
+}
+
+// A poor household can pass its months: what already holds as the run starts does not stop it, but
+// it speaks again once it has cleared and comes back.
+TEST_F(KuaiJinTest, ARuleThatHoldsAtTheStartSpeaksOnlyWhenItArisesAnew) {
+    struct Case {
+        const char* what;
+        std::function<void(快进局&)> 开始, 好转, 再犯;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"copper", [](快进局& t) { t.g.playerData.设置玩家铜钱(146); },
+         [](快进局& t) { t.g.playerData.设置玩家铜钱(5000); },
+         [](快进局& t) { t.g.playerData.设置玩家铜钱(100); }, "铜钱低于500文（快进设置：铜钱低于下限）"},
+        {"mood", [](快进局& t) { t.g.playerData.设置玩家心情值(20); },
+         [](快进局& t) { t.g.playerData.设置玩家心情值(100); },
+         [](快进局& t) { t.g.playerData.设置玩家心情值(20); },
+         "心情值低于40（快进设置：健康值或心情值低于下限）"},
+        {"corruption",
+         [](快进局& t) {
+             t.g.playerData.设置玩家官职序号(1);
+             t.g.playerData.设置玩家政绩值(500);
+             t.g.guanZhiData.设置官职民心值(80);
+             t.g.guanZhiData.设置官职贪腐值(70);
+         },
+         [](快进局& t) { t.g.guanZhiData.设置官职贪腐值(10); },
+         [](快进局& t) { t.g.guanZhiData.设置官职贪腐值(65); },
+         "地方贪腐值已到65（快进设置：地方贪腐值到60，到80即被罢官）"},
+    };
+    for (const auto& c : cases) {
+        快进局 t;
+        t.SetUp();
+        t.全部不停();
+        auto& st = t.设置();
+        st.铜钱 = st.健康心情 = st.贪腐 = true;
+        c.开始(t);
+        // The month after the start clears it, the third brings it back.
+        t.g.events.订阅([&t, &c](const 游戏事件& e) {
+            if (e.类型 != 事件类型::月末) return;
+            if (t.g.timeData.获取月() == 5) c.好转(t);
+            if (t.g.timeData.获取月() == 7) c.再犯(t);
+        });
+        EXPECT_EQ(t.快进("快进_直到"), 4) << c.what;
+        EXPECT_EQ(t.停止原因(), c.reason) << c.what;
+    }
+    // Nothing clears it: the run goes its whole length.
+    全部不停();
+    设置().铜钱 = true;
+    g.playerData.设置玩家铜钱(146);
+    EXPECT_EQ(快进("快进_6"), 6);
+    EXPECT_EQ(停止原因(), "");
+}
+
+// A stop after a month or two says why in its notice alone; a longer run, or one into a new year,
+// also shows the book, which the report button opens any time.
+TEST_F(KuaiJinTest, TheReportFollowsOnlyARunThatHasSomethingToTell) {
+    const struct {
+        int 起月, 按下后月数;
+        bool 报告;
+    } cases[] = {{3, 1, false}, {3, 2, false}, {3, 3, true}, {11, 2, true}, {12, 1, true}};
+    for (const auto& c : cases) {
+        快进局 t;
+        t.SetUp();
+        t.全部不停();
+        t.g.timeData.设置月(c.起月);
+        t.press("快进_直到");
+        for (int i = 1; i < c.按下后月数; ++i) t.一帧();
+        t.k().玩家操作();
+        EXPECT_EQ(t.k().已过月数(), c.按下后月数);
+        EXPECT_EQ(t.k().快进报告界面->visible(), c.报告) << c.起月 << " +" << c.按下后月数;
+        if (c.报告) continue;
+        EXPECT_EQ(t.停止原因(), "已按您的操作停下");
+        t.press("控制快进报告界面显示");
+        ASSERT_TRUE(t.k().快进报告界面->visible());
+        EXPECT_NE(
+            t.node("快进报告界面_标题显示").text().find(text::连接("共", text::蓝(c.按下后月数), "个月")),
+            std::string::npos)
+            << t.node("快进报告界面_标题显示").text();
+    }
+}
+
+TEST_F(KuaiJinTest, WhileItRunsTheRowSaysSoAndItsOneButtonStopsIt) {
+    全部不停();
+    press("快进_直到");
+    g.每帧更新();
+    auto& 停 = node("快进_停止");
+    EXPECT_TRUE(停.visible());
+    EXPECT_EQ(停.text(), KuaiJinManager::运行中文字);
+    EXPECT_FALSE(node("快进_3").visible());
+    一帧();
+    停.press();
+    EXPECT_FALSE(k().快进中());
+    EXPECT_EQ(停止原因(), "已按您的操作停下");
+    EXPECT_FALSE(停.visible());
+    for (auto n : {"快进_3", "快进_6", "快进_12", "快进_直到", "控制快进设置界面显示"})
+        EXPECT_TRUE(node(n).visible()) << n;
 }
 
 TEST_F(KuaiJinTest, RulesTurnedOffDoNotStopIt) {
@@ -352,6 +486,17 @@ TEST_F(KuaiJinTest, TheStopRulesAreKeptPerSlotAndADamagedFileStartsFresh) {
         EXPECT_EQ(设置(), 快进设置{});
         EXPECT_EQ(lastNotice(), "快进设置文件已损坏，已重新记录。");
     }
+    // A file of the first version keeps what the player set; the rules it did not know start on.
+    persistence::附属写出 第一版("FFWD", 1);
+    for (bool b : {true, true, false, true, true, true, false, true}) 第一版.真假(b);
+    第一版.整数(25);
+    第一版.整数(2000);
+    ASSERT_EQ(k().设置文件.读取(第一版.字节()), persistence::附属结果::已读);
+    快进设置 升级 = 快进设置{};
+    升级.粮食 = 升级.新年 = false;
+    升级.健康心情下限 = 25;
+    升级.铜钱下限 = 2000;
+    EXPECT_EQ(设置(), 升级);
     // A game saved before the file existed starts with the defaults, quietly.
     s.storage.remove("Config/fastforward_1");
     设置().新年 = false;

@@ -110,7 +110,7 @@ TEST_F(ZhangBenTest, AYearsBookIsTheRealChangeSourceBySourceAcrossASuccessionAnd
     EXPECT_EQ(本年(账目来源::遗产分割).白银出, static_cast<int64_t>(static_cast<double>(继承前银) * 0.05));
     EXPECT_EQ(z().本年.逝世, 1);
     EXPECT_EQ(z().本年.继承, 1);
-    EXPECT_EQ(z().本年.月数, 11);
+    EXPECT_EQ(z().本年.月数, 12) << "the first month of a new life is one of the year's";
 
     // The first month closes the year and tells it.
     const 账簿 这一年 = z().本年;
@@ -119,7 +119,8 @@ TEST_F(ZhangBenTest, AYearsBookIsTheRealChangeSourceBySourceAcrossASuccessionAnd
     EXPECT_EQ(z().上年.止月, 12);
     EXPECT_EQ(z().本年.月数, 1);
     ASSERT_TRUE(g.kuaiJinManager.快进报告界面->visible());
-    EXPECT_EQ(node("快进报告界面_标题显示").text().rfind("去年一年：1662年1月至1662年12月", 0), 0u)
+    EXPECT_EQ(node("快进报告界面_标题显示").text(),
+              text::连接("去年一年：1662年1月至1662年12月，共", text::蓝(12), "个月"))
         << node("快进报告界面_标题显示").text();
     const std::string& 内容 = node("快进报告界面_内容显示").text();
     for (const char* 项 : {"【收入】", "【支出】", "【往来】", "遗产分割：", "钱庄存取：", "继承家业"})
@@ -204,7 +205,7 @@ TEST_F(ZhangBenTest, TheBookSurvivesASaveAndADamagedFileStartsFresh) {
         s.storage.writeAtomically("Config/ledger_1", bytes);
         g.cunDangManager.读取存档(1);
         cancel();  // the slot's files are no longer one set: the backup is offered, and declined
-        EXPECT_EQ(z().本年.月数, 0);
+        EXPECT_EQ(z().本年.月数, 1) << "the book starts afresh with the month the game is in";
         EXPECT_EQ(z().本年.合计(), 账目{});
         EXPECT_EQ(lastNotice(), "账本文件已损坏，已重新记录。");
     }
