@@ -975,7 +975,6 @@
         changedScreens.add(rec);
       }
       if (rec.role === 'toast' && rec.animated) rec.el.classList.add('enter');
-      if (rec.role === 'toast') makeRoomFor(rec);
       if (rec.role === 'dialog') nameDialog(rec);
       if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
       if (rec.role === 'row' && rec.name.endsWith(HEADS)) placeHeads(rec);
@@ -995,20 +994,6 @@
       scrollTo(area);
       pendingScroll.delete(area);
     }
-  }
-
-  // Notices stand over the top of the screen, so only the newest two are drawn, and a notice that
-  // says again what one on screen says takes its place. Those put aside stay in the status region
-  // (they were read out as they came) until the game takes them away.
-  const NOTICES_SHOWN = 2;
-  function makeRoomFor(rec) {
-    const stack = rec.outer.parentElement;
-    if (!stack) return;
-    const text = rec.el.textContent;
-    const shown = [...stack.children].filter((t) => t !== rec.outer && !t.classList.contains('leaving') && !t.classList.contains('put-aside'));
-    for (const t of shown) if (t.textContent === text) t.classList.add('put-aside');
-    const left = shown.filter((t) => !t.classList.contains('put-aside'));
-    for (const t of left.slice(0, Math.max(0, left.length - (NOTICES_SHOWN - 1)))) t.classList.add('put-aside');
   }
 
   // A page whose first label repeats its title (a title screen) draws that label as its heading.
