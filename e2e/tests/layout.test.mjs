@@ -97,10 +97,13 @@ for (const phone of phones) {
       expect(lines.whole).toBeGreaterThanOrEqual(phone.logLines);
       expect(await brokenCaptions(main)).toEqual([]);
       // Each status the game may write fits on its line, the longest too.
+      const status = node(page, '存档状态显示');
+      const saidNow = await status.textContent();
       for (const text of ['正在存档…', '存档失败', '不会保存', '已在另一页继续']) {
-        await node(page, '存档状态显示').evaluate((el, t) => (el.textContent = t), text);
+        await status.evaluate((el, t) => (el.textContent = t), text);
         expect(await brokenCaptions(main), text).toEqual([]);
       }
+      await status.evaluate((el, t) => (el.textContent = t), saidNow);
 
       // The larger phone holds the whole screen; on the smaller one it scrolls, and its last row
       // then ends above the banner.
