@@ -30,7 +30,8 @@ async function showingBelowFooter(sheet) {
   });
 }
 
-// Captions and the save status that break onto a second line (for CJK text that is inside a word).
+// Captions and the save status that break onto a second line (for CJK text that is inside a word)
+// or spill out of their button or the row it stands in.
 async function brokenCaptions(screen) {
   return screen.evaluate((root) => {
     const broken = [];
@@ -39,8 +40,13 @@ async function brokenCaptions(screen) {
       if (el.getClientRects().length === 0 || !el.textContent) continue;
       const range = document.createRange();
       range.selectNodeContents(el);
-      const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
-      if (tops.size > 1) broken.push(el.textContent);
+      const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+      const tops = new Set(rects.map((r) => Math.round(r.top)));
+      const within = [el.closest('button'), el.closest('.bar, .sheet-card, .page')].filter(Boolean).map((b) => b.getBoundingClientRect());
+      const left = Math.max(0, ...within.map((r) => r.left));
+      const right = Math.min(innerWidth, ...within.map((r) => r.right));
+      const spills = rects.some((r) => r.left < left - 0.5 || r.right > right + 0.5);
+      if (tops.size > 1 || spills) broken.push(el.textContent);
     }
     return broken;
   });
