@@ -242,6 +242,7 @@
     topScreen = null;
     lastShown = new Set();
     toolbars.clear();
+    logSizes.disconnect();
     banner = null;
     app.replaceChildren();
     app.classList.remove('with-banner');
@@ -706,21 +707,29 @@
   // A page's scroll area is its log. It stands in a frame that takes the height the page leaves it,
   // and is itself made a whole number of lines tall, so that the log showing its newest line shows
   // every line above it whole too.
+  const logSizes = new ResizeObserver((entries) => {
+    for (const e of entries) fitLog(e.target.__log);
+  });
+
   function frameLog(rec) {
     const frame = element('div', 'log-frame');
     frame.append(rec.el);
+    frame.__log = rec;
     rec.outer = frame;
-    new ResizeObserver(() => {
-      const style = getComputedStyle(frame);
-      const line = parseFloat(style.lineHeight);
-      const room = frame.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-      if (!(line > 0) || room <= 0) return;
-      const height = Math.max(1, Math.floor((room + 0.5) / line)) * line + 'px';
-      if (frame.style.getPropertyValue('--log-h') === height) return;
-      const following = !overflows(rec.el) || atEnd(rec.el);
-      frame.style.setProperty('--log-h', height);
-      if (following) rec.el.scrollTop = rec.el.scrollHeight;
-    }).observe(frame);
+    logSizes.observe(frame);
+  }
+
+  function fitLog(rec) {
+    const frame = rec.outer;
+    const style = getComputedStyle(frame);
+    const line = parseFloat(style.lineHeight);
+    const room = frame.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    if (!(line > 0) || room <= 0) return;
+    const height = Math.max(1, Math.floor((room + 0.5) / line)) * line + 'px';
+    if (frame.style.getPropertyValue('--log-h') === height) return;
+    const following = !overflows(rec.el) || atEnd(rec.el);
+    frame.style.setProperty('--log-h', height);
+    if (following) rec.el.scrollTop = rec.el.scrollHeight;
   }
 
   function fillOptions(select, options) {
@@ -1171,7 +1180,10 @@
   function setTabStop(rec) {
     const buttons = toolbarButtons(rec);
     if (!buttons.includes(rec.current)) rec.current = buttons[0] || null;
-    for (const b of rec.el.children) if (b.tagName === 'BUTTON') b.tabIndex = b === rec.current ? 0 : -1;
+    for (const b of rec.el.children) {
+      const stop = b === rec.current ? 0 : -1;
+      if (b.tagName === 'BUTTON' && b.tabIndex !== stop) b.tabIndex = stop;
+    }
   }
 
   function topDialog() {
