@@ -1163,7 +1163,7 @@
       const at = buttons.indexOf(document.activeElement);
       if (at === -1 || e.altKey || e.ctrlKey || e.metaKey) return;
       let next = -1;
-      if (e.key in steps) next = (at + steps[e.key] + buttons.length) % buttons.length;
+      if (Object.hasOwn(steps, e.key)) next = (at + steps[e.key] + buttons.length) % buttons.length;
       else if (e.key === 'Home') next = 0;
       else if (e.key === 'End') next = buttons.length - 1;
       if (next === -1) return;
