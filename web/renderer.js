@@ -977,6 +977,7 @@
   // ---------------------------------------------------------------- after each batch
 
   function settle() {
+    let noticesAdded = null;
     for (const rec of created) {
       if (!nodes.has(rec.id)) continue; // gone within the batch
       if (rec.kind === 'screen') {
@@ -984,6 +985,7 @@
         changedScreens.add(rec);
       }
       if (rec.role === 'toast' && rec.animated) rec.el.classList.add('enter');
+      if (rec.role === 'toast') noticesAdded = rec.outer.parentElement;
       if (rec.role === 'dialog') nameDialog(rec);
       if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
       if (rec.role === 'row' && rec.name.endsWith(HEADS)) placeHeads(rec);
@@ -998,11 +1000,22 @@
       layersChanged = false;
       arrangeLayers();
     }
+    if (noticesAdded) placeNotices(noticesAdded);
     for (const area of pendingScroll) {
       if (!area.el.isConnected || area.el.getClientRects().length === 0) continue; // not on screen yet
       scrollTo(area);
       pendingScroll.delete(area);
     }
+  }
+
+  // Over the main screen notices stand at the top of its log, leaving its header (the figures a
+  // notice is often about) in view; over a sheet, at the top of the screen, out of the sheet's way.
+  function placeNotices(stack) {
+    if (!stack || !stack.classList.contains('notices')) return;
+    const log = topScreen && !topScreen.classList.contains('sheet') ? topScreen.querySelector('.log-frame') : null;
+    const top = log && log.getClientRects().length ? log.getBoundingClientRect().top - app.getBoundingClientRect().top : 0;
+    if (top > 0 && top < app.clientHeight * 0.6) stack.style.top = Math.round(top + 6) + 'px';
+    else stack.style.removeProperty('top');
   }
 
   // A page whose first label repeats its title (a title screen) draws that label as its heading.

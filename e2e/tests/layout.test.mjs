@@ -123,15 +123,22 @@ for (const phone of phones) {
       await expect(node(node(page, '游戏界面_底栏'), '控制设置界面显示')).toBeInViewport({ ratio: 1 });
       await screenshot(page, `layout-main-end-${size}`);
 
-      // Four saves in a row: no more than three notices over the screen at once, and they stay in
-      // the top part of it, leaving the log and the rows under it clear.
+      // Four saves in a row: no more than three notices at once, standing over the log and leaving
+      // the header clear (and on the larger phone the rows under the log too).
+      await main.evaluate((el) => (el.scrollTop = 0));
       for (let i = 0; i < 4; ++i) await node(page, '游戏中存档').click();
       await page.waitForTimeout(300); // the saves' own notices arrive once each is stored
-      const shown = await toasts(page).evaluateAll((all) => all.filter((t) => t.getClientRects().length > 0).length);
-      expect(shown).toBeGreaterThan(0);
-      expect(shown).toBeLessThanOrEqual(3);
-      const lowest = await toasts(page).evaluateAll((all) => Math.max(...all.map((t) => t.getBoundingClientRect().bottom)));
-      expect(lowest).toBeLessThan((await node(page, '游戏界面_日志区').boundingBox()).y);
+      const shown = await toasts(page).evaluateAll((all) =>
+        all.filter((t) => t.getClientRects().length > 0).map((t) => t.getBoundingClientRect()),
+      );
+      expect(shown.length).toBeGreaterThan(0);
+      expect(shown.length).toBeLessThanOrEqual(3);
+      const header = await node(page, '游戏界面_信息区').boundingBox();
+      const rows = await node(page, '游戏界面_功能区').boundingBox();
+      for (const t of shown) {
+        expect(t.top).toBeGreaterThanOrEqual(header.y + header.height);
+        if (phone.height >= 844) expect(t.bottom).toBeLessThanOrEqual(rows.y);
+      }
       await screenshot(page, `layout-notices-${size}`);
     });
 
