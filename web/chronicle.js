@@ -144,18 +144,38 @@ function tree(el, data, s) {
   if (me) view.scrollLeft = (me.x + cw / 2) * zoom - view.clientWidth / 2;
   s.svg = pic;
   s.size = [W, H];
+  s.data = data;
   return Promise.resolve();
 }
 
-function treeSvgText(s) {
-  const copy = s.svg.cloneNode(true);
-  copy.setAttribute('width', s.size[0]);
-  copy.setAttribute('height', s.size[1]);
-  return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(copy);
+// The file is the tree under a strip that names it: the family's title and the date, in the frame
+// and sizes the game gives (ask.框宽 × ask.框高 in the tree's own units, the strip ask.题高 tall).
+function treeSvgText(s, data, ask) {
+  const [W, H] = s.size;
+  const fw = ask.框宽 ?? W;
+  const fh = ask.框高 ?? H;
+  const head = ask.题高 ?? 0;
+  const file = svg('svg', { xmlns: SVG, viewBox: `0 0 ${fw} ${fh}`, width: fw, height: fh, 'font-family': FONT });
+  file.append(svg('rect', { x: 0, y: 0, width: fw, height: fh, fill: '#fbf6ea' }));
+  if (head > 0) {
+    const size = ask.题字 ?? 22;
+    const small = ask.日期字 ?? 13;
+    file.append(svg('text', { x: 16, y: 8 + size, 'font-size': size, 'font-weight': 700, 'letter-spacing': size * 0.1, fill: '#6e1b1b' }, data.标题));
+    file.append(svg('text', { x: 16, y: 14 + size + small, 'font-size': small, fill: '#4a3b31' }, ask.日期 ?? ''));
+    file.append(svg('line', { x1: 16, y1: head - 2, x2: fw - 16, y2: head - 2, stroke: '#d8c6a3', 'stroke-width': 1 }));
+  }
+  const tree = s.svg.cloneNode(true);
+  for (const a of ['width', 'height']) tree.removeAttribute(a);
+  tree.setAttribute('x', (fw - W) / 2);
+  tree.setAttribute('y', head);
+  tree.setAttribute('width', W);
+  tree.setAttribute('height', H);
+  file.append(tree);
+  return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(file);
 }
 
 async function exportTree(s, ask) {
-  const text = treeSvgText(s);
+  const text = treeSvgText(s, s.data, ask);
   if (ask.式 === 'svg') return download(new Blob([text], { type: 'image/svg+xml' }), ask.文件);
   const url = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
   try {
@@ -220,9 +240,13 @@ function chartOptions(uPlot, data, chosen, width, height, forFile) {
     });
   });
   const y = first.刻 === '百' ? { range: [0, 100] } : names ? { range: [0, names.length - 1] } : {};
+  // The heads' names stand in a strip of their own above the plotting area, where no curve runs.
+  const nameSize = forFile ? 16 : 11;
+  const strip = (nameSize + 8) * css;
   return {
     width,
     height,
+    padding: [strip, null, null, null],
     legend: { show: false },
     cursor: { drag: { x: false, y: false }, points: { size: 8 } },
     scales: { x: { time: false }, y },
@@ -242,16 +266,17 @@ function chartOptions(uPlot, data, chosen, width, height, forFile) {
         (u) => {
           const { ctx } = u;
           const { top, height: bh } = u.bbox;
+          const above = strip * (devicePixelRatio || 1); // the strip, in canvas pixels
           ctx.save();
           data.代.forEach((g, i) => {
             const x0 = u.valToPos(g.起, 'x', true);
             const x1 = u.valToPos(g.止, 'x', true);
             ctx.fillStyle = BANDS[i % 2];
-            ctx.fillRect(x0, top, x1 - x0, bh);
+            ctx.fillRect(x0, top - above, x1 - x0, bh + above);
             ctx.fillStyle = '#7d6b5b';
-            ctx.font = `${(forFile ? 16 : 11) * dev}px ${FONT}`;
-            ctx.textBaseline = 'top';
-            if (x1 - x0 > 40) ctx.fillText(g.名, x0 + 4, top + 4);
+            ctx.font = `${nameSize * dev}px ${FONT}`;
+            ctx.textBaseline = 'middle';
+            if (x1 - x0 > 40) ctx.fillText(g.名, x0 + 4, top - above / 2, x1 - x0 - 8);
           });
           ctx.restore();
         },
@@ -288,6 +313,7 @@ async function chart(el, data, s) {
     return;
   }
   const uPlot = await loadUPlot();
+  s.at = null; // a month tapped in other data
   const byName = new Map(data.系.map((x) => [x.名, x]));
   s.chosen = (s.chosen || data.选).filter((n) => byName.has(n));
   if (!s.chosen.length) s.chosen = [data.系[0].名];
@@ -308,23 +334,32 @@ async function chart(el, data, s) {
     if (s.plot) s.plot.destroy();
     const width = Math.max(200, plotBox.clientWidth || el.clientWidth || 320);
     const opts = chartOptions(uPlot, data, chosen, width, 240, false);
+    // The readout tells the month last tapped in the series now shown: switching series retells it.
+    const tell = (i) => {
+      if (i == null || i >= data.时.length) {
+        readout.textContent = data.文.提示;
+        return;
+      }
+      const t = data.时[i];
+      const year = Math.floor(t + 1e-6);
+      const month = Math.round((t - year) * 12) + 1;
+      const parts = chosen.map((c) => {
+        const v = c.值[i];
+        const shown = data.阶名[c.刻] ? data.阶名[c.刻][v] ?? v : v;
+        return `${c.名} ${shown}${c.单位}`;
+      });
+      const here = data.事.filter((e) => e.年 === year && e.月 === month).map((e) => e.名);
+      readout.textContent = [`${year}${data.文.年}${month}${data.文.月}`, ...parts, ...here].join('　');
+    };
     opts.hooks.setCursor = [
       (u) => {
-        const i = u.cursor.idx;
-        if (i == null) return;
-        const t = data.时[i];
-        const year = Math.floor(t + 1e-6);
-        const month = Math.round((t - year) * 12) + 1;
-        const parts = chosen.map((c) => {
-          const v = c.值[i];
-          const shown = data.阶名[c.刻] ? data.阶名[c.刻][v] ?? v : v;
-          return `${c.名} ${shown}${c.单位}`;
-        });
-        const here = data.事.filter((e) => e.年 === year && e.月 === month).map((e) => e.名);
-        readout.textContent = [`${year}${data.文.年}${month}${data.文.月}`, ...parts, ...here].join('　');
+        if (u.cursor.idx == null) return;
+        s.at = u.cursor.idx;
+        tell(s.at);
       },
     ];
     s.plot = new uPlot(opts, [data.时, ...chosen.map((c) => c.值)], plotBox);
+    tell(s.at);
     // A tap shows that month's values (a phone sends no hover).
     s.plot.over.addEventListener('pointerdown', (e) => {
       const r = s.plot.over.getBoundingClientRect();

@@ -29,6 +29,9 @@
   let openedDialog = null;
   let focusBeforeDialogs = null;
   let topScreen = null;
+  let lastShown = new Set(); // the screens shown when the layers were last arranged
+  const openers = new WeakMap(); // screen element -> what had the focus when it was opened
+  const toolbars = new Set(); // a page's rows of buttons, each a single Tab stop
   let banner = null; // the strip along the bottom, whose room the screens leave free
 
   // ---------------------------------------------------------------- start, frames, end
@@ -237,6 +240,9 @@
     openedDialog = null;
     focusBeforeDialogs = null;
     topScreen = null;
+    lastShown = new Set();
+    toolbars.clear();
+    logSizes.disconnect();
     banner = null;
     app.replaceChildren();
     app.classList.remove('with-banner');
@@ -514,6 +520,7 @@
     else if (rec.el !== app) app.append(rec.outer);
     if (c.aria) setAria(rec, c.aria);
     if (rec.role === 'drawing') noteDrawing(rec, c);
+    if (rec.kind === 'panel' && isPageRow(rec)) makeToolbar(rec);
     if (rec.kind === 'screen' || rec.role === 'dialog') layersChanged = true;
     if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
     if (rec.role === 'dialog') openedDialog = rec;
@@ -717,6 +724,7 @@
         area.tabIndex = 0; // scrollable by keyboard
         area.addEventListener('scroll', () => followUserScroll(rec), { passive: true });
         rec.el = area;
+        if (rec.parent.kind === 'screen' && rec.parent.role === 'page') frameLog(rec);
         break;
       }
       case 'header':
@@ -734,6 +742,34 @@
       default:
         rec.el = element('div', 'panel');
     }
+  }
+
+  // A page's scroll area is its log. It stands in a frame that takes the height the page leaves it,
+  // and is itself made a whole number of lines tall, so that the log showing its newest line shows
+  // every line above it whole too.
+  const logSizes = new ResizeObserver((entries) => {
+    for (const e of entries) fitLog(e.target.__log);
+  });
+
+  function frameLog(rec) {
+    const frame = element('div', 'log-frame');
+    frame.append(rec.el);
+    frame.__log = rec;
+    rec.outer = frame;
+    logSizes.observe(frame);
+  }
+
+  function fitLog(rec) {
+    const frame = rec.outer;
+    const style = getComputedStyle(frame);
+    const line = parseFloat(style.lineHeight);
+    const room = frame.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    if (!(line > 0) || room <= 0) return;
+    const height = Math.max(1, Math.floor((room + 0.5) / line)) * line + 'px';
+    if (frame.style.getPropertyValue('--log-h') === height) return;
+    const following = !overflows(rec.el) || atEnd(rec.el);
+    frame.style.setProperty('--log-h', height);
+    if (following) rec.el.scrollTop = rec.el.scrollHeight;
   }
 
   function fillOptions(select, options) {
@@ -971,6 +1007,7 @@
 
   function forget(rec) {
     nodes.delete(rec.id);
+    toolbars.delete(rec);
     pendingScroll.delete(rec);
     if (openedDialog === rec) openedDialog = null;
     if (banner === rec) {
@@ -982,6 +1019,7 @@
   // ---------------------------------------------------------------- after each batch
 
   function settle() {
+    let noticesAdded = null;
     for (const rec of created) {
       if (!nodes.has(rec.id)) continue; // gone within the batch
       if (rec.kind === 'screen') {
@@ -989,6 +1027,7 @@
         changedScreens.add(rec);
       }
       if (rec.role === 'toast' && rec.animated) rec.el.classList.add('enter');
+      if (rec.role === 'toast') noticesAdded = rec.outer.parentElement;
       if (rec.role === 'dialog') nameDialog(rec);
       if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
       if (rec.role === 'row' && rec.name.endsWith(HEADS)) placeHeads(rec);
@@ -998,15 +1037,27 @@
     created.length = 0;
     for (const screen of changedScreens) if (nodes.has(screen.id)) markButtons(screen);
     changedScreens.clear();
+    for (const bar of toolbars) setTabStop(bar);
     if (layersChanged) {
       layersChanged = false;
       arrangeLayers();
     }
+    if (noticesAdded) placeNotices(noticesAdded);
     for (const area of pendingScroll) {
       if (!area.el.isConnected || area.el.getClientRects().length === 0) continue; // not on screen yet
       scrollTo(area);
       pendingScroll.delete(area);
     }
+  }
+
+  // Over the main screen notices stand at the top of its log, leaving its header (the figures a
+  // notice is often about) in view; over a sheet, at the top of the screen, out of the sheet's way.
+  function placeNotices(stack) {
+    if (!stack || !stack.classList.contains('notices')) return;
+    const log = topScreen && !topScreen.classList.contains('sheet') ? topScreen.querySelector('.log-frame') : null;
+    const top = log && log.getClientRects().length ? log.getBoundingClientRect().top - app.getBoundingClientRect().top : 0;
+    if (top > 0 && top < app.clientHeight * 0.6) stack.style.top = Math.round(top + 6) + 'px';
+    else stack.style.removeProperty('top');
   }
 
   // A page whose first label repeats its title (a title screen) draws that label as its heading.
@@ -1029,8 +1080,8 @@
       else if (rec.role === 'canvas') canvas = el;
     }
     const dialogs = canvas ? [...canvas.children].filter((el) => el.__node && el.__node.role === 'dialog') : [];
-    const shownScreens = screens.filter((el) => !el.hidden);
-    const top = shownScreens[shownScreens.length - 1];
+    const shown = screens.filter((el) => !el.hidden);
+    const top = shown[shown.length - 1];
     for (const el of screens) {
       el.inert = dialogs.length > 0 || el !== top;
       // Sheets stack like a phone's navigation: only the top one is drawn over the page.
@@ -1041,6 +1092,8 @@
     // The screens end above the banner, so it never covers their controls.
     app.classList.toggle('with-banner', !!banner && !banner.outer.hidden);
     if (banner) banner.el.inert = dialogs.length > 0;
+    // What opens a screen: the control with the focus, or the one that asked the prompt that opened it.
+    const opener = focusBeforeDialogs && dialogs.length === 0 ? focusBeforeDialogs : document.activeElement;
 
     if (dialogs.length > 0) {
       if (!focusBeforeDialogs) focusBeforeDialogs = document.activeElement;
@@ -1053,16 +1106,34 @@
     } else if (focusBeforeDialogs) {
       const back = focusBeforeDialogs;
       focusBeforeDialogs = null;
-      if (back.isConnected && back.getClientRects().length && !back.closest('[inert]')) back.focus({ preventScroll: true });
+      if (canFocus(back)) back.focus({ preventScroll: true });
       else focusScreen(top);
     }
 
-    // A screen that comes to the top takes the focus, so the keyboard is where the eyes are.
+    // A screen that comes to the top takes the focus, so the keyboard is where the eyes are; one
+    // uncovered again by closing what was over it gives it back to the control that opened that.
+    const wasShown = lastShown;
+    lastShown = new Set(shown);
     if (top !== topScreen) {
       const first = topScreen === null;
+      const prev = topScreen;
       topScreen = top || null;
-      if (!first && dialogs.length === 0) focusScreen(top);
+      const prevStays = !!prev && lastShown.has(prev);
+      if (top && !wasShown.has(top)) {
+        // Opened over the screen below, or in its place (then the way back is that one's opener).
+        openers.set(top, prevStays || !prev ? opener : openers.get(prev) || opener);
+      }
+      const back = prev && !prevStays && wasShown.has(top) ? openers.get(prev) : null;
+      if (prev && !prevStays) openers.delete(prev);
+      if (!first && dialogs.length === 0) {
+        if (back && top && top.contains(back) && canFocus(back)) back.focus({ preventScroll: true });
+        else focusScreen(top);
+      }
     }
+  }
+
+  function canFocus(el) {
+    return el.isConnected && el.getClientRects().length > 0 && !el.closest('[inert]');
   }
 
   function focusables(root) {
@@ -1120,6 +1191,55 @@
   }
 
   // ---------------------------------------------------------------- keyboard
+
+  // A page's rows of buttons (the function row, the fast-forward row, the row at its foot, the
+  // reminders under the header) are toolbars: Tab enters and leaves each as one stop, the arrow keys
+  // move along it. So the main action below a row is never more than a Tab or two away.
+  function isPageRow(rec) {
+    const parent = rec.parent;
+    if (!parent || parent.kind !== 'screen' || parent.role !== 'page') return false;
+    if (rec.role === 'bar') return true;
+    const before = rec.outer.previousElementSibling;
+    return !rec.role && !!before && before.classList.contains('hud');
+  }
+
+  function makeToolbar(rec) {
+    const el = rec.el;
+    el.setAttribute('role', 'toolbar');
+    toolbars.add(rec);
+    el.addEventListener('focusin', (e) => {
+      if (e.target.parentElement !== el || e.target.tagName !== 'BUTTON') return;
+      rec.current = e.target;
+      setTabStop(rec);
+    });
+    el.addEventListener('keydown', (e) => {
+      const steps = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
+      const buttons = toolbarButtons(rec);
+      const at = buttons.indexOf(document.activeElement);
+      if (at === -1 || e.altKey || e.ctrlKey || e.metaKey) return;
+      let next = -1;
+      if (Object.hasOwn(steps, e.key)) next = (at + steps[e.key] + buttons.length) % buttons.length;
+      else if (e.key === 'Home') next = 0;
+      else if (e.key === 'End') next = buttons.length - 1;
+      if (next === -1) return;
+      e.preventDefault();
+      buttons[next].focus();
+    });
+  }
+
+  function toolbarButtons(rec) {
+    return [...rec.el.children].filter((b) => b.tagName === 'BUTTON' && !b.hidden && !b.disabled);
+  }
+
+  // Exactly one button of a toolbar takes Tab: the one last used, or else its first.
+  function setTabStop(rec) {
+    const buttons = toolbarButtons(rec);
+    if (!buttons.includes(rec.current)) rec.current = buttons[0] || null;
+    for (const b of rec.el.children) {
+      const stop = b === rec.current ? 0 : -1;
+      if (b.tagName === 'BUTTON' && b.tabIndex !== stop) b.tabIndex = stop;
+    }
+  }
 
   function topDialog() {
     const dialogs = document.querySelectorAll('.canvas > .dialog');

@@ -1,15 +1,20 @@
 // The game without a mouse or a finger, and with a screen reader: what the keyboard reaches, where the
 // focus goes, and what the page tells assistive technology. (axe-core checks every screen in the
 // shared fixture; these tests check what it cannot know.)
-import { expect, expectText, node, prompt, saved, screenshot, startLife, test, toasts } from './fixtures.mjs';
+import { expect, expectText, finishTurn, node, prompt, saved, screenshot, startLife, startLifeWithMoney, test, toasts } from './fixtures.mjs';
 
 const focused = (page) => page.evaluate(() => document.activeElement?.closest('[data-node]')?.dataset.node ?? '');
 
-// Tab (or Shift+Tab) until the control named `name` has the focus.
+// Tab (or Shift+Tab) until the control named `name` has the focus; inside a row of buttons that
+// holds it, the arrow keys move along the row.
 async function tabTo(page, name, { back = false, limit = 60 } = {}) {
   for (let i = 0; i < limit; ++i) {
     if ((await focused(page)) === name) return;
-    await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
+    const inRow = await page.evaluate((n) => {
+      const row = document.activeElement?.closest('[role="toolbar"]');
+      return !!row && [...row.children].some((b) => b.dataset.node === n);
+    }, name);
+    await page.keyboard.press(inRow ? (back ? 'ArrowLeft' : 'ArrowRight') : back ? 'Shift+Tab' : 'Tab');
   }
   throw new Error(`the keyboard never reached ${name} (focus is on ${await focused(page)})`);
 }
@@ -98,6 +103,83 @@ test('a month, a grain purchase and a save with the keyboard alone', async ({ pa
   await expect(node(page, '游戏主界面')).toBeVisible();
   await expectText(date, '康熙元年     1662年2月(春)');
   await expectText(node(page, '游戏界面_铜钱显示'), `铜钱:${copper}文`);
+});
+
+// How many presses of Tab (or else of Shift+Tab) take the focus from where it is to `name`; the
+// focus is put back where it was between the two tries.
+async function tabsTo(page, name, most) {
+  for (const key of ['Tab', 'Shift+Tab']) {
+    const from = await page.evaluateHandle(() => document.activeElement);
+    for (let n = 1; n <= most; ++n) {
+      await page.keyboard.press(key);
+      if ((await focused(page)) === name) return n;
+    }
+    await from.evaluate((el) => el.focus());
+  }
+  return Infinity;
+}
+
+test('every sheet of the function row opens and closes from the keyboard, giving the focus back to its button', async ({ page }) => {
+  test.setTimeout(60_000);
+  // In office, so that every sheet of the row opens.
+  await startLifeWithMoney(page, { copper: 20_000, grain: 6000, post: 15, merit: 500 });
+  const row = node(page, '游戏界面_功能区');
+  await expect(row).toHaveAttribute('role', 'toolbar');
+
+  // A month: the gift sheet it brings is put away with Escape, and the focus is on 完成回合 again.
+  const date = node(page, '游戏界面_日期显示');
+  await tabTo(page, '完成回合');
+  await page.keyboard.press('Enter');
+  await expectText(date, '康熙元年     1662年2月(春)');
+  await expect(node(page, '礼包兑换界面')).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(node(page, '礼包兑换界面')).toBeHidden();
+  expect(await focused(page)).toBe('完成回合');
+
+  // The row is one Tab stop: from 完成回合 one Shift+Tab is back in it.
+  await page.keyboard.press('Shift+Tab');
+  expect(await page.evaluate(() => document.activeElement.parentElement.getAttribute('role'))).toBe('toolbar');
+
+  const opens = await row.locator('button[data-node^="控制"]').evaluateAll((all) => all.map((b) => b.dataset.node));
+  expect(opens.length).toBeGreaterThanOrEqual(10);
+  const sheets = [...opens.map((name) => ({ from: row, name })), { from: node(page, '游戏界面_底栏'), name: '控制设置界面显示' }];
+  for (const [i, { from, name }] of sheets.entries()) {
+    const sheet = node(page, name.replace(/^控制(.+)显示$/, '$1'));
+    await tabTo(page, name, { back: i === sheets.length - 1 });
+    await page.keyboard.press('Enter');
+    await expect(sheet).toBeVisible();
+    // Half of them closed with Escape, half with their own way back.
+    if (i % 2) {
+      await page.keyboard.press('Escape');
+    } else {
+      await tabTo(page, name);
+      expect(await sheet.evaluate((s) => s.contains(document.activeElement))).toBe(true);
+      await page.keyboard.press('Enter');
+    }
+    await expect(sheet).toBeHidden();
+    expect(await focused(page), `closing ${name}`).toBe(name);
+    expect(await from.evaluate((r) => r.contains(document.activeElement))).toBe(true);
+    expect(await tabsTo(page, '完成回合', 3), `from ${name} to 完成回合`).toBeLessThanOrEqual(3);
+  }
+
+  // A sheet opened from a sheet gives the focus back inside the one below.
+  await tabTo(page, '控制角色界面显示', { back: true });
+  await page.keyboard.press('Enter');
+  await tabTo(page, '控制年谱界面显示');
+  await page.keyboard.press('Enter');
+  await expect(node(page, '年谱界面')).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(node(page, '年谱界面')).toBeHidden();
+  expect(await node(page, '角色界面').evaluate((s) => s.contains(document.activeElement))).toBe(true);
+  expect(await focused(page)).toBe('控制年谱界面显示');
+  await page.keyboard.press('Escape');
+  expect(await focused(page)).toBe('控制角色界面显示');
+
+  // And the next month is one Tab away.
+  await page.keyboard.press('Tab');
+  expect(await focused(page)).toBe('完成回合');
+  await page.keyboard.press('Enter');
+  await expectText(date, '康熙元年     1662年3月(春)');
 });
 
 test('a prompt is a named dialog that keeps the focus until it is answered', async ({ page }) => {

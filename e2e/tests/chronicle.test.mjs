@@ -163,6 +163,10 @@ test('the family tree opens from the family screen, shows three generations and 
   for (const name of ['赵云', '孙婉', '赵远', '赵达', '赵静', '赵安']) await expect(pic.getByText(name, { exact: true })).toHaveCount(1);
   await expect(pic.getByText('一世')).toHaveCount(1);
   await expect(pic.getByText('三世')).toHaveCount(1);
+  // The first generation's name stands whole inside the picture, above its cards.
+  const first = await pic.getByText('一世').boundingBox();
+  expect(first.y).toBeGreaterThanOrEqual((await pic.boundingBox()).y);
+  expect(first.y + first.height).toBeLessThanOrEqual((await cards.nth(0).locator('rect').first().boundingBox()).y);
   // Generations from top to bottom: the player's children below him, his father above.
   // (The first head is the player's father in the save, whose name the tree takes from it.)
   const top = async (name) => (await pic.getByText(name, { exact: true }).boundingBox()).y;
@@ -184,16 +188,23 @@ test('the family tree opens from the family screen, shows three generations and 
   await card.locator('button').click();
   await expect(card).toBeHidden();
 
+  // The files hold the tree under a strip with the family's title and the date: the same frame in
+  // both, the picture at twice its size in the PNG.
   const [w, h] = (await pic.getAttribute('viewBox')).split(' ').slice(2).map(Number);
-  const scale = Math.min(2, 8192 / Math.max(w, h));
-  const png = await download(page, () => node(sheet, '族谱_导出').click(), 'chronicle-tree-export.png');
-  expect(png.name).toBe('赵氏族谱.png');
-  expect(pngSize(png.file)).toEqual([Math.round(w * scale), Math.round(h * scale)]);
   const svg = await download(page, () => node(sheet, '族谱_导出_SVG').click(), 'chronicle-tree-export.svg');
   expect(svg.name).toBe('赵氏族谱.svg');
   const text = readFileSync(svg.file, 'utf8');
   expect(text.startsWith('<?xml')).toBe(true);
   expect(text).toContain('赵远');
+  expect(text).toContain('>赵氏族谱</text>');
+  expect(text).toContain('>康熙元年 1662年1月</text>');
+  const [fw, fh] = /viewBox="0 0 ([\d.]+) ([\d.]+)"/.exec(text).slice(1).map(Number);
+  expect(fw).toBeGreaterThanOrEqual(w);
+  expect(fh).toBeGreaterThan(h + 40);
+  const scale = Math.min(2, 8192 / Math.max(fw, fh));
+  const png = await download(page, () => node(sheet, '族谱_导出').click(), 'chronicle-tree-export.png');
+  expect(png.name).toBe('赵氏族谱.png');
+  expect(pngSize(png.file)).toEqual([Math.round(fw * scale), Math.round(fh * scale)]);
 
   await node(sheet, '控制族谱界面显示').click();
   await expect(sheet).toBeHidden();
@@ -222,9 +233,19 @@ test('the chart of a life opens from the character sheet, draws a hundred years 
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   await expect(sheet.locator('.chron-readout')).toHaveText(/^1\d{3}年\d{1,2}月　铜钱 \d+文/);
   await screenshot(page, 'chronicle-chart');
+  // The heads' names stand in a strip over the curve: nothing of the curve's colour is drawn there.
+  const curveInStrip = await plot.evaluate((c) => {
+    const d = c.getContext('2d').getImageData(0, 0, c.width, Math.floor(15 * devicePixelRatio)).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] === 0x8e && d[i + 1] === 0x23 && d[i + 2] === 0x23) ++n;
+    return n;
+  });
+  expect(curveInStrip).toBe(0);
 
-  // Health and mood share a scale and show together; a post is a step of its own.
+  // Health and mood share a scale and show together; a post is a step of its own. The readout
+  // tells the month tapped in the series now shown.
   await chips.filter({ hasText: '健康值' }).click();
+  await expect(sheet.locator('.chron-readout')).toHaveText(/^1\d{3}年\d{1,2}月　健康值 \d+(　|$)/);
   await chips.filter({ hasText: '心情值' }).click();
   await expect(chips.filter({ hasText: '健康值' })).toHaveAttribute('aria-pressed', 'true');
   await expect(chips.filter({ hasText: '心情值' })).toHaveAttribute('aria-pressed', 'true');

@@ -47,6 +47,21 @@ std::string 世名(int32_t 世) {
 // The largest side of an exported picture: a phone's browser refuses larger canvases.
 constexpr double 导出最大边 = 8192;
 
+// An exported tree opens with its title and the date over the picture: the strip's height, the
+// sizes the page draws the two lines in, and so the width they need (a character is at most as
+// wide as it is tall, so counting characters never gives them too little room).
+constexpr double 题高 = 60, 题字 = 22, 日期字 = 13;
+
+// The picture stands this much lower than the layout puts it, so that the first row's generation
+// name, which stands over its cards, has room above them.
+constexpr double 上留 = 16;
+
+double 字数(std::string_view s) {
+    double n = 0;
+    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
 }  // namespace
 
 void ZuPuManager::构建界面(ui::Node& root) {
@@ -410,10 +425,11 @@ std::string ZuPuManager::族谱数据(std::string_view 导出式) {
     out.reserve(256 + d.族人列表.size() * 200);
     json::写出 w(out);
     w.开对象().键("类").串("族谱").键("标题").串(谱名());
-    w.键("宽").实(图.宽, 1).键("高").实(图.高, 1).键("卡宽").实(谱图::卡宽, 1).键("卡高").实(谱图::卡高, 1);
+    const double 高 = 图.高 + 上留;
+    w.键("宽").实(图.宽, 1).键("高").实(高, 1).键("卡宽").实(谱图::卡宽, 1).键("卡高").实(谱图::卡高, 1);
     w.键("世").开数组();
     for (int32_t i = 0; i < 图.世数; ++i) {
-        w.开对象().键("y").实(谱图::边距 + 谱图::行高 * i, 1).键("名").串(世名(i + 1)).闭对象();
+        w.开对象().键("y").实(上留 + 谱图::边距 + 谱图::行高 * i, 1).键("名").串(世名(i + 1)).闭对象();
     }
     w.闭数组();
     w.键("人").开数组();
@@ -426,7 +442,7 @@ std::string ZuPuManager::族谱数据(std::string_view 导出式) {
                                           : text::连接("在世 ", r.年龄, "岁");
         if (r.在世 && r.离家年份 == 0 && r.成婚 && r.性别 == 2) 注 = text::连接("已出嫁 ", r.年龄, "岁");
         w.开对象();
-        w.键("x").实(图.x[i], 1).键("y").实(图.y[i], 1);
+        w.键("x").实(图.x[i], 1).键("y").实(图.y[i] + 上留, 1);
         w.键("名").串(text::连接(r.姓氏, r.名称)).键("年").串(年).键("注").串(注);
         w.键("性").数(r.性别).键("主").真假(r.家主).键("今").真假(r.序号 == d.当前家主);
         w.键("逝").真假(!r.在世).键("户").真假(r.在世 && (r.成员序号 > 0 || r.序号 == d.当前家主));
@@ -436,17 +452,26 @@ std::string ZuPuManager::族谱数据(std::string_view 导出式) {
     w.闭数组();
     w.键("线").开数组();
     for (const auto& l : 图.线) {
-        w.开数组().实(l.x1, 1).实(l.y1, 1).实(l.x2, 1).实(l.y2, 1).数(l.类).闭数组();
+        w.开数组().实(l.x1, 1).实(l.y1 + 上留, 1).实(l.x2, 1).实(l.y2 + 上留, 1).数(l.类).闭数组();
     }
     w.闭数组();
     w.键("文").开对象().键("放大").串("放大").键("缩小").串("缩小").键("收起").串("收起").键("家主").串(
         "家主");
     w.闭对象();
     if (!导出式.empty()) {
-        const double 比 = std::min(2.0, 导出最大边 / std::max(图.宽, 图.高));
+        const auto& 时 = g.timeData;
+        const std::string 日期 = text::连接(时.获取年号(), TimeData::返回大写年份(时.获取纪年()), "年 ",
+                                            时.获取年(), "年", 时.获取月(), "月");
+        const std::string 题 = 谱名();
+        const double 框宽 =
+            std::max(图.宽, 谱图::边距 * 2 + std::max(字数(题) * 题字 * 1.2, 字数(日期) * 日期字));
+        const double 框高 = 高 + 题高;
+        const double 比 = std::min(2.0, 导出最大边 / std::max(框宽, 框高));
         w.键("导出").开对象().键("号").数(++导出号).键("式").串(导出式);
-        w.键("文件").串(text::连接(谱名(), ".", 导出式));
-        w.键("宽").数(std::lround(图.宽 * 比)).键("高").数(std::lround(图.高 * 比)).闭对象();
+        w.键("文件").串(text::连接(题, ".", 导出式)).键("日期").串(日期);
+        w.键("框宽").实(框宽, 1).键("框高").实(框高, 1).键("题高").实(题高, 1);
+        w.键("题字").实(题字, 1).键("日期字").实(日期字, 1);
+        w.键("宽").数(std::lround(框宽 * 比)).键("高").数(std::lround(框高 * 比)).闭对象();
     }
     w.闭对象();
     return out;

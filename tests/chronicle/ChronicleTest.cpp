@@ -358,6 +358,15 @@ TEST_F(ChronicleTest, TheSheetsOpenFromTheirButtonsAndAskThePageForFiles) {
     EXPECT_EQ(图.text().find("导出"), std::string::npos);
     族谱.find("族谱_导出")->press();
     EXPECT_NE(图.text().find("\"文件\":\"赵氏族谱.png\""), std::string::npos);
+    // The file names the family and the date above the tree, in a strip of its own: the frame is the
+    // picture and that strip, at least as wide as the title's line needs.
+    const auto 数 = [&](std::string_view 键) {
+        const size_t at = 图.text().find("\"" + std::string(键) + "\":");
+        return at == std::string::npos ? -1.0 : std::stod(图.text().substr(at + 键.size() + 3));
+    };
+    EXPECT_NE(图.text().find("\"日期\":\"康熙元年 1662年4月\""), std::string::npos);
+    EXPECT_EQ(数("框高"), 数("高") + 数("题高"));
+    EXPECT_GE(数("框宽"), std::max(数("宽"), 16 * 2 + 4 * 数("题字")));
     族谱.find("族谱_导出_SVG")->press();
     EXPECT_NE(图.text().find("\"文件\":\"赵氏族谱.svg\""), std::string::npos);
     族谱.find("控制族谱界面显示")->press();
