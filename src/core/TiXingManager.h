@@ -21,10 +21,22 @@ class TiXingManager {
         bool (*条件)(const Game&);
         void (*打开)(Game&);
     };
-    static const std::array<提醒项, 7>& 提醒表();
+    static const std::array<提醒项, 10>& 提醒表();
 
+    // The warning lines, shared with the header's colours. Health or mood below 40 is two or three
+    // hungry or feverish months from death (the fast-forward's own floor is the same 40).
+    static constexpr int32_t 健康警戒线 = 40;
+    static constexpr int32_t 心情警戒线 = 40;
+    // Corruption at or above this starts eating the county's stores; dismissal comes at 80.
+    static constexpr int32_t 贪腐过高线 = 60;
     // Public support at or below this is one year of 高税 (−30) away from dismissal at 10.
     static constexpr int32_t 民心低落线 = 40;
+    // Performance at or below this is one unpaid court quota from dismissal: the January penalty
+    // sends 20 or less to 0.
+    static constexpr int32_t 政绩微薄线 = 30;
+
+    static bool 健康堪忧(const Game& g);
+    static bool 心情郁结(const Game& g);
 
     // Once per frame while the main screen is up. Rebuilds the strip only when the set of items
     // changed, so an idle frame touches nothing.

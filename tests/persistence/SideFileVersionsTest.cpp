@@ -104,6 +104,8 @@ class SideFileVersionsTest : public GameTest {
         月(3);
         g.zhangBenData.结束快进();
         g.playerData.增加玩家铜钱(12345);
+        g.guanFuData.设置未缴纳赋税(300);  // the tax paid in time has a source of its own
+        press("官府界面_缴纳赋税");
         g.kuaiJinManager.设置文件.设置.铜钱下限 = 2000;
         g.kuaiJinManager.设置文件.设置.新年 = false;
         g.jiaZuData.怀孕列表.push_back({905, 902, 9, 2});
@@ -129,6 +131,7 @@ TEST_F(SideFileVersionsTest, WritesTheGoldenFilesWhenAsked) {
         EXPECT_FALSE(b->大事.empty());
         EXPECT_NE(b->合计(), 账目{});
     }
+    EXPECT_NE(g.zhangBenData.本年[账目来源::赋税], 账目{});
     EXPECT_FALSE(g.zhenBaoData.珍宝列表.empty());
     EXPECT_FALSE(g.chengJiuData.已达成列表.empty());
     EXPECT_NE(g.chengJiuData.到访地方, 0u);
@@ -175,8 +178,9 @@ TEST_F(SideFileVersionsTest, ALaterGamesSlotFileIsKeptAsideUntouchedAndTheHolder
     玩一局();
     for (const auto& k : 种类表()) {
         if (k.路径 == "Config/profile") continue;
-        const std::string 后来 = 较新文件(k.魔数, 2);
         const std::string 玩过的 = k.写(g);
+        const uint16_t 今版 = 版本(玩过的);
+        const std::string 后来 = 较新文件(k.魔数, 今版 + 1);
         // A later game writes its own set file, which this one does not read: as good as none.
         const auto 后来写入 = [&](const std::string& bytes) {
             s.storage.files[std::string(k.路径)] = bytes;
@@ -198,7 +202,7 @@ TEST_F(SideFileVersionsTest, ALaterGamesSlotFileIsKeptAsideUntouchedAndTheHolder
         EXPECT_EQ(s.storage.files[另存].str(), 后来) << k.名;
         EXPECT_FALSE(s.storage.exists(另存 + "2")) << k.名;
         // A different later file gets a name of its own.
-        const std::string 再后来 = 较新文件(k.魔数, 3);
+        const std::string 再后来 = 较新文件(k.魔数, 今版 + 2);
         后来写入(再后来);
         g.cunDangManager.读取存档(1);
         EXPECT_EQ(s.storage.files[另存].str(), 后来) << k.名;
