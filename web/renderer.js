@@ -42,6 +42,8 @@
     }, failed);
     // A touch anywhere tells the game (it stops a fast-forward), before any button's own click.
     app.addEventListener('pointerdown', () => game && mod._jn_tap(game), true);
+    // The tree's or the chart's picture went to the browser as a file: the game says so.
+    document.addEventListener('jn-picture-handed', (e) => typeof e.detail === 'string' && pictureHanded(e.detail));
     shell.restart.addEventListener('click', () => {
       shell.ended.hidden = true;
       app.hidden = false;
@@ -264,6 +266,14 @@
       const buffer = mod._jn_input_buffer(game, bytes);
       mod.stringToUTF8(text, buffer, bytes + 1);
       mod._jn_type(game, id, bytes);
+    });
+  }
+
+  function pictureHanded(name) {
+    send(() => {
+      const bytes = mod.lengthBytesUTF8(name);
+      mod.stringToUTF8(name, mod._jn_input_buffer(game, bytes), bytes + 1);
+      mod._jn_picture_handed(game, bytes);
     });
   }
 

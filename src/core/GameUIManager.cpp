@@ -200,6 +200,15 @@ void GameUIManager::返回开始界面() {
     开始界面->show();
 }
 
+void GameUIManager::图片已交出(std::string_view 文件) {
+    for (std::string* 待 : {&g.zuPuManager.待交图片, &g.nianPuManager.待交图片}) {
+        if (待->empty() || *待 != 文件) continue;
+        弹出提示(text::连接("已导出：", *待));
+        待->clear();
+        return;
+    }
+}
+
 void GameUIManager::完成回合按下() {
     const int64_t 此刻 = g.services.scheduler.now();
     if (已按完成回合 && 此刻 - 上次完成回合时刻 < 完成回合防抖毫秒) return;

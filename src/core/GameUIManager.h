@@ -78,6 +78,9 @@ class GameUIManager {
     void 重置日志内容();
     // Back to the start screen from a running game: every sheet of that game closes with it.
     void 返回开始界面();
+    // The page handed a picture of the tree or the chart to the browser as a file: said once, and only
+    // for the file the game asked for (the page's word is checked against it, not shown as it came).
+    void 图片已交出(std::string_view 文件);
 
     // --- buttons -------------------------------------------------------------------------------
     void 控制角色创建界面显示();

@@ -100,8 +100,12 @@ class Storage {
 // download, or the share sheet where the phone has one), and a file the player picks to import.
 class SaveFiles {
   public:
+    using Handed = platform::Callback<void(bool handed)>;
     virtual ~SaveFiles() = default;
-    virtual void offer(std::string_view fileName, std::string_view bytes) = 0;
+    // `handed` runs once the file has left the game's hands: true when the browser took it (a
+    // download began, the share sheet passed it on) or it was written, false when it was not (a share
+    // the player cancelled, a write that failed). It may run before offer returns.
+    virtual void offer(std::string_view fileName, std::string_view bytes, Handed handed) = 0;
     // Asks the player for a file; `picked` runs later with its whole content, or never if the player
     // cancels.
     virtual void pick(platform::Callback<void(std::string bytes)> picked) = 0;
