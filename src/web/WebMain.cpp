@@ -50,12 +50,12 @@ EMSCRIPTEN_KEEPALIVE void jn_file_offered(WebSaveFiles* target, uint32_t id, int
     target->offered(id, handed != 0);
 }
 
-// The guide's text fetched from the site, copied by the page into memory it allocated and frees after
-// the call (the label it goes into keeps a copy of its own), or null when the fetch failed. `target` is
-// the guide service that asked (web/platform.js forgets it when the game ends).
-EMSCRIPTEN_KEEPALIVE void jn_guide_arrived(WebGuide* target, const char* data, uint32_t size) {
-    if (!data) return target->arrived(std::nullopt);
-    target->arrived(std::string_view(data, size));
+// A page of the guide fetched from the site, copied by the page into memory it allocated and frees
+// after the call (the label it goes into keeps a copy of its own), or null when the fetch failed.
+// `target` is the guide service that asked (web/platform.js forgets it when the game ends).
+EMSCRIPTEN_KEEPALIVE void jn_guide_arrived(WebGuide* target, int32_t page, const char* data, uint32_t size) {
+    if (!data) return target->arrived(page, std::nullopt);
+    target->arrived(page, std::string_view(data, size));
 }
 
 EMSCRIPTEN_KEEPALIVE void jn_slide(WebGame* game, uint32_t id, double value) { game->slide(id, value); }

@@ -160,9 +160,11 @@ class FakeGuide final : public platform::GuideText {
   public:
     bool hold = false;
     int asked = 0;
-    void load(Answer answer) override {
+    platform::GuidePage lastAsked = platform::GuidePage::Basics;
+    void load(platform::GuidePage page, Answer answer) override {
         ++asked;
-        if (!hold) return answer(platform::BuiltInGuide::text());
+        lastAsked = page;
+        if (!hold) return answer(platform::BuiltInGuide::text(page));
         pending_ = std::move(answer);
     }
     bool waiting() const { return static_cast<bool>(pending_); }
