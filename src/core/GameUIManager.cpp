@@ -238,12 +238,14 @@ void GameUIManager::显示攻略篇(int 篇) {
     攻略当前篇 = 篇;
     攻略翻页[0]->setVisible(篇 == 1);
     攻略翻页[1]->setVisible(篇 == 2);
-    攻略界面_滑动条->setValue(1);  // a page is read from its top
     // A page that failed last time says so until it is asked for again, here.
     if (攻略载入[篇 - 1] == 攻略状态::未载入)
         载入攻略内容(篇);
     else
         刷新攻略内容();
+    // A page is read from its top. Set after the text: a text that changes while its end is in view
+    // keeps its end in view (the log's way) unless its scroll bar moves after it in the same frame.
+    攻略界面_滑动条->setValue(1);
 }
 
 void GameUIManager::刷新攻略内容() {
