@@ -93,8 +93,7 @@ void GameUIManager::构建攻略界面(ui::Node& root) {
     攻略界面 = &root.screen("攻略界面", "游戏攻略");
     // Above the text, so a player sees there is more before reading to the end: fast-forward, saves,
     // export and the rest are on the second page.
-    攻略翻页[0] = &攻略界面->button("显示攻略篇_2", "更多功能：快进、存档、导出、族谱与成就",
-                                    [this] { 显示攻略篇(2); });
+    攻略翻页[0] = &攻略界面->button("显示攻略篇_2", "更多功能：快进、存档等", [this] { 显示攻略篇(2); });
     攻略翻页[1] = &攻略界面->button("显示攻略篇_1", "返回基本玩法", [this] { 显示攻略篇(1); });
     攻略翻页[1]->hide();
     // Filled when a page is first shown: its text comes through the guide service.
