@@ -188,7 +188,9 @@
       // cache, so it is downloaded once; a fetch that hangs holds the copy up for a few seconds at most.
       if (!offline) {
         whenIdle(() => {
-          const fetched = Promise.all(guideFiles.map((f, page) => Promise.resolve(loadGuide(page)).catch(() => {})));
+          const fetched = Promise.all(
+            guideFiles.map((f, page) => Promise.resolve(loadGuide(page)).catch(() => {})),
+          );
           Promise.race([fetched, new Promise((r) => setTimeout(r, 3000))]).then(keepOffline);
         });
       }
