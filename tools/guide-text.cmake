@@ -3,8 +3,9 @@
 # escape of any kind. An editor or a checkout that changes any of that stops the build here, rather
 # than changing what the player reads. (Its UTF-8 is checked by the unit tests, against the game's own
 # check.)
-# Run as: cmake -DTEXT=guide.txt -DOUT=file -DFORM=source|copy -P guide-text.cmake
-#   source: OUT is a C++ fragment defining the text for the native build (a string_view of its bytes);
+# Run as: cmake -DTEXT=guide.txt -DOUT=file -DFORM=source|copy [-DNAME=identifier] -P guide-text.cmake
+#   source: OUT is a C++ fragment defining the text for the native build (a string_view of its bytes,
+#           named NAME, 攻略内容 unless given);
 #   copy:   OUT is the file itself, byte for byte, for the web site.
 file(READ ${TEXT} hex HEX)
 string(LENGTH "${hex}" digits)
@@ -29,6 +30,9 @@ endif()
 if(FORM STREQUAL "copy")
   configure_file(${TEXT} ${OUT} COPYONLY)
 elseif(FORM STREQUAL "source")
+  if(NOT NAME)
+    set(NAME 攻略内容)
+  endif()
   math(EXPR size "${digits} / 2")
   math(EXPR last "${digits} - 1")
   # Every byte as a \x escape, 32 to a line: no character of the text can be read as C++.
@@ -40,7 +44,7 @@ elseif(FORM STREQUAL "source")
   endforeach()
   file(WRITE ${OUT}.tmp
     "// Written by the build from ${TEXT}: edit that file, not this one.\n"
-    "constexpr std::string_view 攻略内容{\n${lines}    , ${size}};\n")
+    "constexpr std::string_view ${NAME}{\n${lines}    , ${size}};\n")
   file(RENAME ${OUT}.tmp ${OUT})
 else()
   message(FATAL_ERROR "FORM must be source or copy")

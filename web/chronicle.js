@@ -57,6 +57,8 @@ function download(blob, name) {
   a.click();
   a.remove();
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  // The renderer tells the game, which says the file was exported.
+  document.dispatchEvent(new CustomEvent('jn-picture-handed', { detail: name }));
 }
 
 // ------------------------------------------------------------------ the family tree

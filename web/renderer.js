@@ -45,6 +45,8 @@
     }, failed);
     // A touch anywhere tells the game (it stops a fast-forward), before any button's own click.
     app.addEventListener('pointerdown', () => game && mod._jn_tap(game), true);
+    // The tree's or the chart's picture went to the browser as a file: the game says so.
+    document.addEventListener('jn-picture-handed', (e) => typeof e.detail === 'string' && pictureHanded(e.detail));
     shell.restart.addEventListener('click', () => {
       shell.ended.hidden = true;
       app.hidden = false;
@@ -107,23 +109,27 @@
     setInterval(look, 3600 * 1000);
   }
 
-  // The guide's long text is a file of the site, not part of the module: fetched once, in idle time
-  // after the first tap or when the game first asks for it, and kept for every game of this page. A
-  // failed fetch is forgotten, so the next ask tries again. Gives the bytes once they are here.
-  let guide = null; // the bytes, or the fetch on its way
-  function loadGuide() {
-    if (!guide) {
-      guide = fetch('guide.txt', { credentials: 'same-origin' })
-        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('guide.txt: ' + r.status))))
+  // The guide's long texts are files of the site, not part of the module, one per page of the guide:
+  // each fetched once, in idle time after the first tap or when the game first asks for it, and kept
+  // for every game of this page. A failed fetch is forgotten, so the next ask tries again. Gives the
+  // bytes once they are here.
+  const guideFiles = ['guide.txt', 'guide-more.txt'];
+  const guide = []; // per page: the bytes, or the fetch on its way
+  function loadGuide(page = 0) {
+    const file = guideFiles[page];
+    if (!file) return null;
+    if (!guide[page]) {
+      guide[page] = fetch(file, { credentials: 'same-origin' })
+        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(file + ': ' + r.status))))
         .then(
-          (bytes) => (guide = new Uint8Array(bytes)),
+          (bytes) => (guide[page] = new Uint8Array(bytes)),
           (e) => {
-            guide = null;
+            guide[page] = null;
             throw e;
           },
         );
     }
-    return guide;
+    return guide[page];
   }
 
   // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
@@ -185,7 +191,9 @@
       // cache, so it is downloaded once; a fetch that hangs holds the copy up for a few seconds at most.
       if (!offline) {
         whenIdle(() => {
-          const fetched = Promise.resolve(loadGuide()).catch(() => {});
+          const fetched = Promise.all(
+            guideFiles.map((f, page) => Promise.resolve(loadGuide(page)).catch(() => {})),
+          );
           Promise.race([fetched, new Promise((r) => setTimeout(r, 3000))]).then(keepOffline);
         });
       }
@@ -293,6 +301,14 @@
 
   function asciiDigits(text) {
     return text.replace(/[\uFF10-\uFF19]/g, (d) => String.fromCharCode(d.charCodeAt(0) - 0xfee0));
+  }
+
+  function pictureHanded(name) {
+    send(() => {
+      const bytes = mod.lengthBytesUTF8(name);
+      mod.stringToUTF8(name, mod._jn_input_buffer(game, bytes), bytes + 1);
+      mod._jn_picture_handed(game, bytes);
+    });
   }
 
   function choose(id, index) {

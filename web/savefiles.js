@@ -2,7 +2,13 @@
 // share sheet on a phone that can share files; an import opens the browser's file picker and hands the
 // bytes of the picked file to the game, which checks the whole file before it writes anything.
 mergeInto(LibraryManager.library, {
-  jn_js_offer_file: function (name, nameLength, bytes, length) {
+  // The game hears when the browser has the file (a download began, a share went through) or the player
+  // cancelled the share, and says it was exported only in the first case.
+  jn_js_offer_file: function (target, id, name, nameLength, bytes, length) {
+    Module['jnOfferTarget'] = target;
+    var handed = function (ok) {
+      if (Module['jnOfferTarget'] === target) Module['_jn_file_offered'](target, id, ok ? 1 : 0);
+    };
     var fileName = UTF8ToString(name, nameLength);
     var data = HEAPU8.slice(bytes, bytes + length);
     // An export is a zip; the type lets the phone offer the right app for it.
@@ -19,14 +25,21 @@ mergeInto(LibraryManager.library, {
       setTimeout(function () {
         URL.revokeObjectURL(url);
       }, 60000);
+      handed(true);
     };
     try {
       var file = new File([data], fileName, { type: type });
       var touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
       if (touch && navigator.canShare && navigator.share && navigator.canShare({ 'files': [file] })) {
-        navigator.share({ 'files': [file], 'title': fileName }).catch(function (e) {
-          if (!e || e.name !== 'AbortError') download();
-        });
+        navigator.share({ 'files': [file], 'title': fileName }).then(
+          function () {
+            handed(true);
+          },
+          function (e) {
+            if (!e || e.name !== 'AbortError') download();
+            else handed(false);
+          },
+        );
         return;
       }
     } catch (e) {}
@@ -68,5 +81,6 @@ mergeInto(LibraryManager.library, {
   },
   jn_js_cancel_pick: function (target) {
     if (Module['jnPickTarget'] === target) Module['jnPickTarget'] = 0;
+    if (Module['jnOfferTarget'] === target) Module['jnOfferTarget'] = 0;
   },
 });

@@ -46,7 +46,7 @@ set_target_properties(jinnian_web PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${JN_CLOSURE}"
   LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/compile-hint.js;${JN_WEB}/savefiles.js;${JN_CLOSURE}")
 
-set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_release,_jn_file_picked,_jn_guide_arrived,_malloc,_free)
+set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_release,_jn_file_picked,_jn_file_offered,_jn_picture_handed,_jn_guide_arrived,_malloc,_free)
 target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame
@@ -181,11 +181,18 @@ endforeach()
 # The guide's long text is a file of the site rather than part of the module (CMakeLists.txt): the page
 # fetches it after the first tap, in idle time, and it is kept for offline play with the rest. It is
 # checked and copied byte for byte.
-add_custom_command(OUTPUT ${JN_SITE}/guide.txt
-  COMMAND ${CMAKE_COMMAND} -DTEXT=${JN_GUIDE_TEXT} -DOUT=${JN_SITE}/guide.txt -DFORM=copy -P ${JN_GUIDE_SCRIPT}
-  DEPENDS ${JN_GUIDE_TEXT} ${JN_GUIDE_SCRIPT}
-  VERBATIM)
-list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/guide.txt)
+# Its second page, guide-more.txt, the same way.
+foreach(page guide guide-more)
+  set(text ${JN_GUIDE_TEXT})
+  if(page STREQUAL "guide-more")
+    set(text ${JN_GUIDE_MORE_TEXT})
+  endif()
+  add_custom_command(OUTPUT ${JN_SITE}/${page}.txt
+    COMMAND ${CMAKE_COMMAND} -DTEXT=${text} -DOUT=${JN_SITE}/${page}.txt -DFORM=copy -P ${JN_GUIDE_SCRIPT}
+    DEPENDS ${text} ${JN_GUIDE_SCRIPT}
+    VERBATIM)
+  list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/${page}.txt)
+endforeach()
 
 # Home-screen icons, drawn from the same shapes as icon.svg.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -215,7 +222,7 @@ jn_minified(script ${CMAKE_BINARY_DIR}/sw.js sw.js)
 
 # A gzip copy beside every file that compresses, for servers that send them as they are (./play does):
 # a phone on the network then loads about a third of the bytes.
-set(JN_COMPRESSED index.html early.js style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js guide.txt
+set(JN_COMPRESSED index.html early.js style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js guide.txt guide-more.txt
   chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
 set(JN_COMPRESSED_OUTPUTS)
 foreach(f ${JN_COMPRESSED})

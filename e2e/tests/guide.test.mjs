@@ -7,6 +7,7 @@ import { expect, node, openGame, prompt, screenshot, test } from './fixtures.mjs
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = readFileSync(path.resolve(here, '../../src/core/guide.txt'));
+const more = readFileSync(path.resolve(here, '../../src/core/guide-more.txt'));
 const waitingText = '攻略正在载入，请稍候……';
 const failedText = '攻略暂时未能载入，请连上网络后重新打开攻略。';
 
@@ -62,6 +63,34 @@ test('the guide shows the whole text of the site file, the source the native gam
   await closeGuide(page);
   await openGuide(page);
   expect(fetched).toHaveLength(1);
+});
+
+test('the guide has a second page on what the game adds, from its own site file, and back', async ({ page }) => {
+  const site = await page.request.get('guide-more.txt');
+  expect(site.ok()).toBe(true);
+  expect(Buffer.compare(await site.body(), more)).toBe(0);
+
+  await openGame(page);
+  const text = await openGuide(page);
+  await expect.poll(() => drawn(text)).toBe(source.toString('utf8'));
+  const sheet = node(page, '攻略界面');
+  await node(sheet, '显示攻略篇_2').click();
+  await expect.poll(() => drawn(text)).toBe(more.toString('utf8'));
+  await expect(node(sheet, '显示攻略篇_1')).toBeVisible();
+  await expect(node(sheet, '显示攻略篇_2')).toBeHidden();
+  const area = page.locator('[data-node="攻略界面_内容区"]');
+  expect(await area.evaluate((el) => el.scrollTop)).toBe(0);
+  await screenshot(page, 'guide-more');
+  await area.evaluate((el) => (el.scrollTop = el.scrollHeight));
+  await screenshot(page, 'guide-more-end');
+  await node(sheet, '显示攻略篇_1').click();
+  await expect.poll(() => drawn(text)).toBe(source.toString('utf8'));
+  await expect.poll(() => area.evaluate((el) => el.scrollTop)).toBe(0);
+  // Each opening starts at the first page.
+  await node(sheet, '显示攻略篇_2').click();
+  await closeGuide(page);
+  await openGuide(page);
+  await expect.poll(() => drawn(text)).toBe(source.toString('utf8'));
 });
 
 test('a guide opened before its text has come says so, then shows the text when it comes', async ({ page }) => {

@@ -30,6 +30,8 @@ class NianPuManager {
     // The month's sample, taken when the month's rules have run, just before the automatic save.
     void 月末记录();
     std::string 年谱数据(bool 导出 = false);
+    // The file last asked of the page, until the page says it has handed it to the browser.
+    std::string 待交图片;
     // What a mark on the time axis says ("赵承诞生", "升正七品").
     std::string 事记名称(const 事记属性& e) const;
 

@@ -40,6 +40,8 @@ class ZuPuManager {
     std::string 族谱数据(std::string_view 导出式 = {});
     // "赵氏族谱": the family's name, also the exported file's name.
     std::string 谱名() const;
+    // The file last asked of the page, until the page says it has handed it to the browser.
+    std::string 待交图片;
 
   private:
     void 建立族谱();

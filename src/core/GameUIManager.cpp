@@ -91,8 +91,15 @@ void GameUIManager::构建关于游戏界面(ui::Node& root) {
 
 void GameUIManager::构建攻略界面(ui::Node& root) {
     攻略界面 = &root.screen("攻略界面", "游戏攻略");
-    // Filled when the guide is first opened: its text comes through the guide service.
-    攻略界面_内容显示 = &攻略界面->panel("攻略界面_内容区", ui::Role::Scroll).label("攻略界面_内容显示");
+    // Above the text, so a player sees there is more before reading to the end: fast-forward, saves,
+    // export and the rest are on the second page.
+    攻略翻页[0] = &攻略界面->button("显示攻略篇_2", "更多功能：快进、存档等", [this] { 显示攻略篇(2); });
+    攻略翻页[1] = &攻略界面->button("显示攻略篇_1", "返回基本玩法", [this] { 显示攻略篇(1); });
+    攻略翻页[1]->hide();
+    // Filled when a page is first shown: its text comes through the guide service.
+    auto& 内容区 = 攻略界面->panel("攻略界面_内容区", ui::Role::Scroll);
+    攻略界面_内容显示 = &内容区.label("攻略界面_内容显示");
+    攻略界面_滑动条 = &内容区.scrollBar("攻略界面_滑动条", 1);
     攻略界面->button("控制攻略界面显示", "关闭", [this] { 控制攻略界面显示(); });
 }
 
@@ -200,6 +207,15 @@ void GameUIManager::返回开始界面() {
     开始界面->show();
 }
 
+void GameUIManager::图片已交出(std::string_view 文件) {
+    for (std::string* 待 : {&g.zuPuManager.待交图片, &g.nianPuManager.待交图片}) {
+        if (待->empty() || *待 != 文件) continue;
+        弹出提示(text::连接("已导出：", *待));
+        待->clear();
+        return;
+    }
+}
+
 void GameUIManager::完成回合按下() {
     const int64_t 此刻 = g.services.scheduler.now();
     if (已按完成回合 && 此刻 - 上次完成回合时刻 < 完成回合防抖毫秒) return;
@@ -211,18 +227,42 @@ void GameUIManager::完成回合按下() {
 void GameUIManager::控制角色创建界面显示() { 切换(*角色创建界面); }
 void GameUIManager::控制攻略界面显示() {
     切换(*攻略界面);
-    if (攻略界面->visible()) 载入攻略内容();
+    if (攻略界面->visible()) 显示攻略篇(1);  // each opening starts at the beginning
 }
 void GameUIManager::控制关于游戏界面显示() { 切换(*关于游戏界面); }
 void GameUIManager::控制加群界面显示() { 切换(*加群界面); }
 
-void GameUIManager::载入攻略内容() {
-    if (攻略载入 != 攻略状态::未载入) return;
-    攻略载入 = 攻略状态::载入中;
-    攻略界面_内容显示->setText(攻略载入中提示);
-    g.services.guide.load([this](std::optional<std::string_view> 内容) {
-        攻略载入 = 内容 ? 攻略状态::已载入 : 攻略状态::未载入;
-        攻略界面_内容显示->setText(内容 ? *内容 : 攻略载入失败提示);
+void GameUIManager::显示攻略篇(int 篇) {
+    if (篇 < 1 || 篇 > 攻略篇数) return;
+    攻略当前篇 = 篇;
+    攻略翻页[0]->setVisible(篇 == 1);
+    攻略翻页[1]->setVisible(篇 == 2);
+    // A page that failed last time says so until it is asked for again, here.
+    if (攻略载入[篇 - 1] == 攻略状态::未载入)
+        载入攻略内容(篇);
+    else
+        刷新攻略内容();
+    // A page is read from its top. Set after the text: a text that changes while its end is in view
+    // keeps its end in view (the log's way) unless its scroll bar moves after it in the same frame.
+    攻略界面_滑动条->setValue(1);
+}
+
+void GameUIManager::刷新攻略内容() {
+    const int i = 攻略当前篇 - 1;
+    攻略界面_内容显示->setText(攻略载入[i] == 攻略状态::已载入   ? std::string_view(攻略文本[i])
+                               : 攻略载入[i] == 攻略状态::载入中 ? 攻略载入中提示
+                                                                 : 攻略载入失败提示);
+}
+
+void GameUIManager::载入攻略内容(int 篇) {
+    const int i = 篇 - 1;
+    攻略载入[i] = 攻略状态::载入中;
+    刷新攻略内容();
+    const auto 页 = 篇 == 2 ? platform::GuidePage::More : platform::GuidePage::Basics;
+    g.services.guide.load(页, [this, i](std::optional<std::string_view> 内容) {
+        攻略载入[i] = 内容 ? 攻略状态::已载入 : 攻略状态::未载入;
+        if (内容) 攻略文本[i] = *内容;
+        if (攻略当前篇 - 1 == i) 刷新攻略内容();
     });
 }
 

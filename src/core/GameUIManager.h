@@ -2,6 +2,7 @@
 // The top-level screens (start, creation, main, about, guide, join group), the game log, and the
 // message services every other manager uses: pop-up notices, system prompts and log lines.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ class GameUIManager {
     ui::Node* 关于游戏界面 = nullptr;
     ui::Node* 攻略界面 = nullptr;
     ui::Node* 攻略界面_内容显示 = nullptr;
+    ui::Node* 攻略界面_滑动条 = nullptr;
     ui::Node* 开始界面版本显示 = nullptr;
     ui::Node* 游戏界面版本显示 = nullptr;
     ui::Node* 弹出提示预制体 = nullptr;
@@ -81,10 +83,15 @@ class GameUIManager {
     // A name field as it will be kept: the invisible direction marks are taken out of the field
     // itself, so the field shows what is used and whoever reads it next reads the same.
     static const std::string& 整理名字输入(ui::Node& 输入框);
+    // The page handed a picture of the tree or the chart to the browser as a file: said once, and only
+    // for the file the game asked for (the page's word is checked against it, not shown as it came).
+    void 图片已交出(std::string_view 文件);
 
     // --- buttons -------------------------------------------------------------------------------
     void 控制角色创建界面显示();
     void 控制攻略界面显示();
+    // The guide's two pages: 1, how the game plays; 2, what it adds around the rules.
+    void 显示攻略篇(int 篇);
     void 控制关于游戏界面显示();
     void 控制加群界面显示();
     void 角色创建_完成();
@@ -106,8 +113,9 @@ class GameUIManager {
     void 构建游戏主界面(ui::Node& root);
     void 构建关于游戏界面(ui::Node& root);
     void 构建攻略界面(ui::Node& root);
-    // Asks for the guide's text unless it is here or on its way.
-    void 载入攻略内容();
+    // Asks for a page's text unless it is here or on its way.
+    void 载入攻略内容(int 篇);
+    void 刷新攻略内容();
 
     void 显示提示(ui::Node& notice);
     void 提示离开(uint32_t id);
@@ -117,7 +125,11 @@ class GameUIManager {
     core::队列<uint32_t> 等候提示;  // hidden notices, oldest first
     platform::TimerList 提示计时;
     enum class 攻略状态 : uint8_t { 未载入, 载入中, 已载入 };
-    攻略状态 攻略载入 = 攻略状态::未载入;
+    static constexpr int 攻略篇数 = 2;
+    std::array<攻略状态, 攻略篇数> 攻略载入{};
+    std::array<std::string, 攻略篇数> 攻略文本;  // each page's text once it is here
+    std::array<ui::Node*, 攻略篇数> 攻略翻页{};  // the button to the other page, shown on each
+    int 攻略当前篇 = 1;
     bool 已按完成回合 = false;
     int64_t 上次完成回合时刻 = 0;
 };

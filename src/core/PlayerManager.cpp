@@ -1,12 +1,18 @@
 #include "core/PlayerManager.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "ui/Headings.h"
+
+namespace {
+constexpr std::array<std::string_view, 3> 继承表头 = {"姓名", "年龄", "关系"};
+}  // namespace
 
 void PlayerManager::构建界面(ui::Node& 主界面) {
     ui::Node& 信息区 = *g.gameUIManager.游戏界面_信息区;
@@ -37,8 +43,11 @@ void PlayerManager::刷新游戏界面UI显示() {
     };
     写(游戏界面_姓名显示, "姓名:<color=blue>", p.获取玩家姓氏(), p.获取玩家名称(), "</color>");
     写(游戏界面_年龄显示, "年龄:<color=blue>", p.获取玩家年龄(), "</color>岁");
-    写(游戏界面_健康显示, "健康值:<color=blue>", p.获取玩家健康值(), "</color>");
-    写(游戏界面_心情显示, "心情值:<color=blue>", p.获取玩家心情值(), "</color>");
+    // Below their warning lines health and mood turn red, as the grain does when it runs short.
+    写(游戏界面_健康显示, "健康值:<color=", TiXingManager::健康堪忧(g) ? "red>" : "blue>", p.获取玩家健康值(),
+       "</color>");
+    写(游戏界面_心情显示, "心情值:<color=", TiXingManager::心情郁结(g) ? "red>" : "blue>", p.获取玩家心情值(),
+       "</color>");
     写(游戏界面_官职显示, "官职:<color=blue>", PlayerData::返回官职名称(p.获取玩家官职序号()), "</color>");
     写(游戏界面_爵位显示, "爵位:<color=blue>", PlayerData::返回爵位名称(p.获取玩家爵位序号()), "</color>");
     写(游戏界面_身份显示, "身份:<color=blue>", PlayerData::返回身份名称(p.获取玩家身份序号()), "</color>");
@@ -146,6 +155,7 @@ void PlayerManager::构建继承界面(ui::Node& root) {
     继承界面 = &root.screen("继承界面", "选择继承人");
     继承界面->label("继承界面_说明", "年满十八岁的儿子或兄弟可以继承家业。");
     继承界面_空列表提示 = &继承界面->label("继承界面_空列表提示", "家中无人可以继承。");
+    ui::headingRow(*继承界面, "继承列表父物体", 继承表头);
     继承列表父物体 = &继承界面->list("继承列表父物体");
     继承信息条预制体 = &继承界面->templ("继承信息条预制体", ui::Role::Row);
     auto& 条 = 继承信息条预制体->button("继承界面_继承", "");
@@ -366,8 +376,9 @@ void PlayerManager::生成继承列表() {
         auto& row = g.tree.instantiate(*继承信息条预制体, *继承列表父物体);
         auto& button = NoItem::挂接(row, m.序号, g.gameUIManager.统一序号);
         button.child(0).setText(text::连接(m.姓氏, m.名称));
-        button.child(1).setText(text::连接(m.年龄));
+        button.child(1).setText(text::连接(m.年龄, "岁"));
         button.child(2).setText(JiaZuData::返回家族成员关系名称(m.关系序号));
+        ui::labelCells(button, 继承表头);
         button.addAction([this] { 继承界面_继承(); });
     }
     继承界面_空列表提示->setVisible(!有人);

@@ -21,17 +21,26 @@ class TiXingManager {
         bool (*条件)(const Game&);
         void (*打开)(Game&);
     };
-    static const std::array<提醒项, 7>& 提醒表();
+    static const std::array<提醒项, 10>& 提醒表();
 
+    // The warning lines, shared with the header's colours. Health or mood below 40 is two or three
+    // hungry or feverish months from death (the fast-forward's own floor is the same 40).
+    static constexpr int32_t 健康警戒线 = 40;
+    static constexpr int32_t 心情警戒线 = 40;
+    // Corruption at or above this starts eating the county's stores; dismissal comes at 80.
+    static constexpr int32_t 贪腐过高线 = 60;
     // Public support at or below this is one year of 高税 (−30) away from dismissal at 10.
     static constexpr int32_t 民心低落线 = 40;
-    // Corruption at or above this drains the county's money; at 80 the official is dismissed.
-    static constexpr int32_t 贪腐过高线 = 60;
-    // Performance at or below this is one unpaid court quota away from dismissal: January takes a
-    // tenth of it, and what is left at 20 or less is cut to 0.
+    // Fast-forward stops at this performance: one unpaid court quota away from dismissal (January
+    // takes a tenth of it, and what is left at 20 or less is cut to 0).
     static constexpr int32_t 政绩低落线 = 22;
-    // Health below this: one hungry month (12 to 16) or an illness from death's door.
+    // Fast-forward stops below this health: one hungry month (12 to 16) or an illness from death's door.
     static constexpr int32_t 健康过低线 = 30;
+    // The strip warns earlier, at or below this, while a year of quotas can still be made good.
+    static constexpr int32_t 政绩微薄线 = 30;
+
+    static bool 健康堪忧(const Game& g);
+    static bool 心情郁结(const Game& g);
 
     // Once per frame while the main screen is up. Rebuilds the strip only when the set of items
     // changed, so an idle frame touches nothing.

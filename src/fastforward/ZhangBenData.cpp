@@ -8,17 +8,18 @@
 namespace {
 
 constexpr std::string_view 魔数 = "LEDG";
-constexpr uint16_t 版本 = 1;  // the form written below
-// How many sources a book of version 1 holds: a new source raises the file's version, and its step
-// up gives older books a zero for it.
+constexpr uint16_t 版本 = 2;  // the form written below
+// How many sources a book of each version holds: a new source raises the file's version, and its step
+// up gives older books a zero for it (a fresh 账目 is all zeros, so reading fewer is the whole step).
 constexpr uint32_t 第一版来源数 = 26;
-static_assert(来源数 == 第一版来源数, "a new source needs a new version of the ledger file");
+constexpr uint32_t 第二版来源数 = 27;  // 赋税 paid in time, apart from the forced collection
+static_assert(来源数 == 第二版来源数, "a new source needs a new version of the ledger file");
 
 constexpr std::array<std::string_view, 来源数> 来源名称 = {
     "其他",     "工钱",     "俸禄赏赐", "农田收成", "农田耕种", "土地买卖", "房租",
     "房产买卖", "商号销售", "商号开支", "商号账房", "钱庄存取", "钱庄兑换", "赋税罚款",
     "粮食",     "医药消遣", "婚嫁",     "家族",     "学业",     "旅费",     "荣誉",
-    "官职捐献", "随机事件", "礼包奖励", "遗产分割", "祖上家业",
+    "官职捐献", "随机事件", "礼包奖励", "遗产分割", "祖上家业", "赋税",
 };
 
 // The source of each monthly rule, by its place in the month. Rules that move no money stay "其他":
@@ -69,12 +70,12 @@ void 写账簿(persistence::附属写出& w, const 账簿& b) {
     for (const auto& s : b.大事) w.文本(s, 账簿::大事最长);
 }
 
-// A book as version 1 has it.
-void 读第一版账簿(persistence::附属读入& r, 账簿& b) {
+// A book as versions 1 and 2 have it, with the sources that version knows.
+void 读账簿(persistence::附属读入& r, 账簿& b, uint32_t 版来源数) {
     for (int32_t* v : {&b.起年, &b.起月, &b.止年, &b.止月, &b.月数}) *v = r.整数32();
     // A later game that knows more sources writes a later version, which this one keeps aside.
-    if (r.条数(第一版来源数, 6) != 第一版来源数) r.失败();
-    for (uint32_t i = 0; i < 第一版来源数 && r.ok(); ++i) {
+    if (r.条数(版来源数, 6) != 版来源数) r.失败();
+    for (uint32_t i = 0; i < 版来源数 && r.ok(); ++i) {
         账目& a = b.来源[i];
         for (int64_t* v : {&a.铜钱入, &a.铜钱出, &a.白银入, &a.白银出, &a.粮食入, &a.粮食出}) *v = r.整数();
     }
@@ -347,10 +348,14 @@ persistence::附属结果 ZhangBenData::解析(std::string_view bytes, 账簿& a
     persistence::附属读入 r(bytes, 魔数);
     if (r.较新(版本)) return 附属结果::较新;
     // Each version has its reader; an older file is then raised a step at a time to today's form
-    // (version 2 adds its step after the switch: `if (r.version() < 2) 升至第二版(a, b, c);`).
+    // (a step after the switch: `if (r.version() < 3) 升至第三版(a, b, c);`). Version 1 needs none:
+    // its books simply have nothing under 赋税, which they booked under 赋税罚款.
     switch (r.version()) {
         case 1:  // this year's book, last year's, the last fast-forward's
-            for (账簿* x : {&a, &b, &c}) 读第一版账簿(r, *x);
+            for (账簿* x : {&a, &b, &c}) 读账簿(r, *x, 第一版来源数);
+            break;
+        case 2:  // the same, with the tax paid in time as a source of its own
+            for (账簿* x : {&a, &b, &c}) 读账簿(r, *x, 第二版来源数);
             break;
         default:
             return 附属结果::损坏;

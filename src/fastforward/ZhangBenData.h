@@ -45,6 +45,8 @@ enum class 账目来源 : uint8_t {
     礼包奖励,
     遗产分割,
     祖上家业,
+    // The tax paid at the office in time; 赋税罚款 is the tax collected by force with its fine.
+    赋税,
     数量
 };
 constexpr size_t 来源数 = static_cast<size_t>(账目来源::数量);

@@ -81,6 +81,15 @@ std::string 文件名安全(std::string_view s) {
     return out;
 }
 
+// Said once the browser has the file, with the name it was given; a share the player cancelled says
+// nothing, since the player knows.
+void 交出文件(Game& g, std::string 文件名, std::string_view bytes) {
+    auto& ui = g.gameUIManager;
+    g.services.saveFiles.offer(文件名, bytes, [&ui, 文件名](bool 交出) {
+        if (交出) ui.弹出提示(text::连接("已导出：", 文件名));
+    });
+}
+
 std::string 连成一句(const std::vector<std::string>& 各) {
     std::string out;
     for (const auto& s : 各) text::追加(out, out.empty() ? "" : "、", s);
@@ -174,7 +183,7 @@ void CunDangManager::导出一段人生(int32_t 序号, const 存档文件& f) {
     导出包 包;
     包.加入(说明名, 说明(一段人生));
     if (!装入(包, "", f, 附属文件)) return g.gameUIManager.弹出提示("存档过大，无法导出！");
-    g.services.saveFiles.offer(返回导出文件名(序号, *m), 包.写出());
+    交出文件(g, 返回导出文件名(序号, *m), 包.写出());
 }
 
 void CunDangManager::导出全部() {
@@ -197,7 +206,7 @@ void CunDangManager::导出全部() {
     auto 档案 = g.services.storage.read(ChengJiuData::档案路径);
     if (档案 && ChengJiuData().读入(*档案)) ok = 包.加入(档案名, *档案) && ok;
     if (!ok) return g.gameUIManager.弹出提示("存档过大，无法导出！");
-    g.services.saveFiles.offer(全部导出文件名, 包.写出());
+    交出文件(g, std::string(全部导出文件名), 包.写出());
 }
 
 // --- import ----------------------------------------------------------------------------------------

@@ -2,10 +2,13 @@
 
 namespace platform {
 
-void FolderSaveFiles::offer(std::string_view fileName, std::string_view bytes) {
-    if (fileName.find('/') != std::string_view::npos) return;
-    folder_.createDirectory(".");
-    folder_.writeAtomically(fileName, bytes);
+void FolderSaveFiles::offer(std::string_view fileName, std::string_view bytes, Handed handed) {
+    bool ok = fileName.find('/') == std::string_view::npos;
+    if (ok) {
+        folder_.createDirectory(".");
+        ok = folder_.writeAtomically(fileName, bytes);
+    }
+    if (handed) handed(ok);
 }
 
 void FolderSaveFiles::pick(platform::Callback<void(std::string bytes)> picked) {

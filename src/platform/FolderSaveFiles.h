@@ -17,7 +17,7 @@ class FolderSaveFiles final : public SaveFiles {
     static constexpr std::string_view kImportName = "导入.sav";
 
     // The file name is the game's own (never a path); a name with a '/' is refused by the folder.
-    void offer(std::string_view fileName, std::string_view bytes) override;
+    void offer(std::string_view fileName, std::string_view bytes, Handed handed) override;
     // Nothing to pick (no such file) is the same as a player who cancels.
     void pick(platform::Callback<void(std::string bytes)> picked) override;
 

@@ -100,8 +100,12 @@ class Storage {
 // download, or the share sheet where the phone has one), and a file the player picks to import.
 class SaveFiles {
   public:
+    using Handed = platform::Callback<void(bool handed)>;
     virtual ~SaveFiles() = default;
-    virtual void offer(std::string_view fileName, std::string_view bytes) = 0;
+    // `handed` runs once the file has left the game's hands: true when the browser took it (a
+    // download began, the share sheet passed it on) or it was written, false when it was not (a share
+    // the player cancelled, a write that failed). It may run before offer returns.
+    virtual void offer(std::string_view fileName, std::string_view bytes, Handed handed) = 0;
     // Asks the player for a file; `picked` runs later with its whole content, or never if the player
     // cancels.
     virtual void pick(platform::Callback<void(std::string bytes)> picked) = 0;
@@ -164,17 +168,24 @@ class Audio {
     virtual void setEffectVolume(double volume) = 0;
 };
 
-// The game guide's long text. Natively it is built into the game and answered at once; the web page
-// keeps it out of the module, which every player downloads before the start screen, and fetches it
-// from the site when asked, so it answers later, or answers nothing when it could not be had (offline
-// before the site was kept on the device). Every answer is whole, valid UTF-8.
+// The game guide's long texts, one per page. Natively they are built into the game and answered at
+// once; the web page keeps them out of the module, which every player downloads before the start
+// screen, and fetches them from the site when asked, so they answer later, or answer nothing when they
+// could not be had (offline before the site was kept on the device). Every answer is whole, valid
+// UTF-8.
+enum class GuidePage : uint8_t {
+    Basics,  // how the game plays: guide.txt
+    More,    // fast-forward, the reminders, saves, backups, export, the tree and the chart, achievements
+};
+inline constexpr int kGuidePages = 2;
+
 class GuideText {
   public:
     using Answer = platform::Callback<void(std::optional<std::string_view> text)>;
     virtual ~GuideText() = default;
-    // `answer` runs once, with the text or with nothing; asking again after nothing tries again. An
-    // answer still on its way when the game ends is dropped.
-    virtual void load(Answer answer) = 0;
+    // `answer` runs once, with the page's text or with nothing; asking again after nothing tries
+    // again. An answer still on its way when the game ends is dropped.
+    virtual void load(GuidePage page, Answer answer) = 0;
 };
 
 struct Services {

@@ -35,7 +35,8 @@ void XingDongManager::刷新官府界面UI显示() {
 }
 
 void XingDongManager::官府界面_缴纳赋税() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::赋税罚款);
+    // Paid in time: plain tax, no fine (that is the forced collection's).
+    const auto 记账 = g.zhangBenData.来源(账目来源::赋税);
     auto& gf = g.guanFuData;
     const int64_t 赋税 = gf.获取未缴纳赋税();
     if (赋税 <= 0) return g.gameUIManager.弹出提示("当前没有待缴赋税！");

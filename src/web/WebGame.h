@@ -38,6 +38,8 @@ class WebGame {
     void release(uint32_t screenId) { writer_.release(screenId); }
     // A touch anywhere on the page, buttons included: it stops a fast-forward.
     void tap() { game_.kuaiJinManager.玩家操作(); }
+    // The page handed a picture the game asked for to the browser; its file name is in the input buffer.
+    void pictureHanded(uint32_t bytes) { game_.gameUIManager.图片已交出(inputText(bytes)); }
 
     // A place for the page to write text input into before calling type().
     char* inputBuffer(uint32_t bytes);

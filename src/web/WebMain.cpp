@@ -44,17 +44,27 @@ EMSCRIPTEN_KEEPALIVE void jn_file_picked(WebSaveFiles* target, const char* data,
     target->picked(std::string(data, size));
 }
 
-// The guide's text fetched from the site, copied by the page into memory it allocated and frees after
-// the call (the label it goes into keeps a copy of its own), or null when the fetch failed. `target` is
-// the guide service that asked (web/platform.js forgets it when the game ends).
-EMSCRIPTEN_KEEPALIVE void jn_guide_arrived(WebGuide* target, const char* data, uint32_t size) {
-    if (!data) return target->arrived(std::nullopt);
-    target->arrived(std::string_view(data, size));
+// The browser took an exported file (a download began, a share went through), or the player cancelled
+// the share. `target` is the save-file service that offered it (forgotten when the game ends).
+EMSCRIPTEN_KEEPALIVE void jn_file_offered(WebSaveFiles* target, uint32_t id, int32_t handed) {
+    target->offered(id, handed != 0);
+}
+
+// A page of the guide fetched from the site, copied by the page into memory it allocated and frees
+// after the call (the label it goes into keeps a copy of its own), or null when the fetch failed.
+// `target` is the guide service that asked (web/platform.js forgets it when the game ends).
+EMSCRIPTEN_KEEPALIVE void jn_guide_arrived(WebGuide* target, int32_t page, const char* data, uint32_t size) {
+    if (!data) return target->arrived(page, std::nullopt);
+    target->arrived(page, std::string_view(data, size));
 }
 
 EMSCRIPTEN_KEEPALIVE void jn_slide(WebGame* game, uint32_t id, double value) { game->slide(id, value); }
 
 EMSCRIPTEN_KEEPALIVE void jn_tap(WebGame* game) { game->tap(); }
+
+// The tree's or the chart's picture went to the browser as a file; its name was written into the
+// input buffer first, `bytes` its UTF-8 length.
+EMSCRIPTEN_KEEPALIVE void jn_picture_handed(WebGame* game, uint32_t bytes) { game->pictureHanded(bytes); }
 
 // A hidden screen the page is about to draw while idle: the next jn_frame carries what it holds.
 EMSCRIPTEN_KEEPALIVE void jn_release(WebGame* game, uint32_t screenId) { game->release(screenId); }

@@ -394,3 +394,32 @@ TEST_F(ChronicleTest, TheSheetsOpenFromTheirButtonsAndAskThePageForFiles) {
 }
 
 }  // namespace
+
+// The page says when it has handed a picture to the browser; the game then names the file, once, and
+// only the file it asked for last: a stale word or a name it never gave says nothing.
+TEST_F(ChronicleTest, AnExportedPictureIsNamedOnceThePageHasHandedIt) {
+    liveMonths(1);
+    auto& ui = g.gameUIManager;
+    press("控制家族界面显示");
+    g.jiaZuManager.家族界面->find("控制族谱界面显示")->press();
+    g.zuPuManager.族谱界面->find("族谱_导出")->press();
+    g.zuPuManager.族谱界面->find("族谱_导出_SVG")->press();
+    const std::string 之前 = lastNotice();
+    for (std::string_view 不算 : {"赵氏族谱.png", "<color=red>赵氏族谱.svg", ""}) {
+        ui.图片已交出(不算);
+        EXPECT_EQ(lastNotice(), 之前) << 不算;
+    }
+    ui.图片已交出("赵氏族谱.svg");
+    EXPECT_EQ(lastNotice(), "已导出：赵氏族谱.svg");
+    const size_t 条数 = notices().size();
+    ui.图片已交出("赵氏族谱.svg");
+    EXPECT_EQ(notices().size(), 条数);
+    g.zuPuManager.族谱界面->find("控制族谱界面显示")->press();
+    press("控制家族界面显示");
+
+    press("控制角色界面显示");
+    g.playerManager.角色界面->find("控制年谱界面显示")->press();
+    g.nianPuManager.年谱界面->find("年谱_导出")->press();
+    ui.图片已交出("赵氏年谱.png");
+    EXPECT_EQ(lastNotice(), "已导出：赵氏年谱.png");
+}

@@ -29,7 +29,7 @@ TEST_F(MainScreenTest, EveryHeaderText) {
         {"游戏界面_姓名显示", "姓名:<color=blue>欧阳锦</color>"},
         {"游戏界面_年龄显示", "年龄:<color=blue>20</color>岁"},
         {"游戏界面_健康显示", "健康值:<color=blue>88</color>"},
-        {"游戏界面_心情显示", "心情值:<color=blue>-3</color>"},
+        {"游戏界面_心情显示", "心情值:<color=red>-3</color>"},  // red below its warning line
         {"游戏界面_官职显示", "官职:<color=blue>正一品</color>"},
         {"游戏界面_爵位显示", "爵位:<color=blue>一等公爵</color>"},
         {"游戏界面_身份显示", "身份:<color=blue>商人</color>"},
@@ -201,6 +201,53 @@ TEST_F(MainScreenTest, TheGuideAsksForItsTextOnceWhenFirstOpened) {
     press("控制攻略界面显示");
     EXPECT_EQ(内容.text(), platform::BuiltInGuide::text());
     EXPECT_EQ(s.guide.asked, 1);
+}
+
+// The second page is reached from the guide and back; each page is asked for once and read from its
+// top, and every opening of the guide starts at the first.
+TEST_F(MainScreenTest, TheGuidesSecondPageOpensFromItAndBack) {
+    auto& ui = g.gameUIManager;
+    const ui::Node& 内容 = *ui.攻略界面_内容显示;
+    const auto 更多 = platform::BuiltInGuide::text(platform::GuidePage::More);
+    press("控制攻略界面显示");
+    ui::Node& 翻到更多 = *ui.攻略界面->find("显示攻略篇_2");
+    ui::Node& 翻回 = *ui.攻略界面->find("显示攻略篇_1");
+    EXPECT_TRUE(翻到更多.visible());
+    EXPECT_FALSE(翻回.visible());
+    ui.攻略界面_滑动条->slide(0.3);  // read part of the way down
+    翻到更多.press();
+    EXPECT_EQ(内容.text(), 更多);
+    EXPECT_EQ(s.guide.lastAsked, platform::GuidePage::More);
+    EXPECT_EQ(ui.攻略界面_滑动条->value(), 1.0);
+    EXPECT_FALSE(翻到更多.visible());
+    EXPECT_TRUE(翻回.visible());
+    // How to pass several months is on this page.
+    EXPECT_NE(内容.text().find("快进三月"), std::string::npos);
+    翻回.press();
+    EXPECT_EQ(内容.text(), platform::BuiltInGuide::text());
+    翻到更多.press();
+    press("控制攻略界面显示");
+    press("控制攻略界面显示");
+    EXPECT_EQ(内容.text(), platform::BuiltInGuide::text());
+    EXPECT_TRUE(翻到更多.visible());
+    EXPECT_EQ(s.guide.asked, 2);
+
+    // A second page that could not be fetched says so; going to it again asks again.
+    TestServices t;
+    Game fresh(t.services());
+    t.guide.hold = true;
+    fresh.ui().get("控制攻略界面显示").press();
+    t.guide.answer(platform::BuiltInGuide::text());
+    fresh.gameUIManager.攻略界面->find("显示攻略篇_2")->press();
+    EXPECT_EQ(fresh.gameUIManager.攻略界面_内容显示->text(), "攻略正在载入，请稍候……");
+    t.guide.answer(std::nullopt);
+    EXPECT_EQ(fresh.gameUIManager.攻略界面_内容显示->text(), "攻略暂时未能载入，请连上网络后重新打开攻略。");
+    fresh.gameUIManager.攻略界面->find("显示攻略篇_1")->press();
+    EXPECT_EQ(fresh.gameUIManager.攻略界面_内容显示->text(), platform::BuiltInGuide::text());
+    fresh.gameUIManager.攻略界面->find("显示攻略篇_2")->press();
+    EXPECT_EQ(t.guide.asked, 3);
+    t.guide.answer(更多);
+    EXPECT_EQ(fresh.gameUIManager.攻略界面_内容显示->text(), 更多);
 }
 
 // The page fetches the text: until it arrives the guide says so, a failed fetch says what to do, and

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Text.h"
 #include "support/GameFixture.h"
 
 class TiXingTest : public GameTest {
@@ -29,6 +30,7 @@ class TiXingTest : public GameTest {
     }
     void 上任() {
         g.playerData.初始化官职数据(1);
+        g.playerData.设置玩家政绩值(100);
         g.guanZhiData.设置官职民心值(80);
         g.guanZhiData.设置官职贪腐值(0);
     }
@@ -51,15 +53,26 @@ TEST_F(TiXingTest, EachReminderIsRaisedAndClearedByItsOwnRule) {
              confirm();
          },
          xd.粮铺界面},
-        {"控制医馆界面显示", [&] { g.yiGuanData.新增疾病(1, 8, 12); },
+        {"控制医馆界面显示", [&] { g.playerData.设置玩家健康值(39); },
+         [&] {
+             press("医馆界面_恢复健康");
+             confirm();
+         },
+         xd.医馆界面},
+        {"控制医馆医治疾病界面显示", [&] { g.yiGuanData.新增疾病(1, 8, 12); },
          [&] {
              press("控制医馆医治疾病界面显示");
              s.random.expect(0, 101, 10);
              xd.医馆医治疾病列表父物体->find("医馆医治疾病_医治")->press();
              confirm();
-             press("控制医馆医治疾病界面显示");
          },
-         xd.医馆界面},
+         xd.医馆医治疾病界面},
+        {"控制戏院界面显示", [&] { g.playerData.设置玩家心情值(39); },
+         [&] {
+             press("戏院界面_恢复心情");
+             confirm();
+         },
+         xd.戏院界面},
         {"控制官府界面显示",
          [&] {
              g.guanFuData.设置未缴纳赋税(300);
@@ -90,6 +103,18 @@ TEST_F(TiXingTest, EachReminderIsRaisedAndClearedByItsOwnRule) {
              gz.官职地方赋税征收逻辑();
          },
          gz.赋税调整界面},
+        {"控制地方捐献界面显示",
+         [&] {
+             上任();
+             g.playerData.设置玩家政绩值(30);
+         },
+         [&] {
+             g.playerData.设置玩家白银(10);
+             gz.地方捐献输入框->type("10");
+             press("地方捐献_捐献");
+             confirm();
+         },
+         gz.地方捐献界面},
         {"控制家族界面显示", [&] { g.jiaZuData.新增怀孕(母亲(), 1, 1); },
          [&] {
              g.jiaZuManager.家族成员孕产逻辑();  // the child is born
@@ -124,20 +149,25 @@ TEST_F(TiXingTest, EachReminderIsRaisedAndClearedByItsOwnRule) {
 }
 
 TEST_F(TiXingTest, TheBoundariesStayQuiet) {
-    // Grain for exactly one more month, a tax unpaid in month 6, corruption 59, support 41, a
-    // pregnancy two months off and an official who owes nothing: no reminder at all.
+    // Grain for exactly one more month, health and mood 40, a tax unpaid in month 6, corruption 59,
+    // support 41, performance 31, a pregnancy two months off and an official who owes nothing: no
+    // reminder at all.
     g.playerData.设置玩家粮食(g.jiaZuData.获取家族每月耗粮斤数());
+    g.playerData.设置玩家健康值(40);
+    g.playerData.设置玩家心情值(40);
     g.guanFuData.设置未缴纳赋税(300);
     g.timeData.设置月(6);
     g.playerData.初始化官职数据(1);
     g.guanZhiData.设置官职贪腐值(59);
     g.guanZhiData.设置官职民心值(41);
+    g.playerData.设置玩家政绩值(31);
     g.guanZhiData.设置官职待上缴白银(0);
     g.guanZhiData.设置官职待上缴粮食(0);
     g.jiaZuData.新增怀孕(母亲(), 2, 2);
     EXPECT_EQ(strip(), std::vector<std::string>{});
-    // Out of office the county's values remind of nothing.
+    // Out of office the county's values and the performance remind of nothing.
     g.guanZhiData.设置官职贪腐值(90);
+    g.playerData.设置玩家政绩值(0);
     g.guanZhiData.设置官职待上缴粮食(5);
     g.playerData.初始化官职数据(0);
     EXPECT_EQ(strip(), std::vector<std::string>{});
@@ -146,8 +176,12 @@ TEST_F(TiXingTest, TheBoundariesStayQuiet) {
 TEST_F(TiXingTest, SeveralRemindersInTheirOrderAndAnIdleFrameTouchesNothing) {
     g.yiGuanData.新增疾病(1, 8, 12);
     g.playerData.设置玩家粮食(0);
-    EXPECT_EQ(strip(), (std::vector<std::string>{"控制粮铺界面显示", "控制医馆界面显示"}));
-    EXPECT_EQ(g.gameUIManager.提醒区->child(0).text(), "粮食将尽");
+    g.playerData.设置玩家健康值(29);
+    // What can end the life first, the low health before the hunger that drains it.
+    EXPECT_EQ(strip(),
+              (std::vector<std::string>{"控制医馆界面显示", "控制粮铺界面显示", "控制医馆医治疾病界面显示"}));
+    EXPECT_EQ(g.gameUIManager.提醒区->child(0).text(), "健康堪忧");
+    EXPECT_EQ(g.gameUIManager.提醒区->child(1).text(), "粮食将尽");
     EXPECT_FALSE(g.gameUIManager.提醒区->child(0).accessibleName().empty());
     s.clock.advance(3000);
     std::vector<uint32_t> destroyed;
@@ -175,4 +209,28 @@ TEST_F(TiXingTest, TheHeaderShowsTheGrainAndHowLongItLasts) {
     const int32_t 健康 = g.playerData.获取玩家健康值();
     g.jiaZuManager.家族成员耗粮逻辑();
     EXPECT_LT(g.playerData.获取玩家健康值(), 健康);
+}
+
+// Health and mood turn red below their warning line and only there; 29, the case, is red.
+TEST_F(TiXingTest, TheHeaderShowsHealthAndMoodInRedBelowTheirWarningLine) {
+    struct Case {
+        int32_t 值;
+        const char* 色;
+    };
+    for (const Case c :
+         {Case{100, "blue"}, Case{40, "blue"}, Case{39, "red"}, Case{29, "red"}, Case{0, "red"}}) {
+        SCOPED_TRACE(c.值);
+        g.playerData.设置玩家健康值(c.值);
+        g.playerData.设置玩家心情值(100);
+        g.每帧更新();
+        EXPECT_EQ(node("游戏界面_健康显示").text(),
+                  text::连接("健康值:<color=", c.色, ">", c.值, "</color>"));
+        EXPECT_EQ(node("游戏界面_心情显示").text(), "心情值:<color=blue>100</color>");
+        g.playerData.设置玩家健康值(100);
+        g.playerData.设置玩家心情值(c.值);
+        g.每帧更新();
+        EXPECT_EQ(node("游戏界面_健康显示").text(), "健康值:<color=blue>100</color>");
+        EXPECT_EQ(node("游戏界面_心情显示").text(),
+                  text::连接("心情值:<color=", c.色, ">", c.值, "</color>"));
+    }
 }

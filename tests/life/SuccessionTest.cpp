@@ -56,9 +56,17 @@ TEST_F(SuccessionTest, OnlyLivingAdultSonsAndBrothersMayInherit) {
     auto rows = heirRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->child(0).text(), "赵甲");
-    EXPECT_EQ(rows[0]->child(1).text(), "18");
+    EXPECT_EQ(rows[0]->child(1).text(), "18岁");
     EXPECT_EQ(rows[0]->child(2).text(), "子");
     EXPECT_EQ(rows[1]->child(2).text(), "弟");
+    // The columns have their headings, and each cell is read out under its own.
+    const ui::Node* 表头 = g.playerManager.继承界面->find("继承列表父物体_表头");
+    ASSERT_NE(表头, nullptr);
+    ASSERT_EQ(表头->childCount(), 3u);
+    EXPECT_EQ(表头->child(0).text(), "姓名");
+    EXPECT_EQ(表头->child(1).text(), "年龄");
+    EXPECT_EQ(表头->child(2).text(), "关系");
+    EXPECT_EQ(rows[1]->child(1).accessibleName(), "年龄 40岁");
     EXPECT_FALSE(g.playerManager.继承界面_空列表提示->visible());
     rows[1]->press();
     EXPECT_EQ(prompt()->find("提示_内容")->text(), "您确定要让【<color=blue>弟</color>】赵丁继承吗？");

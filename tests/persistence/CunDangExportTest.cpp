@@ -226,3 +226,29 @@ TEST_F(CunDangExportTest, ExportAllMovesEverySlotItsNewestBackupAndTheAchievemen
     新.cunDangManager.读取存档(1);
     EXPECT_EQ(新.kuaiJinManager.设置文件.设置.铜钱下限, 1234);
 }
+
+// An export says what it wrote, and only once the browser has taken the file: a share sheet still open
+// says nothing yet, a share the player cancelled says nothing at all. An empty slot says so.
+TEST_F(CunDangExportTest, EachExportSaysWhatItWroteOnceTheBrowserHasIt) {
+    newGame("赵", "远");
+    press("保存手动存档_1");
+    s.saveFiles.hold = true;
+    const std::string 之前 = lastNotice();
+    press("导出存档_1");
+    ASSERT_EQ(s.saveFiles.offered.size(), 1u);
+    EXPECT_EQ(lastNotice(), 之前);
+    s.saveFiles.hand(true);
+    EXPECT_EQ(lastNotice(), "已导出：锦年旧梦录-存档1-赵远-康熙元年1月.zip");
+
+    press("导出全部");
+    ASSERT_EQ(s.saveFiles.offered.size(), 2u);
+    s.saveFiles.hand(false);
+    EXPECT_EQ(lastNotice(), "已导出：锦年旧梦录-存档1-赵远-康熙元年1月.zip");
+    s.saveFiles.hold = false;
+    press("导出全部");
+    EXPECT_EQ(lastNotice(), "已导出：锦年旧梦录-全部存档.zip");
+
+    press("导出存档_3");
+    EXPECT_EQ(lastNotice(), "该档位没有存档！");
+    EXPECT_EQ(s.saveFiles.offered.size(), 3u);
+}

@@ -104,6 +104,8 @@ class SideFileVersionsTest : public GameTest {
         月(3);
         g.zhangBenData.结束快进();
         g.playerData.增加玩家铜钱(12345);
+        g.guanFuData.设置未缴纳赋税(300);  // the tax paid in time has a source of its own
+        press("官府界面_缴纳赋税");
         g.kuaiJinManager.设置文件.设置.铜钱下限 = 2000;
         g.kuaiJinManager.设置文件.设置.新年 = false;
         g.kuaiJinManager.设置文件.设置.民心 = false;
@@ -130,6 +132,7 @@ TEST_F(SideFileVersionsTest, WritesTheGoldenFilesWhenAsked) {
         EXPECT_FALSE(b->大事.empty());
         EXPECT_NE(b->合计(), 账目{});
     }
+    EXPECT_NE(g.zhangBenData.本年[账目来源::赋税], 账目{});
     EXPECT_FALSE(g.zhenBaoData.珍宝列表.empty());
     EXPECT_FALSE(g.chengJiuData.已达成列表.empty());
     EXPECT_NE(g.chengJiuData.到访地方, 0u);

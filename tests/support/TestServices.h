@@ -121,15 +121,25 @@ class FakeAudio final : public platform::Audio {
     void setEffectVolume(double v) override { effects = v; }
 };
 
-// Exported copies are kept for the test to look at; a pick waits until the test chooses a file.
+// Exported copies are kept for the test to look at and taken at once, unless a test holds them back
+// (a share sheet still open) to hand them over or cancel them; a pick waits until the test chooses a
+// file.
 class FakeSaveFiles final : public platform::SaveFiles {
   public:
     struct Offered {
         std::string name, bytes;
     };
     std::vector<Offered> offered;
-    void offer(std::string_view name, std::string_view bytes) override {
+    bool hold = false;
+    void offer(std::string_view name, std::string_view bytes, Handed handed) override {
         offered.push_back({std::string(name), std::string(bytes)});
+        if (!hold) return handed(true);
+        handing_ = std::move(handed);
+    }
+    void hand(bool taken) {
+        auto h = std::move(handing_);
+        handing_ = nullptr;
+        h(taken);
     }
     void pick(platform::Callback<void(std::string)> picked) override { pending_ = std::move(picked); }
     bool picking() const { return static_cast<bool>(pending_); }
@@ -141,6 +151,7 @@ class FakeSaveFiles final : public platform::SaveFiles {
 
   private:
     platform::Callback<void(std::string)> pending_;
+    Handed handing_;
 };
 
 // The guide's text answers at once, as in the native game, unless a test holds the answers back to
@@ -149,9 +160,11 @@ class FakeGuide final : public platform::GuideText {
   public:
     bool hold = false;
     int asked = 0;
-    void load(Answer answer) override {
+    platform::GuidePage lastAsked = platform::GuidePage::Basics;
+    void load(platform::GuidePage page, Answer answer) override {
         ++asked;
-        if (!hold) return answer(platform::BuiltInGuide::text());
+        lastAsked = page;
+        if (!hold) return answer(platform::BuiltInGuide::text(page));
         pending_ = std::move(answer);
     }
     bool waiting() const { return static_cast<bool>(pending_); }

@@ -324,3 +324,30 @@ TEST_F(LiangPuGuanFuTest, TheJanuaryTurnLeviesAndCountsTheFirstMonthDown) {
 }
 
 }  // namespace
+
+// A tax paid in time is plain tax in the account book; only the forced collection carries a fine.
+TEST_F(LiangPuGuanFuTest, TheAccountBookHasTheTaxPaidInTimeApartFromTheForcedCollection) {
+    g.zhangBenData.重置();
+    const auto 本年 = [this](账目来源 s) { return g.zhangBenData.本年[s]; };
+    g.guanFuData.设置未缴纳赋税(300);
+    g.guanFuData.设置剩余期限(5);
+    openTown("控制官府界面显示");
+    pay();
+    EXPECT_EQ(本年(账目来源::赋税).铜钱出, 300);
+    EXPECT_EQ(本年(账目来源::赋税罚款), 账目{});
+
+    g.timeData.设置月(3);
+    g.guanFuData.设置未缴纳赋税(300);
+    g.guanFuData.设置剩余期限(0);
+    turn();
+    EXPECT_EQ(本年(账目来源::赋税罚款).铜钱出, 360);
+    EXPECT_EQ(本年(账目来源::赋税).铜钱出, 300);
+
+    press("控制官府界面显示");
+    press("控制行动界面显示");
+    press("控制快进报告界面显示");
+    press("快进报告界面_查看本年");
+    const std::string& 报告 = node("快进报告界面_内容显示").text();
+    EXPECT_TRUE(has(报告, "\r\n赋税：铜钱<color=blue>-300</color>文")) << 报告;
+    EXPECT_TRUE(has(报告, "\r\n赋税罚款：铜钱<color=blue>-360</color>文")) << 报告;
+}
