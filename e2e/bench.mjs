@@ -224,7 +224,7 @@ async function mainScreen(browser, url) {
   }
   await page.waitForTimeout(2500); // the turn's notices leave
 
-  const idle = (await idleScreen(page)).count;
+  const idle = await idleScreen(page);
   // Four hundred months in all (the twelve above included). Presses of 完成回合 closer than 300 ms on
   // the page's clock are one tap, and the game reads that clock at each frame: so the page's clock is
   // moved on past the guard before each press and a frame let pass, and every press must move the
@@ -354,7 +354,7 @@ try {
     ` (${main.turns.length} turns)`);
   console.log(`完成回合 → next frame painted: median ${ms(median(painted))}, max ${ms(Math.max(...painted))}` +
     `  [budget: within one frame, ${ms(budget.frameMs)}]`);
-  console.log(`\nDOM mutations on the idle main screen in 2 s: ${main.idle}  [budget 0]`);
+  console.log(`\nDOM mutations on the idle main screen in 2 s: ${main.idle.count}  [budget 0]; DOM elements: ${main.idle.nodes}`);
   console.log(`\nWebAssembly memory at the start screen: ${mib(main.memoryAtStart)}  [budget ≤ ${budget.startMiB} MiB]`);
   const p = main.played;
   console.log(`\n${p.presses} presses of 完成回合 moved the date ${p.months} times, to ${p.reached}` +
