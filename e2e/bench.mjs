@@ -5,7 +5,8 @@
 //     sent both by Playwright and straight to the browser;
 //   - time from pressing 完成回合 until the new date is in the page and painted;
 //   - DOM mutations on the main screen during two idle seconds;
-//   - the WebAssembly memory at the start screen and after 400 played months.
+//   - the WebAssembly memory at the start screen, and after 400 played months (each press checked to
+//     have moved the date on) the memory, the DOM's size and its mutations on the idle main screen.
 // A measurement, not a test: it never fails on a figure. Run after a web build (./play or ./test):
 //   node e2e/bench.mjs   (RUNS=n for more repetitions, SITE=dir for another build of the site)
 import { execFileSync } from 'node:child_process';
@@ -166,6 +167,21 @@ async function tapped(browser, url, at) {
   return landed ?? NaN;
 }
 
+// DOM mutations on a screen left alone for two seconds, with the page's size and the module's memory.
+const idleScreen = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        let count = 0;
+        const seen = new MutationObserver((list) => (count += list.length));
+        seen.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+        setTimeout(() => {
+          seen.disconnect();
+          resolve({ count, nodes: document.getElementsByTagName('*').length, bytes: window.__jnMemory?.buffer.byteLength ?? NaN });
+        }, 2000);
+      }),
+  );
+
 async function mainScreen(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
   await context.addInitScript(watchMemory);
@@ -208,34 +224,64 @@ async function mainScreen(browser, url) {
   }
   await page.waitForTimeout(2500); // the turn's notices leave
 
-  const idle = await page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        let count = 0;
-        const seen = new MutationObserver((list) => (count += list.length));
-        seen.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
-        setTimeout(() => {
-          seen.disconnect();
-          resolve(count);
-        }, 2000);
-      }),
-  );
-  // Four hundred months in all (the twelve above included), pressed as fast as the page takes them;
-  // a life may end on the way, and a dead player's months are still played months of the module.
-  const played = await page.evaluate(async (months) => {
-    const button = () => document.querySelector('[data-node="完成回合"]');
-    let done = 0;
-    for (let i = 0; i < months && button(); ++i) {
-      button().click();
-      ++done;
-      // Every dialog a month raises is closed with its first button, so the next month can be asked for.
-      for (const b of document.querySelectorAll('.dialog button')) b.click();
-      if (i % 20 === 0) await new Promise((r) => requestAnimationFrame(r));
+  const idle = await idleScreen(page);
+  // Four hundred months in all (the twelve above included). Presses of 完成回合 closer than 300 ms on
+  // the page's clock are one tap, and the game reads that clock at each frame: so the page's clock is
+  // moved on past the guard before each press and a frame let pass, and every press must move the
+  // date on. A life may end on the way (the button goes), and a dead player's months are still played
+  // months of the module. Every dialog a month raises is closed with its first button before the next
+  // press. The fake clock starts the page's clock again from nought: it is first moved on to where
+  // the page's own had come, as the game's clock never goes back.
+  const age = await page.evaluate(() => performance.now());
+  await page.clock.install();
+  await page.clock.fastForward(Math.ceil(age));
+  let done = 0;
+  let moved = 0;
+  for (let i = 0; i < 400 - turns.length; ++i) {
+    await page.clock.fastForward(350);
+    // The last month's dialogs are in the page once its frame has passed, and hold the rest of it
+    // inert: each is closed with its first button, and a frame let pass for it to go.
+    for (let k = 0; k < 20; ++k) {
+      const closed = await page.evaluate(() => {
+        const open = [...document.querySelectorAll('.dialog')].filter((el) => !el.hidden && el.querySelector('button'));
+        if (!open.length) return false;
+        open[open.length - 1].querySelector('button').click();
+        return true;
+      });
+      if (!closed) break;
+      await page.clock.runFor(20);
     }
-    return { done, bytes: window.__jnMemory?.buffer.byteLength ?? NaN };
-  }, 400 - turns.length);
+    const step = await page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const button = document.querySelector('[data-node="完成回合"]');
+          if (!button) return resolve(null);
+          const shown = document.querySelector('[data-node="游戏界面_日期显示"]');
+          const before = shown.textContent;
+          button.click();
+          requestAnimationFrame(() => resolve(shown.textContent !== before));
+        }),
+    );
+    if (step === null) break;
+    ++done;
+    moved += step;
+  }
+  const reached = await page.evaluate(() => document.querySelector('[data-node="游戏界面_日期显示"]')?.textContent.replace(/\s+/g, ' ') ?? '');
+  // What is left once the months are played: the memory, the page's size and the idle main screen,
+  // watched as above once the notices have left, with the page's clock running on its own again.
+  // Months pressed this fast leave a queue of notices, shown a few at a time for two seconds each.
+  let noticeSeconds = 0;
+  const notices = () => page.evaluate(() => document.querySelectorAll('.toast').length);
+  while ((await notices()) > 0 && noticeSeconds < 3600) {
+    await page.clock.runFor(2000);
+    noticeSeconds += 2;
+  }
+  await page.clock.resume();
+  await page.waitForTimeout(3000);
+  const afterMonths = await idleScreen(page);
+  const played = { done, moved, reached, noticeSeconds, ...afterMonths };
   await context.close();
-  return { turns, idle, memoryAtStart, played: { months: turns.length + played.done, bytes: played.bytes } };
+  return { turns, idle, memoryAtStart, played: { months: turns.length + played.moved, presses: turns.length + played.done, ...played } };
 }
 
 function gzipSizes() {
@@ -308,10 +354,14 @@ try {
     ` (${main.turns.length} turns)`);
   console.log(`完成回合 → next frame painted: median ${ms(median(painted))}, max ${ms(Math.max(...painted))}` +
     `  [budget: within one frame, ${ms(budget.frameMs)}]`);
-  console.log(`\nDOM mutations on the idle main screen in 2 s: ${main.idle}  [budget 0]`);
+  console.log(`\nDOM mutations on the idle main screen in 2 s: ${main.idle.count}  [budget 0]; DOM elements: ${main.idle.nodes}`);
   console.log(`\nWebAssembly memory at the start screen: ${mib(main.memoryAtStart)}  [budget ≤ ${budget.startMiB} MiB]`);
-  console.log(`WebAssembly memory after ${main.played.months} played months: ${mib(main.played.bytes)}` +
-    `  [budget ≤ ${budget.playedMiB} MiB]`);
+  const p = main.played;
+  console.log(`\n${p.presses} presses of 完成回合 moved the date ${p.months} times, to ${p.reached}` +
+    (p.months === p.presses ? '' : '  [NOT every press was a month]'));
+  console.log(`WebAssembly memory after ${p.months} played months: ${mib(p.bytes)}  [budget ≤ ${budget.playedMiB} MiB]`);
+  console.log(`the notices they raised took ${p.noticeSeconds} s of the page's clock to leave;` +
+    ` then DOM elements: ${p.nodes}, DOM mutations on the idle main screen in 2 s: ${p.count}  [budget 0]`);
 } finally {
   await server.close();
   await browser.close();
