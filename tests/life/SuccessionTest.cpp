@@ -55,10 +55,10 @@ TEST_F(SuccessionTest, OnlyLivingAdultSonsAndBrothersMayInherit) {
     press("控制继承界面显示");
     auto rows = heirRows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->child(0).text(), "赵甲");
-    EXPECT_EQ(rows[0]->child(1).text(), "18");
-    EXPECT_EQ(rows[0]->child(2).text(), "子");
-    EXPECT_EQ(rows[1]->child(2).text(), "弟");
+    EXPECT_EQ(cell(rows[0], "继承信息条_姓名"), "赵甲");
+    EXPECT_EQ(cell(rows[0], "继承信息条_年龄"), "18");
+    EXPECT_EQ(cell(rows[0], "继承信息条_关系"), "子");
+    EXPECT_EQ(cell(rows[1], "继承信息条_关系"), "弟");
     EXPECT_FALSE(g.playerManager.继承界面_空列表提示->visible());
     rows[1]->press();
     EXPECT_EQ(prompt()->find("提示_内容")->text(), "您确定要让【<color=blue>弟</color>】赵丁继承吗？");
