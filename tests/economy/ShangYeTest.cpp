@@ -47,10 +47,7 @@ class ShangYeTest : public GameTest {
         pressOn(m().有商业界面, "控制商号账房界面显示");
     }
     ui::Node* row(ui::Node* parent, std::string_view templ, int32_t id) {
-        for (auto* r : parent->findAll(templ)) {
-            if (r->rowId() == id) return r;
-        }
-        return nullptr;
+        return rowWithId(parent->findAll(templ), id);
     }
     void openRelation(int32_t id) {
         openHouse();
