@@ -1,5 +1,6 @@
 // Reads a save file back into the save record: the safe reader, which accepts only what the game
-// writes and checks every count, length and reference against the bytes present.
+// writes and checks every count, length and reference against the bytes present. The classes it
+// expects are built in NrbfReader_Classes.cpp, and every text passes the check in NrbfReader_Utf8.cpp.
 
 #include <algorithm>
 #include <array>
