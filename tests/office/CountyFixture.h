@@ -41,7 +41,7 @@ class CountyTest : public GameTest {
     }
 
     // The county's part of the month, from its population growth to the corruption check, in the
-    // month given (the two rules between them that are not the county's run too, as in a turn).
+    // month given; the noble rank's stipend and the automatic planting among them run too, as in a turn.
     void runCountyRules(int month = 1) {
         g.timeData.设置月(month);
         执行规则区间(g, "GuanZhiManager.官职地方人口增长逻辑", "GuanZhiManager.官职贪腐值判断逻辑");
