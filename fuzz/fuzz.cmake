@@ -20,7 +20,8 @@ function(jn_fuzz name)
   set(JN_FUZZ_NAMES ${JN_FUZZ_NAMES} ${name} CACHE INTERNAL "")
 endfunction()
 
-set(JN_SAVE_CODEC_SOURCES src/persistence/NrbfWriter.cpp src/persistence/NrbfReader.cpp src/persistence/SaveSchema.cpp)
+set(JN_SAVE_CODEC_SOURCES src/persistence/NrbfWriter.cpp src/persistence/NrbfReader.cpp
+  src/persistence/NrbfReader_Classes.cpp src/persistence/NrbfReader_Utf8.cpp src/persistence/SaveSchema.cpp)
 set(JN_SIDE src/persistence/SideFile.cpp)
 set(JN_RECORDS src/achievements/HuoDeJiLu.cpp)
 

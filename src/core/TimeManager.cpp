@@ -105,6 +105,13 @@ constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
 
 const std::array<月度规则, TimeManager::规则数>& TimeManager::回合规则表() { return 规则表; }
 
+const 月度规则* TimeManager::查找规则(std::string_view 名称) {
+    for (const auto& rule : 规则表) {
+        if (rule.名称 == 名称) return &rule;
+    }
+    return nullptr;
+}
+
 void TimeManager::完成回合() {
     auto& t = g.timeData;
     t.设置月(num::饱和加(t.获取月(), 1));

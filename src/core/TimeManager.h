@@ -21,6 +21,8 @@ class TimeManager {
 
     static constexpr size_t 规则数 = 68;
     static const std::array<月度规则, 规则数>& 回合规则表();
+    // The row of the table named "Manager.rule", or null: for callers that want a rule, not a place.
+    static const 月度规则* 查找规则(std::string_view 名称);
 
     void 完成回合();
     void 回合执行逻辑();

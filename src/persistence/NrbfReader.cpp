@@ -1,5 +1,6 @@
 // Reads a save file back into the save record: the safe reader, which accepts only what the game
-// writes and checks every count, length and reference against the bytes present.
+// writes and checks every count, length and reference against the bytes present. The classes it
+// expects are built in NrbfReader_Classes.cpp, and every text passes the check in NrbfReader_Utf8.cpp.
 
 #include <algorithm>
 #include <array>
@@ -15,18 +16,16 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "persistence/Nrbf.h"
 #include "persistence/NrbfFormat.h"
+#include "persistence/NrbfReader_Shared.h"
 #include "persistence/SaveSchema.h"
 
 namespace persistence {
 namespace {
 
 using namespace nrbf;
+using namespace reading;
 
 constexpr size_t 名称最大字节数 = 1024;  // class, member and library names
 constexpr size_t 库最大个数 = 16;
@@ -35,268 +34,6 @@ constexpr size_t 预留对象个数 = size_t{1} << 14;       // room made up fro
 constexpr size_t 对象最大个数 = size_t{1} << 18;       // a long game has a few thousand; this bounds memory
 constexpr int 最大嵌套 = 4;                            // classes written inline inside other classes
 constexpr size_t 文本最大总字节数 = size_t{64} << 20;  // strings may be shared; cap what sharing builds
-
-// What one member of an expected class looks like in the file. The tables below are built at compile
-// time from the schema, so checking a file costs no set-up.
-enum class 所指 : uint8_t { 无, 列表类, 数组类 };
-
-struct 期望成员 {
-    std::string_view 名称;
-    uint8_t 二进制 = Primitive;
-    uint8_t 基本 = 0;      // for Primitive
-    所指 类名 = 所指::无;  // for SystemClass and Class: the list or array class of kind 种类
-    size_t 种类 = 0;
-};
-
-enum class 层级 : uint8_t { 根, 列表, 记录 };
-
-struct 类身份 {
-    层级 层;
-    size_t 种类 = 0;  // which list of the save record
-};
-
-template <class 记录>
-constexpr auto 记录成员表() {
-    constexpr auto& 表 = 记录模式<记录>::字段表;
-    std::array<期望成员, std::size(表)> 成员{};
-    for (size_t i = 0; i < 成员.size(); ++i) {
-        const bool 文本 = 表[i].类型 == 成员类型::String;
-        成员[i] = {表[i].名称, 文本 ? String : Primitive, 基本类型码(表[i].类型)};
-    }
-    return 成员;
-}
-
-template <class 记录>
-inline constexpr auto 记录成员 = 记录成员表<记录>();
-
-constexpr auto 根成员 = [] {
-    std::array<期望成员, 存档列表数 + 1> 成员{};
-    逐个列表([&](const auto& 项, size_t i) { 成员[i] = {项.名称, SystemClass, 0, 所指::列表类, i}; });
-    成员[存档列表数] = {推送次数成员名, Primitive, Int32};
-    return 成员;
-}();
-
-constexpr auto 列表成员们 = [] {
-    std::array<std::array<期望成员, 3>, 存档列表数> 表{};
-    for (size_t i = 0; i < 存档列表数; ++i) {
-        表[i] = {{{列表成员名[0], Class, 0, 所指::数组类, i},
-                  {列表成员名[1], Primitive, Int32},
-                  {列表成员名[2], Primitive, Int32}}};
-    }
-    return 表;
-}();
-
-template <size_t... I>
-constexpr auto 记录成员们之(std::index_sequence<I...>) {
-    using 表类型 = decltype(存档列表表);
-    return std::array<std::span<const 期望成员>, 存档列表数>{
-        std::span<const 期望成员>(记录成员<typename std::tuple_element_t<I, 表类型>::记录类型>)...};
-}
-constexpr auto 记录成员们 = 记录成员们之(std::make_index_sequence<存档列表数>{});
-
-constexpr auto 记录类名们 = [] {
-    std::array<std::string_view, 存档列表数> 名{};
-    逐个列表([&](const auto& 项, size_t i) { 名[i] = 记录模式<记录类型之<decltype(项)>>::类名; });
-    return 名;
-}();
-
-std::span<const 期望成员> 成员之(类身份 c) {
-    switch (c.层) {
-        case 层级::根:
-            return 根成员;
-        case 层级::列表:
-            return 列表成员们[c.种类];
-        case 层级::记录:
-            return 记录成员们[c.种类];
-    }
-    return {};
-}
-
-// A class's member names as the file holds them, each a LengthPrefixedString, one after another.
-std::string_view 成员名块(类身份 c) {
-    static const auto 块们 = [] {
-        std::array<std::string, 1 + 2 * 存档列表数> 块;
-        auto 写 = [](std::string& 出, std::span<const 期望成员> 成员) {
-            for (const 期望成员& m : 成员) {
-                for (size_t n = m.名称.size();; n >>= 7) {
-                    出 += static_cast<char>(n >= 0x80 ? (n & 0x7F) | 0x80 : n);
-                    if (n < 0x80) break;
-                }
-                出 += m.名称;
-            }
-        };
-        写(块[0], 根成员);
-        for (size_t i = 0; i < 存档列表数; ++i) {
-            写(块[1 + i], 列表成员们[i]);
-            写(块[1 + 存档列表数 + i], 记录成员们[i]);
-        }
-        return 块;
-    }();
-    switch (c.层) {
-        case 层级::根:
-            return 块们[0];
-        case 层级::列表:
-            return 块们[1 + c.种类];
-        case 层级::记录:
-            return 块们[1 + 存档列表数 + c.种类];
-    }
-    return {};
-}
-
-// Whether s is 列表类名(记录类名) or 数组类名(记录类名), without building either.
-bool 是列表类名(std::string_view s, std::string_view 记录类名) {
-    constexpr std::string_view 前缀 = "System.Collections.Generic.List`1[[";
-    if (s.size() != 前缀.size() + 记录类名.size() + 1 + 存档库名.size() + 2) return false;
-    const size_t 库处 = 前缀.size() + 记录类名.size() + 1;
-    return s.substr(0, 前缀.size()) == 前缀 && s.substr(前缀.size(), 记录类名.size()) == 记录类名 &&
-           s[库处 - 1] == ',' && s.substr(库处, 存档库名.size()) == 存档库名 &&
-           s.substr(库处 + 存档库名.size()) == "]]";
-}
-
-bool 是数组类名(std::string_view s, std::string_view 记录类名) {
-    return s.size() == 记录类名.size() + 2 && s.substr(0, 记录类名.size()) == 记录类名 &&
-           s.substr(记录类名.size()) == "[]";
-}
-
-bool 类名相符(std::string_view s, const 期望成员& m) {
-    if (m.类名 == 所指::列表类) return 是列表类名(s, 记录类名们[m.种类]);
-    return 是数组类名(s, 记录类名们[m.种类]);
-}
-
-std::optional<类身份> 找类(std::string_view 名称) {
-    if (名称 == 存档类名) return 类身份{层级::根};
-    for (size_t i = 0; i < 存档列表数; ++i) {
-        if (名称 == 记录类名们[i]) return 类身份{层级::记录, i};
-        if (是列表类名(名称, 记录类名们[i])) return 类身份{层级::列表, i};
-    }
-    return std::nullopt;
-}
-
-// Eight bytes read as one number, the first byte lowest, whatever the machine's byte order.
-uint64_t 小端值(uint64_t 读入) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return 读入;
-    } else {
-        uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v |= ((读入 >> (8 * i)) & 0xFF) << (8 * (7 - i));
-        return v;
-    }
-}
-
-// One flag per byte, in its top bit.
-constexpr uint64_t 高位 = 0x8080808080808080u;
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. The game's texts are Chinese
-// mixed with ASCII markup and digits, so a run of bytes is checked as a whole when it holds only ASCII
-// and three-byte characters: every lead byte (11xxxxxx) must lead a three-byte one (1110xxxx), and the
-// continuation bytes (10xxxxxx) must be exactly the two after each lead, carried over into the next
-// run where a character straddles them. Leads E0 and ED, whose next byte needs a closer look, and
-// every other form go through the general check one character at a time.
-//
-// The bytes from s up to 可读末 may be read (the rest of the file the text sits in): the last few bytes of
-// a text are then loaded as a whole sixteen with what lies past the text zeroed. A character cut short
-// by the end still lacks its continuation bytes inside those sixteen, so the zeros cannot hide it.
-bool 是合法UTF8(std::string_view s, [[maybe_unused]] const char* 可读末) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* const 末 = p + s.size();
-    while (p < 末) {
-#if defined(__SSE2__)
-        // Sixteen bytes at a time, each byte's top four bits gathered into masks of sixteen flags.
-        {
-            uint32_t 携带 = 0;  // continuation bytes owed to these sixteen by the last sixteen
-            const __m128i E0 = _mm_set1_epi8(static_cast<char>(0xE0));
-            const __m128i ED = _mm_set1_epi8(static_cast<char>(0xED));
-            const __m128i 序 = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-            while (p < 末) {
-                const auto 余 = static_cast<size_t>(末 - p);
-                __m128i v;
-                if (余 >= 16 || 可读末 - reinterpret_cast<const char*>(p) >= 16) {
-                    v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                } else {
-                    alignas(16) unsigned char 尾[16] = {};
-                    std::memcpy(尾, p, 余);
-                    v = _mm_load_si128(reinterpret_cast<const __m128i*>(尾));
-                }
-                const size_t 步 = std::min<size_t>(余, 16);
-                if (余 < 16) v = _mm_and_si128(v, _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(余)), 序));
-                const auto b7 = static_cast<uint32_t>(_mm_movemask_epi8(v));
-                if ((b7 | 携带) == 0) {
-                    p += 步;
-                    continue;
-                }
-                const __m128i v6 = _mm_add_epi8(v, v);  // each byte's bit 6 moved to its top
-                const __m128i v5 = _mm_add_epi8(v6, v6);
-                const __m128i v4 = _mm_add_epi8(v5, v5);
-                const auto b6 = static_cast<uint32_t>(_mm_movemask_epi8(v6));
-                const auto b5 = static_cast<uint32_t>(_mm_movemask_epi8(v5));
-                const auto b4 = static_cast<uint32_t>(_mm_movemask_epi8(v4));
-                const auto 细看 = static_cast<uint32_t>(
-                    _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, E0), _mm_cmpeq_epi8(v, ED))));
-                const uint32_t 首 = b7 & b6, 续 = b7 & ~b6;
-                const uint32_t 三首 = 首 & b5 & ~b4;
-                const uint32_t 应续 = ((三首 << 1) | (三首 << 2) | 携带) & 0xFFFF;
-                if ((首 ^ 三首) | 细看 | (续 ^ 应续)) break;
-                携带 = (三首 >> 14) | (三首 >> 15);
-                p += 步;
-            }
-            // Back to the start of a character that straddles into what is left.
-            if (携带 != 0) p -= (携带 & 2) ? 1 : 2;
-        }
-#endif
-        {
-            uint64_t 携带 = 0;  // the same, eight bytes at a time with the flags in each byte's top bit
-            while (末 - p >= 8) {
-                uint64_t w;
-                std::memcpy(&w, p, 8);
-                w = 小端值(w);
-                if ((w & 高位) == 0 && 携带 == 0) {
-                    p += 8;
-                    continue;
-                }
-                const uint64_t 续 = w & ~(w << 1) & 高位;
-                const uint64_t 首 = w & (w << 1) & 高位;
-                const uint64_t 三首 = 首 & (w << 2) & ~(w << 3);
-                // Leads whose low four bits are 0 or D: E0 and ED among the three-byte ones.
-                const uint64_t 低 = w & 0x0F0F0F0F0F0F0F0Fu;
-                const uint64_t 低零 = ~(低 + 0x0F0F0F0F0F0F0F0Fu) & 0x1010101010101010u;
-                const uint64_t 低D =
-                    ~((低 ^ 0x0D0D0D0D0D0D0D0Du) + 0x0F0F0F0F0F0F0F0Fu) & 0x1010101010101010u;
-                const uint64_t 细看 = ((低零 | 低D) << 3) & 三首;
-                if ((首 ^ 三首) | 细看 | (续 ^ ((三首 << 8) | (三首 << 16) | 携带))) break;
-                携带 = (三首 >> 56) | (三首 >> 48);
-                p += 8;
-            }
-            if (携带 != 0) p -= (携带 & 0x8000) ? 1 : 2;
-        }
-        if (p == 末) break;
-        const uint32_t c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        size_t n;
-        uint32_t 码;
-        uint32_t 最小;
-        if ((c & 0xE0) == 0xC0) {
-            n = 1, 码 = c & 0x1F, 最小 = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2, 码 = c & 0x0F, 最小 = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3, 码 = c & 0x07, 最小 = 0x10000;
-        } else {
-            return false;
-        }
-        if (static_cast<size_t>(末 - p) <= n) return false;
-        for (size_t k = 1; k <= n; ++k) {
-            const uint32_t d = p[k];
-            if ((d & 0xC0) != 0x80) return false;
-            码 = (码 << 6) | (d & 0x3F);
-        }
-        if (码 < 最小 || 码 > 0x10FFFF || (码 >= 0xD800 && 码 <= 0xDFFF)) return false;
-        p += n + 1;
-    }
-    return true;
-}
 
 enum class 对象种类 : uint8_t { 根, 列表, 数组, 记录, 文本 };
 
@@ -1051,7 +788,5 @@ class 读档器 {
 }  // namespace
 
 读档结果 读入存档(std::string_view 字节) { return 读档器(字节).读(); }
-
-bool 是合法UTF8(std::string_view 字节) { return 是合法UTF8(字节, 字节.data() + 字节.size()); }
 
 }  // namespace persistence

@@ -23,7 +23,7 @@ class ChengJiuTest : public GameTest {
     std::vector<std::string> 成就提示() {
         std::vector<std::string> out;
         for (auto* n : g.gameUIManager.系统画布->findAll("成就提示预制体")) {
-            if (n->kind() != ui::Kind::Template) out.push_back(n->child(0).text());
+            if (n->kind() != ui::Kind::Template) out.push_back(cell(n, "成就提示_内容"));
         }
         return out;
     }
@@ -288,7 +288,7 @@ TEST_F(ChengJiuTest, ADamagedProfileGivesANoticeAndStartsEmpty) {
         EXPECT_EQ(game.chengJiuData.到访地方, 0u) << c.what;
         auto n = game.gameUIManager.系统画布->findAll("弹出提示预制体");
         ASSERT_FALSE(n.empty()) << c.what;
-        EXPECT_EQ(n.back()->child(0).text(), "成就记录文件已损坏，已重新记录。") << c.what;
+        EXPECT_EQ(cell(n.back(), "弹出提示_内容"), "成就记录文件已损坏，已重新记录。") << c.what;
         // The next achievement writes a whole file again.
         game.events.发生(事件类型::玩家复活);
         TestServices u;
@@ -307,18 +307,15 @@ TEST_F(ChengJiuTest, TheScreenListsEveryAchievementLockedHiddenAndEarned) {
     EXPECT_EQ(node("成就界面_统计显示").text(), "已达成 <color=blue>1</color>/" + std::to_string(表.size()));
     auto rows = g.chengJiuManager.成就列表父物体->findAll("成就信息条预制体");
     ASSERT_EQ(rows.size(), 表.size());
-    auto row = [&](成就编号 id) {
-        for (auto* r : rows)
-            if (r->rowId() == static_cast<int32_t>(id)) return r;
-        return rows.front();
-    };
-    EXPECT_EQ(row(县试及第)->child(0).text(), "【科举】<color=blue>童子试</color>");
-    EXPECT_EQ(row(县试及第)->child(2).text(), "<color=green>已达成</color>　康熙元年（1662年）1月　<color=blue>赵远</color>");
-    EXPECT_EQ(row(科试过关)->child(0).text(), "<color=grey>【科举】科试过关</color>");
-    EXPECT_EQ(row(科试过关)->child(1).text(), "<color=grey>通过科试，取得参加乡试的资格。</color>");
-    EXPECT_EQ(row(科试过关)->child(2).text(), "<color=grey>未达成</color>");
-    EXPECT_EQ(row(贪墨败露)->child(0).text(), "<color=grey>【仕途】？？？</color>");
-    EXPECT_EQ(row(贪墨败露)->child(1).text(), "<color=grey>？？？</color>");
+    auto row = [&](成就编号 id) { return rowWithId(rows, static_cast<int32_t>(id)); };
+    EXPECT_EQ(cell(row(县试及第), "成就信息条_名称"), "【科举】<color=blue>童子试</color>");
+    EXPECT_EQ(cell(row(县试及第), "成就信息条_状态"),
+              "<color=green>已达成</color>　康熙元年（1662年）1月　<color=blue>赵远</color>");
+    EXPECT_EQ(cell(row(科试过关), "成就信息条_名称"), "<color=grey>【科举】科试过关</color>");
+    EXPECT_EQ(cell(row(科试过关), "成就信息条_说明"), "<color=grey>通过科试，取得参加乡试的资格。</color>");
+    EXPECT_EQ(cell(row(科试过关), "成就信息条_状态"), "<color=grey>未达成</color>");
+    EXPECT_EQ(cell(row(贪墨败露), "成就信息条_名称"), "<color=grey>【仕途】？？？</color>");
+    EXPECT_EQ(cell(row(贪墨败露), "成就信息条_说明"), "<color=grey>？？？</color>");
     press("控制成就界面显示");
     EXPECT_FALSE(g.chengJiuManager.成就界面->visible());
     EXPECT_EQ(g.chengJiuManager.成就列表父物体->childCount(), 0u);

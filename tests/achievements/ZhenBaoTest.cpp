@@ -48,15 +48,16 @@ TEST_F(ZhenBaoTest, ThePalaceFirstPlaceBringsTheGoldenPlaqueWithTheAncestorsName
     g.每帧更新();
     bool 提示 = false;
     for (auto* n : g.gameUIManager.系统画布->findAll("成就提示预制体"))
-        提示 = 提示 || (n->kind() != ui::Kind::Template && n->child(0).text() == "获得家传珍宝：御赐金匾");
+        提示 =
+            提示 || (n->kind() != ui::Kind::Template && cell(n, "成就提示_内容") == "获得家传珍宝：御赐金匾");
     EXPECT_TRUE(提示);
 
     press("控制珍宝界面显示");
     EXPECT_FALSE(g.zhenBaoManager.珍宝界面_空列表提示->visible());
     auto r = rows();
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[1]->child(0).text(), "<color=blue>御赐金匾</color>");
-    EXPECT_EQ(r[1]->child(2).text(), "先人<color=blue>赵远</color>得于康熙元年（1662年）4月");
+    EXPECT_EQ(cell(r[1], "珍宝信息条_名称"), "<color=blue>御赐金匾</color>");
+    EXPECT_EQ(cell(r[1], "珍宝信息条_来历"), "先人<color=blue>赵远</color>得于康熙元年（1662年）4月");
 }
 
 TEST_F(ZhenBaoTest, TreasuresAreSavedWithTheSlotAndANewGameStartsWithout) {

@@ -27,11 +27,10 @@ class FangChanTest : public GameTest {
         for (auto* r : rows()) ids.push_back(r->rowId());
         return ids;
     }
-    // The four labels of a row, joined by '|'.
+    // The four cells of a row, joined by '|'.
     std::string rowText(ui::Node* row) {
-        auto& b = row->child(0);
-        return b.child(0).text() + "|" + b.child(1).text() + "|" + b.child(2).text() + "|" +
-               b.child(3).text();
+        return cell(row, "房产信息条_序号") + "|" + cell(row, "房产信息条_所在地") + "|" +
+               cell(row, "房产信息条_等级") + "|" + cell(row, "房产信息条_状态");
     }
     void openHouse(int32_t id) {
         openHouses();

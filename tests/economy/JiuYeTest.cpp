@@ -77,11 +77,12 @@ TEST_F(JiuYeTest, TheJobListTakingAJobAndItsDetails) {
     const char* names[] = {"更夫", "矿工", "木匠", "铁匠", "伙计"};
     const int highest[] = {60, 55, 65, 65, 55};
     for (size_t i = 0; i < 5; ++i) {
-        auto& b = rows()[i]->child(0);
-        EXPECT_EQ(rows()[i]->rowId(), static_cast<int32_t>(i + 1));
-        EXPECT_EQ(b.child(0).text(), names[i]);
-        EXPECT_EQ(b.child(1).text(), "<color=blue>18</color>岁");
-        EXPECT_EQ(b.child(2).text(), "<color=blue>" + std::to_string(highest[i]) + "</color>岁");
+        const ui::Node* row = rows()[i];
+        EXPECT_EQ(row->rowId(), static_cast<int32_t>(i + 1));
+        EXPECT_EQ(cell(row, "就业信息条_名称"), names[i]);
+        EXPECT_EQ(cell(row, "就业信息条_年龄下限"), "<color=blue>18</color>岁");
+        EXPECT_EQ(cell(row, "就业信息条_年龄上限"),
+                  "<color=blue>" + std::to_string(highest[i]) + "</color>岁");
     }
 
     // Cancelling the prompt changes nothing.

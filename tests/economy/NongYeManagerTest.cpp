@@ -27,12 +27,11 @@ TEST_F(NongYeTest, TheFarmOpensFromTheMainScreenAndListsEveryPlot) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->rowId(), 5);
     EXPECT_EQ(rows[1]->rowId(), 2);
-    auto& 条 = rows[0]->child(0);
-    EXPECT_EQ(条.child(0).text(), "陕西");
-    EXPECT_EQ(条.child(1).text(), std::to_string(g.diFangData.获取地方农业值(5)));
-    EXPECT_EQ(条.child(2).text(), "<color=blue>5</color>亩");
-    EXPECT_EQ(条.child(3).text(), "水稻");
-    EXPECT_EQ(rows[1]->child(0).child(3).text(), "未耕种");
+    EXPECT_EQ(cell(rows[0], "农业信息条_所在地"), "陕西");
+    EXPECT_EQ(cell(rows[0], "农业信息条_农业值"), std::to_string(g.diFangData.获取地方农业值(5)));
+    EXPECT_EQ(cell(rows[0], "农业信息条_亩数"), "<color=blue>5</color>亩");
+    EXPECT_EQ(cell(rows[0], "农业信息条_农作物"), "水稻");
+    EXPECT_EQ(cell(rows[1], "农业信息条_农作物"), "未耕种");
 
     button->press();
     EXPECT_FALSE(nm().农业界面->visible());
@@ -75,7 +74,7 @@ TEST_F(NongYeTest, PlantingWheatCostsTwentyAMuCheckedOnConfirm) {
 
     // Closing the details brings the list up to date.
     nm().农业详情界面->find("控制农业详情界面显示")->press();
-    EXPECT_EQ(plotRows().at(0)->child(0).child(3).text(), "小麦");
+    EXPECT_EQ(cell(plotRows().at(0), "农业信息条_农作物"), "小麦");
 
     // A planted plot takes nothing more, by either button.
     p().设置玩家铜钱(1000);
@@ -176,7 +175,7 @@ TEST_F(NongYeTest, OneClickPlantsEveryIdlePlot) {
     // Closing the sheet rebuilds the plot list underneath.
     nm().一键种植界面->find("控制一键种植界面显示")->press();
     EXPECT_FALSE(nm().一键种植界面->visible());
-    EXPECT_EQ(plotRows().at(0)->child(0).child(3).text(), "小麦");
+    EXPECT_EQ(cell(plotRows().at(0), "农业信息条_农作物"), "小麦");
 }
 
 TEST_F(NongYeTest, OneClickRotationSkipsLandNeverHarvested) {

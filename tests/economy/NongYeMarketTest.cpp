@@ -125,11 +125,10 @@ TEST_F(MarketTest, TheOffersScreenListsEveryOffer) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->rowId(), 1);
     EXPECT_EQ(rows[1]->rowId(), 2);
-    auto& 条 = rows[0]->child(0);
-    EXPECT_EQ(条.child(0).text(), "浙江");
-    EXPECT_EQ(条.child(1).text(), "133");
-    EXPECT_EQ(条.child(2).text(), "<color=blue>3</color>亩");
-    EXPECT_EQ(条.child(3).text(), "<color=blue>27</color>两");
+    EXPECT_EQ(cell(rows[0], "买地信息条_所在地"), "浙江");
+    EXPECT_EQ(cell(rows[0], "买地信息条_农业值"), "133");
+    EXPECT_EQ(cell(rows[0], "买地信息条_亩数"), "<color=blue>3</color>亩");
+    EXPECT_EQ(cell(rows[0], "买地信息条_总价格"), "<color=blue>27</color>两");
     nm().买地界面->find("控制买地界面显示")->press();
     EXPECT_FALSE(nm().买地界面->visible());
     EXPECT_TRUE(offerRows().empty());

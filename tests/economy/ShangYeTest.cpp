@@ -47,10 +47,7 @@ class ShangYeTest : public GameTest {
         pressOn(m().有商业界面, "控制商号账房界面显示");
     }
     ui::Node* row(ui::Node* parent, std::string_view templ, int32_t id) {
-        for (auto* r : parent->findAll(templ)) {
-            if (r->rowId() == id) return r;
-        }
-        return nullptr;
+        return rowWithId(parent->findAll(templ), id);
     }
     void openRelation(int32_t id) {
         openHouse();
@@ -645,8 +642,8 @@ TEST_F(ShangYeTest, RelationsListAndDonations) {
     auto rows = m().商号关系列表父物体->findAll("商号关系信息条预制体");
     ASSERT_EQ(rows.size(), 18u);
     EXPECT_EQ(rows[3]->rowId(), 4);
-    EXPECT_EQ(rows[3]->child(0).child(0).text(), "河南");
-    EXPECT_EQ(rows[3]->child(0).child(1).text(), "95");
+    EXPECT_EQ(cell(rows[3], "商号关系信息条_名称"), "河南");
+    EXPECT_EQ(cell(rows[3], "商号关系信息条_关系"), "95");
 
     rows[3]->find("控制商号关系详情界面显示")->press();
     ASSERT_TRUE(m().商号关系详情界面->visible());
@@ -686,7 +683,7 @@ TEST_F(ShangYeTest, RelationsListAndDonations) {
     EXPECT_FALSE(m().商号关系详情界面->visible());
     ui::Node* henan = row(m().商号关系列表父物体, "商号关系信息条预制体", 4);
     ASSERT_TRUE(henan);
-    EXPECT_EQ(henan->child(0).child(1).text(), "100");
+    EXPECT_EQ(cell(henan, "商号关系信息条_关系"), "100");
     EXPECT_EQ(m().商号关系列表父物体->childCount(), 18u);
 
     pressOn(m().商号关系界面, "控制商号关系界面显示");
@@ -714,9 +711,9 @@ TEST_F(ShangYeTest, ShippingSellsAtThePlaceQuoteToThePlayer) {
     ASSERT_TRUE(m().商号出货界面->visible());
     ui::Node* zhejiang = row(m().商号出货列表父物体, "商号出货信息条预制体", 12);
     ASSERT_TRUE(zhejiang);
-    EXPECT_EQ(zhejiang->child(0).child(0).text(), "浙江");
-    EXPECT_EQ(zhejiang->child(0).child(1).text(), "40");
-    EXPECT_EQ(zhejiang->child(0).child(2).text(), "<color=blue>175</color>文");
+    EXPECT_EQ(cell(zhejiang, "商号出货信息条_名称"), "浙江");
+    EXPECT_EQ(cell(zhejiang, "商号出货信息条_关系"), "40");
+    EXPECT_EQ(cell(zhejiang, "商号出货信息条_报价"), "<color=blue>175</color>文");
     zhejiang->find("控制商号出货详情界面显示")->press();
     ASSERT_TRUE(m().商号出货详情界面->visible());
     EXPECT_EQ(m().预操作商号出货序号, 12);

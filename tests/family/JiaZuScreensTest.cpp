@@ -45,12 +45,12 @@ TEST_F(JiaZuScreensTest, TheListShowsEveryMemberAndTheDeadOnlyAsDeceased) {
     auto rows = m().家族列表父物体->findAll("控制家族成员详情界面显示");
     ASSERT_EQ(rows.size(), 3u);
     const auto& 父 = d().家族成员列表[0];
-    EXPECT_EQ(rows[0]->child(0).text(), 父.姓氏 + 父.名称);
-    EXPECT_EQ(rows[0]->child(1).text(), std::to_string(父.年龄));
-    EXPECT_EQ(rows[0]->child(2).text(), "100");
-    EXPECT_EQ(rows[0]->child(3).text(), "父");
-    EXPECT_EQ(rows[0]->child(4).text(), "良好");
-    EXPECT_EQ(rows[2]->child(4).text(), "已逝");
+    EXPECT_EQ(cell(rows[0], "家族信息条_姓名"), 父.姓氏 + 父.名称);
+    EXPECT_EQ(cell(rows[0], "家族信息条_年龄"), std::to_string(父.年龄));
+    EXPECT_EQ(cell(rows[0], "家族信息条_健康"), "100");
+    EXPECT_EQ(cell(rows[0], "家族信息条_关系"), "父");
+    EXPECT_EQ(cell(rows[0], "家族信息条_状态"), "良好");
+    EXPECT_EQ(cell(rows[2], "家族信息条_状态"), "已逝");
     rows[2]->press();
     EXPECT_EQ(lastNotice(), "对方已逝世！");
     EXPECT_FALSE(m().家族成员同辈界面->visible());
@@ -244,8 +244,8 @@ TEST_F(JiaZuScreensTest, TheLineageListsEarlierGenerationsWithTheirLives) {
     EXPECT_FALSE(m().家族世系界面_空列表提示->visible());
     auto rows = m().家族世系列表父物体->findAll("控制家族世系详情界面显示");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]->child(0).text(), "第<color=blue>1</color>代");
-    EXPECT_EQ(rows[0]->child(2).text(), "<color=blue>61</color>岁");
+    EXPECT_EQ(cell(rows[0], "家族世系信息条_代数"), "第<color=blue>1</color>代");
+    EXPECT_EQ(cell(rows[0], "家族世系信息条_终年"), "<color=blue>61</color>岁");
     rows[0]->press();
     EXPECT_EQ(m().家族世系详情界面内容显示->text(),
               "世系：第<color=blue>1</color>代\r\n姓名：<color=blue>赵远</"

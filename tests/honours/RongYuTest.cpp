@@ -81,10 +81,10 @@ TEST_F(RongYuTest, TheListAndDetailsShowEveryHonour) {
     auto rows = m().荣誉列表父物体->findAll("控制荣誉详情界面显示");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_FALSE(m().荣誉界面_空列表提示->visible());
-    EXPECT_EQ(rows[0]->child(0).text(), "举人");
-    EXPECT_EQ(rows[0]->child(1).text(), "<color=blue>1670</color>年<color=blue>8</color>月");
-    EXPECT_EQ(rows[0]->child(2).text(), "<color=blue>无价</color>");
-    EXPECT_EQ(rows[1]->child(2).text(), "<color=blue>3000</color>文");
+    EXPECT_EQ(cell(rows[0], "荣誉信息条_名称"), "举人");
+    EXPECT_EQ(cell(rows[0], "荣誉信息条_年月"), "<color=blue>1670</color>年<color=blue>8</color>月");
+    EXPECT_EQ(cell(rows[0], "荣誉信息条_价值"), "<color=blue>无价</color>");
+    EXPECT_EQ(cell(rows[1], "荣誉信息条_价值"), "<color=blue>3000</color>文");
     EXPECT_EQ(
         m().荣誉详情界面_内容显示->text(),
         "荣誉称号：<color=blue>状元</color>\r\n荣誉来源：<color=blue>皇帝</color>\r\n荣誉价值：<color=blue>"

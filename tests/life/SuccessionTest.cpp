@@ -55,10 +55,10 @@ TEST_F(SuccessionTest, OnlyLivingAdultSonsAndBrothersMayInherit) {
     press("控制继承界面显示");
     auto rows = heirRows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->child(0).text(), "赵甲");
-    EXPECT_EQ(rows[0]->child(1).text(), "18岁");
-    EXPECT_EQ(rows[0]->child(2).text(), "子");
-    EXPECT_EQ(rows[1]->child(2).text(), "弟");
+    EXPECT_EQ(cell(rows[0], "继承信息条_姓名"), "赵甲");
+    EXPECT_EQ(cell(rows[0], "继承信息条_年龄"), "18岁");
+    EXPECT_EQ(cell(rows[0], "继承信息条_关系"), "子");
+    EXPECT_EQ(cell(rows[1], "继承信息条_关系"), "弟");
     // The columns have their headings, and each cell is read out under its own.
     const ui::Node* 表头 = g.playerManager.继承界面->find("继承列表父物体_表头");
     ASSERT_NE(表头, nullptr);

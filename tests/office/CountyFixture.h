@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/TimeManager.h"
 #include "support/GameFixture.h"
+#include "support/TurnRules.h"
 
 class CountyTest : public GameTest {
   protected:
@@ -40,12 +40,10 @@ class CountyTest : public GameTest {
         gz().有官职界面->find(name)->press();
     }
 
-    // The county's rows of the turn, 16 to 32, in their order, in the month given.
+    // The county's part of the month, from its population growth to the corruption check, in the
+    // month given; the noble rank's stipend and the automatic planting among them run too, as in a turn.
     void runCountyRules(int month = 1) {
         g.timeData.设置月(month);
-        const auto& table = TimeManager::回合规则表();
-        for (size_t row = 16; row <= 32; ++row) {
-            if (table[row - 1].执行) table[row - 1].执行(g);
-        }
+        执行规则区间(g, "GuanZhiManager.官职地方人口增长逻辑", "GuanZhiManager.官职贪腐值判断逻辑");
     }
 };

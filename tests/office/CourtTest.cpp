@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "office/CountyFixture.h"
 
 class CourtTest : public CountyTest {
   protected:
     GuoJiaData& country() { return g.guoJiaData; }
     GuoJiaManager& gj() { return g.guoJiaManager; }
-    void rule(size_t row, int month) {
+    void rule(std::string_view name, int month) {
         g.timeData.设置月(month);
-        TimeManager::回合规则表()[row - 1].执行(g);
+        执行规则(g, std::string("GuoJiaManager.") + std::string(name));
     }
     // An official at court, as a promotion to post 16 leaves him.
     void atCourt(int32_t post = 16, int32_t trust = 60) {
@@ -125,7 +128,7 @@ TEST_F(CourtTest, TrustDecidesGiftsAndDismissal) {
         country().设置国家待处理事务(3);
         if (c.draw >= 0) s.random.expect(0, 11, c.draw);
         const int64_t 铜钱 = p().获取玩家铜钱();
-        rule(33, c.month);
+        rule("国家数值事件判断逻辑", c.month);
         EXPECT_EQ(s.random.remaining(), 0u);
         EXPECT_EQ(p().获取玩家铜钱(), 铜钱 + (c.gift ? 10000 : 0));
         EXPECT_EQ(logHas("朝廷通知：圣上赏赐铜钱*10000文！"), c.gift);
@@ -165,8 +168,8 @@ TEST_F(CourtTest, JanuaryJudgesLastYearsBacklogThenSendsNewAffairs) {
         country().设置国家待处理事务(c.left);
         if (c.loss >= 0) s.random.expect(3, 6, c.loss);
         if (c.added >= 0) s.random.expect(1, 3, c.added);
-        rule(34, 1);
-        rule(35, 1);
+        rule("国家待处理事务积压判断逻辑", 1);
+        rule("国家待处理事务发放逻辑", 1);
         EXPECT_EQ(s.random.remaining(), 0u);
         EXPECT_EQ(country().获取国家皇帝信任值(), c.trust);
         EXPECT_EQ(country().获取国家待处理事务(), c.affairs);
@@ -176,8 +179,8 @@ TEST_F(CourtTest, JanuaryJudgesLastYearsBacklogThenSendsNewAffairs) {
     // Other months leave the affairs alone.
     atCourt(16, 60);
     country().设置国家待处理事务(9);
-    rule(34, 2);
-    rule(35, 2);
+    rule("国家待处理事务积压判断逻辑", 2);
+    rule("国家待处理事务发放逻辑", 2);
     EXPECT_EQ(country().获取国家待处理事务(), 9);
     EXPECT_EQ(country().获取国家皇帝信任值(), 60);
 }
@@ -202,7 +205,7 @@ TEST_F(CourtTest, EveryPlacesPopulationMovesAndAnEmptiedPlaceIsSettledAgain) {
         s.random.expect(3000, 6001, 4000);
         s.random.expect(1000, 3001, 1500);
     }
-    rule(15, 7);  // every month, office or not
+    rule("国家人口增长逻辑", 7);  // every month, office or not
     EXPECT_EQ(s.random.remaining(), 0u);
     EXPECT_EQ(places[0].人口, 79999);
     EXPECT_EQ(places[1].人口, 10001);
@@ -215,7 +218,7 @@ TEST_F(CourtTest, JuneRedrawsTheNationalTax) {
     int counts[5] = {};
     for (int r = 0; r < 31; ++r) {
         s.random.expect(0, 31, r);
-        rule(37, 6);
+        rule("国家赋税变更判断逻辑", 6);
         ++counts[country().获取国家赋税等级序号()];
     }
     EXPECT_EQ(counts[3], 25);
@@ -225,10 +228,10 @@ TEST_F(CourtTest, JuneRedrawsTheNationalTax) {
     // The edges of the table.
     for (auto [r, level] : {std::pair{24, 3}, {25, 1}, {26, 1}, {27, 2}, {28, 2}, {29, 4}, {30, 4}}) {
         s.random.expect(0, 31, r);
-        rule(37, 6);
+        rule("国家赋税变更判断逻辑", 6);
         EXPECT_EQ(country().获取国家赋税等级序号(), level) << r;
     }
-    rule(37, 7);  // no draw outside June
+    rule("国家赋税变更判断逻辑", 7);  // no draw outside June
     EXPECT_EQ(s.random.remaining(), 0u);
 }
 

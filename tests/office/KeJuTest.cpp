@@ -343,9 +343,9 @@ TEST_F(KeJuTest, RefusalsToSitInTheirOrder) {
 }
 
 TEST_F(KeJuTest, OneAttemptAMonthAndTheTurnOpensTheNext) {
-    const auto& rule = TimeManager::回合规则表()[44];
-    EXPECT_EQ(rule.名称, "GuanZhiManager.判断科举考试状态重置逻辑");
-    EXPECT_NE(rule.执行, nullptr);
+    const auto* rule = TimeManager::查找规则("GuanZhiManager.判断科举考试状态重置逻辑");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_NE(rule->执行, nullptr);
 
     sit();
     answerFor(100);

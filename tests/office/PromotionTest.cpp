@@ -4,6 +4,12 @@
 
 #include "office/CountyFixture.h"
 
+namespace {
+// The monthly rules these tests run on their own.
+constexpr const char* 撤职 = "GuanZhiManager.官职撤职判断逻辑";
+constexpr const char* 爵位俸禄 = "GuanZhiManager.爵位俸禄发放逻辑";
+}  // namespace
+
 class PromotionTest : public CountyTest {
   protected:
     void promoteFrom(int post, int perf, int scale, int conduct, int politics) {
@@ -19,7 +25,7 @@ class PromotionTest : public CountyTest {
         auto* box = prompt("系统提示框");
         return box ? box->find("系统提示_内容")->text() : std::string();
     }
-    void runRule(size_t row) { TimeManager::回合规则表()[row - 1].执行(g); }
+    void runRule(std::string_view name) { 执行规则(g, name); }
 };
 
 TEST_F(PromotionTest, ThePromptNamesTheNextPostAndWhatItAsks) {
@@ -151,7 +157,7 @@ TEST_F(PromotionTest, DismissalAtEachLimitAndNotJustAbove) {
         county().设置官职贪腐值(k.corruption);
         g.guoJiaData.设置国家皇帝信任值(70);
         g.guoJiaData.设置国家待处理事务(4);
-        runRule(36);
+        runRule(撤职);
         EXPECT_EQ(p().获取玩家官职序号(), k.dismissed ? 0 : 4);
         EXPECT_EQ(p().获取可否当官状态(), !k.dismissed);
         EXPECT_EQ(p().获取玩家身份序号(), k.dismissed ? 0 : 1);
@@ -169,7 +175,7 @@ TEST_F(PromotionTest, DismissalAtEachLimitAndNotJustAbove) {
 TEST_F(PromotionTest, AnyoneOutOfOfficeIsLeftAloneByTheDismissalCheck) {
     p().设置玩家官职序号(0);
     p().设置玩家政绩值(0);
-    runRule(36);
+    runRule(撤职);
     EXPECT_TRUE(p().获取可否当官状态());
     EXPECT_FALSE(logHas("罢免"));
 }
@@ -258,11 +264,11 @@ TEST_F(NobleRankTest, GivingUpARankHalvesTheMeritRoundingTheLossDown) {
 TEST_F(NobleRankTest, ADismissedOfficialKeepsDrawingTheStipendEveryMonth) {
     p().设置玩家爵位序号(26);
     p().设置玩家政绩值(0);
-    runRule(36);
+    runRule(撤职);
     ASSERT_EQ(p().获取玩家官职序号(), 0);
     for (int month = 0; month < 2; ++month) {
         const int64_t before = p().获取玩家铜钱();
-        runRule(18);
+        runRule(爵位俸禄);
         EXPECT_EQ(p().获取玩家铜钱() - before, 5500);
     }
     EXPECT_TRUE(logHas("爵位通知：您的爵位供给已发放！"));
@@ -270,7 +276,7 @@ TEST_F(NobleRankTest, ADismissedOfficialKeepsDrawingTheStipendEveryMonth) {
 
 TEST_F(NobleRankTest, WithoutARankNothingIsPaid) {
     const int64_t before = p().获取玩家铜钱();
-    runRule(18);
+    runRule(爵位俸禄);
     EXPECT_EQ(p().获取玩家铜钱(), before);
     EXPECT_FALSE(logHas("爵位通知"));
 }
@@ -279,13 +285,13 @@ TEST_F(PromotionTest, ADismissalSaysItsCauseAndTheOfficeScreenSaysThisLifeIsDone
     struct Case {
         const char* cause;
         int post, perf, support, corruption, trust;
-        size_t rule;
+        const char* rule;
     };
     const Case cases[] = {
-        {"政绩值已耗尽", 4, 0, 50, 20, 70, 36},
-        {"民心跌到了十点或以下", 4, 30, 10, 20, 70, 36},
-        {"贪腐值涨到了八十点或以上", 4, 30, 50, 80, 70, 36},
-        {"皇帝信任值低于二十", 16, 30, 50, 20, 19, 33},
+        {"政绩值已耗尽", 4, 0, 50, 20, 70, 撤职},
+        {"民心跌到了十点或以下", 4, 30, 10, 20, 70, 撤职},
+        {"贪腐值涨到了八十点或以上", 4, 30, 50, 80, 70, 撤职},
+        {"皇帝信任值低于二十", 16, 30, 50, 20, 19, "GuoJiaManager.国家数值事件判断逻辑"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.cause);

@@ -30,8 +30,9 @@ class RandomEventsTest : public CountyTest {
     std::vector<std::string> offered() {
         std::vector<std::string> out;
         for (int i = 1; i <= 4; ++i) {
-            auto* b = dialog()->find("随机事件_选项" + std::to_string(i));
-            if (b->visible()) out.push_back(b->child(0).text());
+            const std::string 选项 = "随机事件_选项" + std::to_string(i);
+            auto* b = dialog()->find(选项);
+            if (b->visible()) out.push_back(cell(b, 选项 + "_内容"));
         }
         return out;
     }

@@ -59,11 +59,8 @@ class CunDangExportTest : public GameTest {
         return all.empty() ? nullptr : all.back();
     }
     static std::string 提示(Game& game) {
-        std::string last;
-        for (auto* n : game.gameUIManager.系统画布->findAll("弹出提示预制体")) {
-            if (n->kind() != ui::Kind::Template) last = n->child(0).text();
-        }
-        return last;
+        const auto all = noticesOf(game);
+        return all.empty() ? std::string() : all.back();
     }
     void 导入(Game& game, std::string bytes) {
         game.ui().get("导入存档").press();

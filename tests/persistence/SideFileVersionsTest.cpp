@@ -220,7 +220,7 @@ TEST_F(SideFileVersionsTest, ALaterGamesProfileIsKeptAsideBeforeThisGameWritesIt
         EXPECT_TRUE(game.chengJiuData.已达成列表.empty());
         auto n = game.gameUIManager.系统画布->findAll("弹出提示预制体");
         ASSERT_FALSE(n.empty());
-        EXPECT_EQ(n.back()->child(0).text(), "成就记录由较新版本的游戏写入，已另存，本版本从头记录。");
+        EXPECT_EQ(cell(n.back(), "弹出提示_内容"), "成就记录由较新版本的游戏写入，已另存，本版本从头记录。");
         EXPECT_EQ(s.storage.files["Config/profile.newer"].str(), 后来);
         game.events.发生(事件类型::玩家复活);
         game.chengJiuManager.每帧逻辑();
@@ -229,9 +229,7 @@ TEST_F(SideFileVersionsTest, ALaterGamesProfileIsKeptAsideBeforeThisGameWritesIt
     Game next(s.services());
     EXPECT_TRUE(next.chengJiuManager.已达成(成就编号::起死回生));
     EXPECT_TRUE(next.gameUIManager.系统画布->findAll("弹出提示预制体").size() <= 1);
-    for (auto* n : next.gameUIManager.系统画布->findAll("弹出提示预制体")) {
-        if (n->kind() != ui::Kind::Template) ADD_FAILURE() << n->child(0).text();
-    }
+    for (const std::string& notice : noticesOf(next)) ADD_FAILURE() << notice;
     EXPECT_EQ(s.storage.files["Config/profile.newer"].str(), 后来);
 }
 

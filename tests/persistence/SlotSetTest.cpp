@@ -32,13 +32,7 @@ struct 一局 {
         auto all = g.gameUIManager.系统画布->findAll("提示对话框");
         return all.empty() ? nullptr : all.back();
     }
-    std::vector<std::string> notices() {
-        std::vector<std::string> out;
-        for (auto* n : g.gameUIManager.系统画布->findAll("弹出提示预制体")) {
-            if (n->kind() != ui::Kind::Template) out.push_back(n->child(0).text());
-        }
-        return out;
-    }
+    std::vector<std::string> notices() { return noticesOf(g); }
     std::string 日期() { return g.ui().get("游戏界面_日期显示").text(); }
 };
 

@@ -21,9 +21,9 @@ TEST_F(DiFangTest, ListShowsEveryPlaceWithItsPopulation) {
     auto rows = g.diFangManager.地方列表父物体->findAll("地方信息条预制体");
     ASSERT_EQ(rows.size(), 18u);
     EXPECT_EQ(rows[0]->rowId(), 1);
-    auto& button = rows[4]->child(0);
-    EXPECT_EQ(button.child(0).text(), "陕西");
-    EXPECT_EQ(button.child(1).text(),
+    const ui::Node* 陕西 = rowWithId(rows, 5);
+    EXPECT_EQ(cell(陕西, "地方信息条_名称"), "陕西");
+    EXPECT_EQ(cell(陕西, "地方信息条_人口"),
               "<color=blue>" + std::to_string(g.diFangData.获取地方人口(5)) + "</color>人");
     // Closing destroys the rows, reopening builds them afresh.
     press("控制地方界面显示");

@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "platform/LocalLogin.h"
 #include "platform/SponsorAds.h"
+#include "support/GameFixture.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -29,13 +30,7 @@ struct AccountLoginTest : ::testing::Test {
     ui::Node& node(std::string_view name) { return game->ui().get(name); }
     bool 背景() { return m().防沉迷保护背景->visible(); }
     bool 未登录框() { return m().登录界面->visible() && m().登录界面_未登录框->visible(); }
-    std::vector<std::string> notices() {
-        std::vector<std::string> out;
-        for (auto* n : game->gameUIManager.系统画布->findAll("弹出提示预制体")) {
-            if (n->kind() != ui::Kind::Template) out.push_back(n->child(0).text());
-        }
-        return out;
-    }
+    std::vector<std::string> notices() { return noticesOf(*game); }
     std::string systemPrompt() {
         auto all = game->gameUIManager.系统画布->findAll("系统提示框");
         if (all.empty()) return {};

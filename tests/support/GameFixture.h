@@ -5,9 +5,20 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Game.h"
+#include "support/Rows.h"
 #include "support/TestServices.h"
+
+// Texts of a game's pop-up notices on screen now, oldest first.
+inline std::vector<std::string> noticesOf(Game& g) {
+    std::vector<std::string> out;
+    for (auto* n : g.gameUIManager.系统画布->findAll("弹出提示预制体")) {
+        if (n->kind() != ui::Kind::Template) out.push_back(cell(n, "弹出提示_内容"));
+    }
+    return out;
+}
 
 class GameTest : public ::testing::Test {
   protected:
@@ -31,14 +42,7 @@ class GameTest : public ::testing::Test {
         prompt()->find("取消")->press();
     }
 
-    // Texts of the pop-up notices on screen now, oldest first.
-    std::vector<std::string> notices() {
-        std::vector<std::string> out;
-        for (auto* n : g.gameUIManager.系统画布->findAll("弹出提示预制体")) {
-            if (n->kind() != ui::Kind::Template) out.push_back(n->child(0).text());
-        }
-        return out;
-    }
+    std::vector<std::string> notices() { return noticesOf(g); }
     std::string lastNotice() {
         auto n = notices();
         return n.empty() ? std::string() : n.back();
