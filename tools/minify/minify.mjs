@@ -2,7 +2,8 @@
 // sources in web/ stay as they are written, comments and all, and the site gets the small copy.
 //   node minify.mjs script|module|style|page SOURCE OUT
 // script: a classic script (renderer.js, sw.js); module: an ES module (chronicle.js), whose top-level
-// names are its own; style: a stylesheet; page: index.html with its inline script.
+// names are its own; style: a stylesheet; page: index.html (it has no inline script, so that the
+// site runs under a strict Content-Security-Policy; one added by mistake is still minified and checked).
 // A script or stylesheet gets a source map beside it (OUT.map) holding the readable source, so the
 // browser's tools show the file as written; the page loads a map only when those tools are open, and
 // the offline copy never holds one. Whatever the minifier cannot read or would have to drop fails
@@ -61,7 +62,7 @@ async function page() {
     collapseWhitespace: true,
     collapseBooleanAttributes: true,
     removeComments: true,
-    // The inline script as a classic script; a fault in it fails here (the minifier's own
+    // An inline script as a classic script; a fault in it fails here (the minifier's own
     // handling would log it and ship the script unshrunk).
     minifyJS: async (js) => (await minifyJs(js, scriptOptions(false))).code.replace(/;$/, ''),
   });
