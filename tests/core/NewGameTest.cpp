@@ -165,9 +165,15 @@ TEST_F(NewGameTest, CreationChecksInOrderAndEachStopsTheRest) {
     };
     const Case cases[] = {
         {"", "", 0, 0, "请输入姓氏！"},  // everything missing: the surname is reported first
-        {"", "远", 1, 3, "请输入姓氏！"},   {"赵", "", 0, 0, "请输入名称！"},
+        {"", "远", 1, 3, "请输入姓氏！"},
+        {"赵", "", 0, 0, "请输入名称！"},
         {"赌", "博", 0, 0, "包含敏感词！"},  // the full name is tested, before the drop-downs
-        {"赵", "远", 0, 0, "请选择家境！"}, {"赵", "远", 2, 0, "请选择出生地！"},
+        {"赵", "远", 0, 0, "请选择家境！"},
+        {"赵", "远", 2, 0, "请选择出生地！"},
+        // Mark-up, even split over the two fields, and line breaks are refused as the filter refuses.
+        {"<col", "or=x>", 1, 1, "包含敏感词！"},
+        {"赵", "</co>", 1, 1, "包含敏感词！"},
+        {"赵", "远\r\n", 1, 1, "包含敏感词！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notice);

@@ -88,35 +88,17 @@ TEST_F(TypedNameTest, ACreationNameKeepsWhatShowsAndRefusesMarkup) {
     for (const auto& m : g.jiaZuData.家族成员列表)
         EXPECT_EQ(m.姓氏.find('\xE2'), std::string::npos) << m.名称;
 
-    // A surname of marks alone is no surname; mark-up split over the two fields is still refused.
-    struct Case {
-        const char* 姓;
-        const char* 名;
-        const char* notice;
-    };
-    const Case cases[] = {
-        {"\xE2\x80\x8F", "远", "请输入姓氏！"},
-        {"<col", "or=x>", "包含敏感词！"},
-        {"赵", "</co>", "包含敏感词！"},
-        {"赵", "远\r\n", "包含敏感词！"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.notice);
-        TestServices fresh;
-        Game game(fresh.services());
-        game.gameUIManager.控制角色创建界面显示();
-        game.gameUIManager.角色创建_姓氏输入框->type(c.姓);
-        game.gameUIManager.角色创建_名称输入框->type(c.名);
-        game.gameUIManager.角色创建_家境选择框->choose(1);
-        game.gameUIManager.角色创建_出生地选择框->choose(1);
-        game.ui().get("角色创建_完成").press();
-        EXPECT_TRUE(game.gameUIManager.系统画布->findAll("提示对话框").empty());
-        EXPECT_TRUE(game.gameUIManager.角色创建界面->visible());
-        auto toasts = game.gameUIManager.系统画布->findAll("弹出提示预制体");
-        std::erase_if(toasts, [](ui::Node* n) { return n->kind() == ui::Kind::Template; });
-        ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0]->child(0).text(), c.notice);
-    }
+    // A surname of marks alone is no surname (mark-up in the names: NewGameTest's refusals).
+    TestServices fresh;
+    Game game(fresh.services());
+    game.gameUIManager.控制角色创建界面显示();
+    game.gameUIManager.角色创建_姓氏输入框->type("\xE2\x80\x8F");
+    game.gameUIManager.角色创建_名称输入框->type("远");
+    game.gameUIManager.角色创建_家境选择框->choose(1);
+    game.gameUIManager.角色创建_出生地选择框->choose(1);
+    game.ui().get("角色创建_完成").press();
+    EXPECT_TRUE(game.gameUIManager.角色创建界面->visible());
+    EXPECT_EQ(noticesOf(game), std::vector<std::string>{"请输入姓氏！"});
 }
 
 TEST_F(TypedNameTest, RenamesRefuseMarkupAndDropDirectionMarks) {
