@@ -229,35 +229,46 @@ function timeMonths() {
 // A month as a player taps it: trusted clicks at 完成回合's place, 390×844 at DPR 3, with the CPU
 // slowed `rate` times (4 is a mid-range phone). Taps are 400 ms apart, past the game's 300 ms guard
 // against a double tap; whatever a month opens over the main screen (a prompt, the yearly report) is
-// closed, untimed, before the next tap, so every tap lands on the button.
+// closed, untimed, before the next tap, so every tap lands on the button. A life left to itself ends
+// within a couple of years: then a new one is begun, untimed and unthrottled.
 async function monthFrames(browser, url, rate, count) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
   await context.addInitScript(timeMonths);
   const page = await context.newPage();
-  await page.goto(url + '?seed=1');
-  await page.locator('[data-node="开始界面"]').waitFor();
-  await newLife(page);
   const cdp = await context.newCDPSession(page);
-  const box = await page.locator('[data-node="完成回合"]').boundingBox();
-  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const months = [];
+  let at = null;
+  const begin = async () => {
+    if (at) months.push(...(await page.evaluate(() => window.__months)));
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    await page.goto(url + '?seed=1');
+    await page.locator('[data-node="开始界面"]').waitFor();
+    await newLife(page);
+    const box = await page.locator('[data-node="完成回合"]').boundingBox();
+    at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  };
+  await begin();
   const click = (type) => cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', clickCount: 1 });
   let missed = 0;
   for (let taps = 0; taps < count; ) {
     await page.waitForTimeout(400);
     const free = await page.evaluate(({ x, y }) => {
+      if (document.querySelector('[data-node="逝世界面"]:not([hidden])')) return 'ended';
       const hit = document.elementFromPoint(x, y);
-      if (hit && hit.closest('[data-node="完成回合"]') && !hit.closest('[inert]')) return true;
+      if (hit && hit.closest('[data-node="完成回合"]') && !hit.closest('[inert]')) return 'free';
       const dialogs = [...document.querySelectorAll('.dialog')].filter((el) => !el.hidden && el.querySelector('button'));
       const back = [...document.querySelectorAll('.screen:not([inert]) button.back, [data-node="广告推送_放弃领取"]')].find(
         (b) => b.getClientRects().length && !b.closest('[inert]'),
       );
-      const out = dialogs.length ? dialogs[dialogs.length - 1].querySelector('button') : back;
+      const dialog = dialogs[dialogs.length - 1];
+      const out = dialog ? dialog.querySelector(':scope > button[data-node="确定"]') || dialog.querySelector('button') : back;
       if (out) out.click();
-      return false;
+      return 'covered';
     }, at);
-    if (!free) {
-      if (++missed > 200) break;
+    if (free === 'ended') await begin();
+    if (free !== 'free') {
+      if (++missed > 100) throw new Error('完成回合 stayed covered');
       continue;
     }
     await click('mousePressed');
@@ -266,7 +277,7 @@ async function monthFrames(browser, url, rate, count) {
   }
   await page.waitForTimeout(400);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  const months = await page.evaluate(() => window.__months);
+  months.push(...(await page.evaluate(() => window.__months)));
   await context.close();
   return months;
 }
