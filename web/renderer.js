@@ -132,6 +132,20 @@
     return guide[page];
   }
 
+  // What has to read the page's layout (where a log's end is, what is on screen) waits until the
+  // browser has laid out the frame anyway: a new observation of the page's root is reported right
+  // after the frame's layout, before its paint. Read while changes are being applied, the layout would
+  // be worked out twice in one frame, once out of turn and in full.
+  const laidOut = []; // what runs once the frame is laid out
+  const layoutDone = new ResizeObserver(() => {
+    layoutDone.disconnect();
+    for (const fn of laidOut.splice(0)) fn();
+  });
+  function whenLaidOut(fn) {
+    if (laidOut.includes(fn)) return;
+    if (laidOut.push(fn) === 1) layoutDone.observe(app);
+  }
+
   // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
   function idle(fn) {
     if (window.requestIdleCallback) requestIdleCallback(fn, { timeout: 1000 });
@@ -251,6 +265,8 @@
     lastShown = new Set();
     toolbars.clear();
     logSizes.disconnect();
+    layoutDone.disconnect();
+    laidOut.length = 0;
     banner = null;
     app.replaceChildren();
     app.classList.remove('with-banner');
@@ -378,7 +394,6 @@
       else update(c);
     }
     settle();
-    handDrawings();
   }
 
   // ---------------------------------------------------------------- screens not yet shown
@@ -454,10 +469,7 @@
       }
       queues.shift();
     }
-    if (drawn) {
-      settle();
-      handDrawings();
-    }
+    if (drawn) settle();
     if (queues.length) idle(drawWaiting);
   }
 
@@ -785,7 +797,10 @@
     if (frame.style.getPropertyValue('--log-h') === height) return;
     const following = !overflows(rec.el) || atEnd(rec.el);
     frame.style.setProperty('--log-h', height);
-    if (following) rec.el.scrollTop = rec.el.scrollHeight;
+    if (following) {
+      rec.el.scrollTop = rec.el.scrollHeight;
+      rec.atEnd = overflows(rec.el) && atEnd(rec.el);
+    }
   }
 
   function fillOptions(select, options) {
@@ -832,8 +847,9 @@
     switch (rec.kind) {
       case 'label': {
         // A log that shows its newest line keeps showing it as lines are added.
+        // Where the log stands is known from its last scroll, not read from the page mid-change.
         const area = scrollAreaOf(rec.parent);
-        if (area && area.bar && (area.bar.value === 0 || (overflows(area.el) && atEnd(area.el)))) {
+        if (area && area.bar && (area.bar.value === 0 || area.atEnd)) {
           area.bar.value = 0;
           pendingScroll.add(area);
         }
@@ -1058,7 +1074,13 @@
       layersChanged = false;
       arrangeLayers();
     }
-    if (noticesAdded) placeNotices(noticesAdded);
+    if (noticesAdded) whenLaidOut(() => placeNotices(noticesAdded));
+    if (pendingScroll.size) whenLaidOut(followScrollBars);
+    if (drawings.size) whenLaidOut(handDrawings);
+  }
+
+  // Scroll areas go where their scroll bars say once they are on screen.
+  function followScrollBars() {
     for (const area of pendingScroll) {
       if (!area.el.isConnected || area.el.getClientRects().length === 0) continue; // not on screen yet
       scrollTo(area);
@@ -1148,8 +1170,10 @@
     }
   }
 
+  // Whether the control is drawn is asked of its style alone: the layout may wait for the frame.
   function canFocus(el) {
-    return el.isConnected && el.getClientRects().length > 0 && !el.closest('[inert]');
+    if (!el.isConnected || el.closest('[inert]')) return false;
+    return el.checkVisibility ? el.checkVisibility() : el.getClientRects().length > 0;
   }
 
   function focusables(root) {
@@ -1190,6 +1214,7 @@
     const value = area.bar ? area.bar.value : 1;
     const max = el.scrollHeight - el.clientHeight;
     el.scrollTop = value <= 0 ? el.scrollHeight : Math.round((1 - value) * max);
+    area.atEnd = overflows(el) && atEnd(el);
   }
 
   // The player scrolled: tell the model where its scroll bar now stands.
@@ -1197,6 +1222,7 @@
     const bar = area.bar;
     if (!bar) return;
     const el = area.el;
+    area.atEnd = overflows(el) && atEnd(el);
     const max = el.scrollHeight - el.clientHeight;
     if (max <= 0) return;
     const value = Math.min(1, Math.max(0, 1 - el.scrollTop / max));
