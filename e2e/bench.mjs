@@ -210,7 +210,7 @@ function timeMonths() {
   let tap = null;
   after.port1.onmessage = () => {
     const end = performance.now();
-    window.__months.push({ wall: end - tap.t0, busy: tap.handled - tap.t0 + (end - tap.frame) });
+    window.__months.push({ wall: end - tap.t0, busy: tap.handled - tap.t0 + (end - tap.frame), handling: tap.handled - tap.t0 });
     tap = null;
   };
   const ours = (e) => e.isTrusted && e.target.closest && e.target.closest('[data-node="完成回合"]');
@@ -404,6 +404,7 @@ async function monthRows(url) {
     console.log(`完成回合 (trusted tap) → end of the next frame, CPU ${cpu}, ${months.length} taps:`);
     console.log(`  the page's work (the click's handling and the frame's): ${stats(months.map((m) => m.busy))}` +
       `  [budget ≤ ${rate === 1 ? 3 : 8} ms]`);
+    console.log(`    of which the click's handling (the game's month and the changes put in the page): ${stats(months.map((m) => m.handling))}`);
     console.log(`  wall time, the wait for the frame to begin included: ${stats(months.map((m) => m.wall))}`);
   }
 }
