@@ -267,6 +267,7 @@
     logSizes.disconnect();
     layoutDone.disconnect();
     laidOut.length = 0;
+    focusWish = null;
     banner = null;
     app.replaceChildren();
     app.classList.remove('with-banner');
@@ -1138,14 +1139,14 @@
       if (openedDialog) {
         // The prompt itself takes the focus, so its name and text are read out first; Tab goes on
         // to its buttons.
-        openedDialog.el.focus({ preventScroll: true });
+        const dialog = openedDialog.el;
+        focusLater(() => dialog.isConnected && dialog.focus({ preventScroll: true }));
         openedDialog = null;
       }
     } else if (focusBeforeDialogs) {
       const back = focusBeforeDialogs;
       focusBeforeDialogs = null;
-      if (canFocus(back)) back.focus({ preventScroll: true });
-      else focusScreen(top);
+      focusLater(() => (canFocus(back) ? back.focus({ preventScroll: true }) : focusScreen(top)));
     }
 
     // A screen that comes to the top takes the focus, so the keyboard is where the eyes are; one
@@ -1164,16 +1165,31 @@
       const back = prev && !prevStays && wasShown.has(top) ? openers.get(prev) : null;
       if (prev && !prevStays) openers.delete(prev);
       if (!first && dialogs.length === 0) {
-        if (back && top && top.contains(back) && canFocus(back)) back.focus({ preventScroll: true });
-        else focusScreen(top);
+        focusLater(() => {
+          if (back && top && top.contains(back) && canFocus(back)) back.focus({ preventScroll: true });
+          else focusScreen(top);
+        });
       }
     }
   }
 
-  // Whether the control is drawn is asked of its style alone: the layout may wait for the frame.
+  // Moving the focus makes the browser work out the page's style there and then, and whether a
+  // control is drawn needs its layout: both wait for the frame's layout, still before its paint, so
+  // the focus lands in the frame that shows the screen. The last wish of a batch is the one kept.
+  let focusWish = null;
+  function focusLater(fn) {
+    focusWish = fn;
+    whenLaidOut(grantFocus);
+  }
+
+  function grantFocus() {
+    const fn = focusWish;
+    focusWish = null;
+    if (fn && game) fn();
+  }
+
   function canFocus(el) {
-    if (!el.isConnected || el.closest('[inert]')) return false;
-    return el.checkVisibility ? el.checkVisibility() : el.getClientRects().length > 0;
+    return el.isConnected && el.getClientRects().length > 0 && !el.closest('[inert]');
   }
 
   function focusables(root) {
