@@ -3,12 +3,14 @@
 //     start screen takes a click, and once the offline copy is made in the background;
 //   - time from navigation until the start screen is drawn and takes a click (loopback), the click
 //     sent both by Playwright and straight to the browser;
-//   - time from pressing 完成回合 until the new date is in the page and painted;
+//   - time from pressing 完成回合 until the new date is in the page and painted, and from a trusted tap
+//     on it to the end of the next frame, unthrottled and with the CPU slowed 4×;
 //   - DOM mutations on the main screen during two idle seconds;
 //   - the WebAssembly memory at the start screen, and after 400 played months (each press checked to
 //     have moved the date on) the memory, the DOM's size and its mutations on the idle main screen.
 // A measurement, not a test: it never fails on a figure. Run after a web build (./play or ./test):
-//   node e2e/bench.mjs   (RUNS=n for more repetitions, SITE=dir for another build of the site)
+//   node e2e/bench.mjs   (RUNS=n for more repetitions, SITE=dir for another build of the site,
+//   ONLY=frame for the month's frame alone)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -182,13 +184,8 @@ const idleScreen = (page) =>
       }),
   );
 
-async function mainScreen(browser, url) {
-  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
-  await context.addInitScript(watchMemory);
-  const page = await context.newPage();
-  await page.goto(url + '?seed=1');
-  await page.locator('[data-node="开始界面"]').waitFor();
-  const memoryAtStart = await page.evaluate(() => window.__jnMemory?.buffer.byteLength ?? NaN);
+// A new life on the main screen, seed 1, the same one every time.
+async function newLife(page) {
   const node = (name) => page.locator(`[data-node="${name}"]`);
   await node('开始界面').locator('[data-node="控制角色创建界面显示"]').click();
   await node('角色创建_姓氏输入框').fill('赵');
@@ -200,6 +197,99 @@ async function mainScreen(browser, url) {
   const slots = node('存档界面');
   if ((await slots.count()) && (await slots.isVisible())) await slots.locator('[data-node="控制存档界面显示"]').click();
   await node('完成回合').waitFor();
+}
+
+// Notes, for every trusted click on 完成回合, the time from the click reaching the page to the end
+// of the frame after it (`wall`): the frame's callbacks, style, layout and paint are done once a
+// task queued from its animation-frame callback runs. Part of that is the wait for the frame to
+// begin, which depends only on when in the display's period the tap fell; `busy` leaves it out: the
+// click's own handling plus the frame's work from its animation-frame callbacks to its end.
+function timeMonths() {
+  window.__months = [];
+  const after = new MessageChannel();
+  let tap = null;
+  after.port1.onmessage = () => {
+    const end = performance.now();
+    window.__months.push({ wall: end - tap.t0, busy: tap.handled - tap.t0 + (end - tap.frame), handling: tap.handled - tap.t0 });
+    tap = null;
+  };
+  const ours = (e) => e.isTrusted && e.target.closest && e.target.closest('[data-node="完成回合"]');
+  window.addEventListener('click', (e) => ours(e) && (tap = { t0: performance.now() }), true);
+  // Listeners on the window in the bubbling phase run after the button's own.
+  window.addEventListener('click', (e) => {
+    if (!ours(e) || !tap) return;
+    tap.handled = performance.now();
+    requestAnimationFrame(() => {
+      tap.frame = performance.now();
+      after.port2.postMessage(0);
+    });
+  });
+}
+
+// A month as a player taps it: trusted clicks at 完成回合's place, 390×844 at DPR 3, with the CPU
+// slowed `rate` times (4 is a mid-range phone). Taps are 400 ms apart, past the game's 300 ms guard
+// against a double tap; whatever a month opens over the main screen (a prompt, the yearly report) is
+// closed, untimed, before the next tap, so every tap lands on the button. A life left to itself ends
+// within a couple of years: then a new one is begun, untimed and unthrottled.
+async function monthFrames(browser, url, rate, count) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  await context.addInitScript(timeMonths);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const months = [];
+  let at = null;
+  const begin = async () => {
+    if (at) months.push(...(await page.evaluate(() => window.__months)));
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    await page.goto(url + '?seed=1');
+    await page.locator('[data-node="开始界面"]').waitFor();
+    await newLife(page);
+    const box = await page.locator('[data-node="完成回合"]').boundingBox();
+    at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  };
+  await begin();
+  const click = (type) => cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', clickCount: 1 });
+  let missed = 0;
+  for (let taps = 0; taps < count; ) {
+    await page.waitForTimeout(400);
+    const free = await page.evaluate(({ x, y }) => {
+      if (document.querySelector('[data-node="逝世界面"]:not([hidden])')) return 'ended';
+      const hit = document.elementFromPoint(x, y);
+      if (hit && hit.closest('[data-node="完成回合"]') && !hit.closest('[inert]')) return 'free';
+      const dialogs = [...document.querySelectorAll('.dialog')].filter((el) => !el.hidden && el.querySelector('button'));
+      const back = [...document.querySelectorAll('.screen:not([inert]) button.back, [data-node="广告推送_放弃领取"]')].find(
+        (b) => b.getClientRects().length && !b.closest('[inert]'),
+      );
+      const dialog = dialogs[dialogs.length - 1];
+      const out = dialog ? dialog.querySelector(':scope > button[data-node="确定"]') || dialog.querySelector('button') : back;
+      if (out) out.click();
+      return 'covered';
+    }, at);
+    if (free === 'ended') await begin();
+    if (free !== 'free') {
+      if (++missed > 100) throw new Error('完成回合 stayed covered');
+      continue;
+    }
+    await click('mousePressed');
+    await click('mouseReleased');
+    ++taps;
+  }
+  await page.waitForTimeout(400);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  months.push(...(await page.evaluate(() => window.__months)));
+  await context.close();
+  return months;
+}
+
+async function mainScreen(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  await context.addInitScript(watchMemory);
+  const page = await context.newPage();
+  await page.goto(url + '?seed=1');
+  await page.locator('[data-node="开始界面"]').waitFor();
+  const memoryAtStart = await page.evaluate(() => window.__jnMemory?.buffer.byteLength ?? NaN);
+  await newLife(page);
 
   // One turn: press, the date label changes, the next frame paints it.
   const turns = [];
@@ -302,9 +392,31 @@ function gzipSizes() {
   return rows;
 }
 
+// The month's frame as a tapping player sees it, unthrottled and on a mid-range phone.
+async function monthRows(url) {
+  const stats = (xs) => {
+    const sorted = [...xs].sort((a, b) => a - b);
+    return `median ${ms(median(xs))}, 90th percentile ${ms(sorted[Math.floor(sorted.length * 0.9)] ?? NaN)}, max ${ms(sorted[sorted.length - 1] ?? NaN)}`;
+  };
+  for (const rate of [1, 4]) {
+    const months = await monthFrames(browser, url, rate, 60);
+    const cpu = rate === 1 ? 'unthrottled' : `throttled ${rate}×`;
+    console.log(`完成回合 (trusted tap) → end of the next frame, CPU ${cpu}, ${months.length} taps:`);
+    console.log(`  the page's work (the click's handling and the frame's): ${stats(months.map((m) => m.busy))}` +
+      `  [budget ≤ ${rate === 1 ? 3 : 8} ms]`);
+    console.log(`    of which the click's handling (the game's month and the changes put in the page): ${stats(months.map((m) => m.handling))}`);
+    console.log(`  wall time, the wait for the frame to begin included: ${stats(months.map((m) => m.wall))}`);
+  }
+}
+
 const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: chromiumArgs });
 const server = await startServer({ root: site, gzip: true });
 try {
+  // ONLY=frame measures the month's frame and nothing else.
+  if (process.env.ONLY === 'frame') {
+    await monthRows(server.url);
+    process.exit(0);
+  }
   console.log(`锦年旧梦录 web benchmark — ${runs} runs, Chromium ${browser.version()}, 390×844 @3x, loopback\n`);
 
   const sizes = gzipSizes();
@@ -354,6 +466,7 @@ try {
     ` (${main.turns.length} turns)`);
   console.log(`完成回合 → next frame painted: median ${ms(median(painted))}, max ${ms(Math.max(...painted))}` +
     `  [budget: within one frame, ${ms(budget.frameMs)}]`);
+  await monthRows(server.url);
   console.log(`\nDOM mutations on the idle main screen in 2 s: ${main.idle.count}  [budget 0]; DOM elements: ${main.idle.nodes}`);
   console.log(`\nWebAssembly memory at the start screen: ${mib(main.memoryAtStart)}  [budget ≤ ${budget.startMiB} MiB]`);
   const p = main.played;

@@ -132,6 +132,20 @@
     return guide[page];
   }
 
+  // What has to read the page's layout (where a log's end is, what is on screen) waits until the
+  // browser has laid out the frame anyway: a new observation of the page's root is reported right
+  // after the frame's layout, before its paint. Read while changes are being applied, the layout would
+  // be worked out twice in one frame, once out of turn and in full.
+  const laidOut = []; // what runs once the frame is laid out
+  const layoutDone = new ResizeObserver(() => {
+    layoutDone.disconnect();
+    for (const fn of laidOut.splice(0)) fn();
+  });
+  function whenLaidOut(fn) {
+    if (laidOut.includes(fn)) return;
+    if (laidOut.push(fn) === 1) layoutDone.observe(app);
+  }
+
   // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
   function idle(fn) {
     if (window.requestIdleCallback) requestIdleCallback(fn, { timeout: 1000 });
@@ -251,6 +265,9 @@
     lastShown = new Set();
     toolbars.clear();
     logSizes.disconnect();
+    layoutDone.disconnect();
+    laidOut.length = 0;
+    focusWish = null;
     banner = null;
     app.replaceChildren();
     app.classList.remove('with-banner');
@@ -378,7 +395,6 @@
       else update(c);
     }
     settle();
-    handDrawings();
   }
 
   // ---------------------------------------------------------------- screens not yet shown
@@ -454,10 +470,7 @@
       }
       queues.shift();
     }
-    if (drawn) {
-      settle();
-      handDrawings();
-    }
+    if (drawn) settle();
     if (queues.length) idle(drawWaiting);
   }
 
@@ -785,7 +798,10 @@
     if (frame.style.getPropertyValue('--log-h') === height) return;
     const following = !overflows(rec.el) || atEnd(rec.el);
     frame.style.setProperty('--log-h', height);
-    if (following) rec.el.scrollTop = rec.el.scrollHeight;
+    if (following) {
+      rec.el.scrollTop = rec.el.scrollHeight;
+      rec.atEnd = overflows(rec.el) && atEnd(rec.el);
+    }
   }
 
   function fillOptions(select, options) {
@@ -832,8 +848,9 @@
     switch (rec.kind) {
       case 'label': {
         // A log that shows its newest line keeps showing it as lines are added.
+        // Where the log stands is known from its last scroll, not read from the page mid-change.
         const area = scrollAreaOf(rec.parent);
-        if (area && area.bar && (area.bar.value === 0 || (overflows(area.el) && atEnd(area.el)))) {
+        if (area && area.bar && (area.bar.value === 0 || area.atEnd)) {
           area.bar.value = 0;
           pendingScroll.add(area);
         }
@@ -1058,7 +1075,13 @@
       layersChanged = false;
       arrangeLayers();
     }
-    if (noticesAdded) placeNotices(noticesAdded);
+    if (noticesAdded) whenLaidOut(() => placeNotices(noticesAdded));
+    if (pendingScroll.size) whenLaidOut(followScrollBars);
+    if (drawings.size) whenLaidOut(handDrawings);
+  }
+
+  // Scroll areas go where their scroll bars say once they are on screen.
+  function followScrollBars() {
     for (const area of pendingScroll) {
       if (!area.el.isConnected || area.el.getClientRects().length === 0) continue; // not on screen yet
       scrollTo(area);
@@ -1116,14 +1139,14 @@
       if (openedDialog) {
         // The prompt itself takes the focus, so its name and text are read out first; Tab goes on
         // to its buttons.
-        openedDialog.el.focus({ preventScroll: true });
+        const dialog = openedDialog.el;
+        focusLater(() => dialog.isConnected && dialog.focus({ preventScroll: true }));
         openedDialog = null;
       }
     } else if (focusBeforeDialogs) {
       const back = focusBeforeDialogs;
       focusBeforeDialogs = null;
-      if (canFocus(back)) back.focus({ preventScroll: true });
-      else focusScreen(top);
+      focusLater(() => (canFocus(back) ? back.focus({ preventScroll: true }) : focusScreen(top)));
     }
 
     // A screen that comes to the top takes the focus, so the keyboard is where the eyes are; one
@@ -1142,10 +1165,27 @@
       const back = prev && !prevStays && wasShown.has(top) ? openers.get(prev) : null;
       if (prev && !prevStays) openers.delete(prev);
       if (!first && dialogs.length === 0) {
-        if (back && top && top.contains(back) && canFocus(back)) back.focus({ preventScroll: true });
-        else focusScreen(top);
+        focusLater(() => {
+          if (back && top && top.contains(back) && canFocus(back)) back.focus({ preventScroll: true });
+          else focusScreen(top);
+        });
       }
     }
+  }
+
+  // Moving the focus makes the browser work out the page's style there and then, and whether a
+  // control is drawn needs its layout: both wait for the frame's layout, still before its paint, so
+  // the focus lands in the frame that shows the screen. The last wish of a batch is the one kept.
+  let focusWish = null;
+  function focusLater(fn) {
+    focusWish = fn;
+    whenLaidOut(grantFocus);
+  }
+
+  function grantFocus() {
+    const fn = focusWish;
+    focusWish = null;
+    if (fn && game) fn();
   }
 
   function canFocus(el) {
@@ -1190,6 +1230,7 @@
     const value = area.bar ? area.bar.value : 1;
     const max = el.scrollHeight - el.clientHeight;
     el.scrollTop = value <= 0 ? el.scrollHeight : Math.round((1 - value) * max);
+    area.atEnd = overflows(el) && atEnd(el);
   }
 
   // The player scrolled: tell the model where its scroll bar now stands.
@@ -1197,6 +1238,7 @@
     const bar = area.bar;
     if (!bar) return;
     const el = area.el;
+    area.atEnd = overflows(el) && atEnd(el);
     const max = el.scrollHeight - el.clientHeight;
     if (max <= 0) return;
     const value = Math.min(1, Math.max(0, 1 - el.scrollTop / max));
