@@ -54,9 +54,15 @@ async function auditPage(page) {
     // Sheets rise and prompts pop in: judge the colours once they stand still.
     const still = Promise.all(document.getAnimations().map((a) => a.finished.catch(() => {})));
     await Promise.race([still, new Promise((r) => setTimeout(r, 1000))]);
-    // A notice fading out as it leaves is on its way out of the page, not text anyone is meant to read.
-    const context = { exclude: [['.toast.leaving']] };
+    // A notice still fading in or out (one that came after the wait above) is caught between colours:
+    // it is judged once it stands still, in a later audit.
+    for (const a of document.getAnimations()) {
+      const el = a.playState === 'running' && a.effect && a.effect.target;
+      if (el && el.closest && el.closest('.toast')) el.closest('.toast').setAttribute('data-audit-moving', '');
+    }
+    const context = { exclude: [['.toast.leaving'], ['[data-audit-moving]']] };
     const result = await window.axe.run(context, { resultTypes: ['violations', 'incomplete'] });
+    for (const el of document.querySelectorAll('[data-audit-moving]')) el.removeAttribute('data-audit-moving');
     const faults = result.violations
       .filter((v) => v.impact === 'serious' || v.impact === 'critical')
       .map((v) => ({
