@@ -472,8 +472,28 @@ void CunDangManager::每帧逻辑() {
 }
 
 void CunDangManager::存储后完成(完成动作 成功, 完成动作 失败) {
-    待存储.push_back({g.services.storage.writeBatch(), std::move(成功), std::move(失败)});
-    完成已存储();
+    auto& storage = g.services.storage;
+    const uint64_t 批次 = storage.writeBatch();
+    const auto 答 = storage.batchState(批次);
+    // Natively the storage has answered already: the every-month save queues nothing. A batch after
+    // one still waiting waits behind it, so saves are told in the order they were made.
+    if (答 == platform::Storage::BatchState::Pending || !待存储.empty()) {
+        待存储.push_back({批次, std::move(成功), std::move(失败)});
+        return 完成已存储();
+    }
+    告知存储结果(答, 成功, 失败);
+    刷新存档状态显示();
+}
+
+void CunDangManager::告知存储结果(platform::Storage::BatchState 答, 完成动作& 成功, 完成动作& 失败) {
+    const bool ok = 答 == platform::Storage::BatchState::Stored;
+    上次写入失败 = !ok;
+    if (ok && 成功) 成功();
+    if (!ok && 失败) {
+        // The player hears of this save's failure here; the streak it began needs no second notice.
+        已提示失败 = std::max(已提示失败, g.services.storage.failedStreaks());
+        失败();
+    }
 }
 
 void CunDangManager::完成已存储() {
@@ -493,17 +513,7 @@ void CunDangManager::完成已存储() {
         已答.push_back(std::move(*it));
         it = 待存储.erase(it);
     }
-    for (size_t i = 0; i < 已答.size(); ++i) {
-        auto& 项 = 已答[i];
-        const bool ok = 答复[i] == Batch::Stored;
-        上次写入失败 = !ok;
-        if (ok && 项.成功) 项.成功();
-        if (!ok && 项.失败) {
-            // The player hears of this save's failure here; the streak it began needs no second notice.
-            已提示失败 = std::max(已提示失败, storage.failedStreaks());
-            项.失败();
-        }
-    }
+    for (size_t i = 0; i < 已答.size(); ++i) 告知存储结果(答复[i], 已答[i].成功, 已答[i].失败);
     刷新存档状态显示();
 }
 

@@ -159,6 +159,8 @@ class CunDangManager {
     void 告知导入(std::string_view 提示, const std::vector<std::string>& 未能导入);
     // Runs what waits for batches the storage has answered since.
     void 完成已存储();
+    // What a save says once its batch is answered: stored, or refused (lost with a taken-over tab).
+    void 告知存储结果(platform::Storage::BatchState 答, 完成动作& 成功, 完成动作& 失败);
     void 显示接管界面();
 
     struct 待存储项 {
