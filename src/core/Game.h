@@ -10,6 +10,7 @@
 #include "chronicle/JiaShiData.h"
 #include "chronicle/NianPuManager.h"
 #include "chronicle/ZuPuManager.h"
+#include "core/CaoZuoTai.h"
 #include "core/GameEvents.h"
 #include "core/GameUIManager.h"
 #include "core/MinganciManager.h"
@@ -67,6 +68,8 @@ class Game {
     ui::Tree tree;
     // Moments of a life, reported by the rules for the additions around them (see GameEvents.h).
     GameEvents events;
+    // The one door every operation of the player (and every later answer of the platform) goes in by.
+    操作台 caoZuoTai;
 
     // Data holders.
     TimeData timeData;

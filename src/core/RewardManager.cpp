@@ -12,6 +12,10 @@ void RewardManager::播放广告() {
     g.services.ads.showRewarded([this] { SendReward(); });
 }
 
+void RewardManager::播放广告(操作 奖励) {
+    g.services.ads.showRewarded([this, 奖励 = std::move(奖励)] { g.caoZuoTai.提交(奖励); });
+}
+
 void RewardManager::SendReward() {
     const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/CaoZuoTai.h"
+
 class Game;
 
 class RewardManager {
@@ -18,6 +20,9 @@ class RewardManager {
     // Remembers which reward the asking screen wants and plays a video for it.
     void SetID(int32_t number);
     void 播放广告();
+    // Plays a video for the reward the asking screen names; only a video watched to the end submits
+    // it (an operation of its owner, e.g. 医馆界面_免费恢复奖励).
+    void 播放广告(操作 奖励);
     // Grants the reward of the id current when the video ends, not when it was asked for.
     void SendReward();
 

@@ -25,3 +25,15 @@ void TiShiManager::打开提示(std::string_view txt, ui::Action action, ui::Act
     prompt.find("确定")->addAction(std::move(action));
     if (取消动作) prompt.find("取消")->addAction(std::move(取消动作));
 }
+
+void TiShiManager::询问(std::string_view txt, 操作 op) {
+    if (!g.caoZuoTai.检查(op)) return;
+    打开提示(txt, [this, op = std::move(op)] { g.caoZuoTai.提交(op); });
+}
+
+void TiShiManager::询问(std::string_view txt, 操作 op, 操作 取消op) {
+    if (!g.caoZuoTai.检查(op)) return;
+    打开提示(
+        txt, [this, op = std::move(op)] { g.caoZuoTai.提交(op); },
+        [this, c = std::move(取消op)] { g.caoZuoTai.提交(c); });
+}

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/CaoZuoTai.h"
 #include "ui/Node.h"
 
 class Game;
@@ -18,6 +19,11 @@ class TiShiManager {
     void 打开提示(std::string_view txt, ui::Action action);
     // The same, with what cancel does besides closing the prompt.
     void 打开提示(std::string_view txt, ui::Action action, ui::Action 取消动作);
+    // Asks before an operation: its check runs now (a refusal shows its notice and no prompt), and
+    // confirming submits the very operation built at the press.
+    void 询问(std::string_view txt, 操作 op);
+    // The same, where cancelling is an operation of its own (it changes the game too).
+    void 询问(std::string_view txt, 操作 op, 操作 取消op);
 
   private:
     Game& g;

@@ -14,6 +14,7 @@
 #include "ui/Node.h"
 
 class Game;
+struct 操作;
 class SuiJiShiJianManager;
 
 class GuanZhiManager {
@@ -162,10 +163,12 @@ class GuanZhiManager {
 
     void 控制朝廷任务界面显示();
     void 刷新朝廷任务界面UI显示();
-    void 朝廷任务界面_上缴白银();
-    void 朝廷任务界面_上缴白银逻辑();
-    void 朝廷任务界面_上缴粮食();
-    void 朝廷任务界面_上缴粮食逻辑();
+    struct 上缴账目;
+    static const 上缴账目 上缴白银账目, 上缴粮食账目;
+    void 登记上缴(const 上缴账目& a);
+    void 上缴(const 上缴账目& a);
+    bool 上缴检查(const 上缴账目& a, const 操作& op) const;
+    void 上缴逻辑(const 上缴账目& a, int64_t 数额);
     void 朝廷任务_一键上缴();
 
     void 开启关闭自动处理();

@@ -107,8 +107,10 @@ void GuanZhiManager::构建地方界面(ui::Node& root) {
     朝廷任务界面->label("朝廷任务界面_说明",
                         "朝廷每年正月核定赋税任务，以官库白银、粮仓粮食上缴；逾期未缴者政绩受罚。");
     朝廷任务输入框 = &朝廷任务界面->input("朝廷任务输入框", ui::Digits, "上缴数额");
-    朝廷任务界面->button("朝廷任务界面_上缴白银", "上缴白银", [this] { 朝廷任务界面_上缴白银(); });
-    朝廷任务界面->button("朝廷任务界面_上缴粮食", "上缴粮食", [this] { 朝廷任务界面_上缴粮食(); });
+    登记上缴(上缴白银账目);
+    登记上缴(上缴粮食账目);
+    朝廷任务界面->button("朝廷任务界面_上缴白银", "上缴白银", [this] { 上缴(上缴白银账目); });
+    朝廷任务界面->button("朝廷任务界面_上缴粮食", "上缴粮食", [this] { 上缴(上缴粮食账目); });
     朝廷任务界面->button("朝廷任务_一键上缴", "一键上缴", [this] { 朝廷任务_一键上缴(); });
     朝廷任务界面->button("控制朝廷任务界面显示", "返回", [this] { 控制朝廷任务界面显示(); });
 
@@ -396,42 +398,54 @@ void GuanZhiManager::刷新朝廷任务界面UI显示() {
         c.获取官职待上缴粮食(), "</color>斤\r\n完成状态\r\n<color=blue>未完成</color>"));
 }
 
-void GuanZhiManager::朝廷任务界面_上缴白银() {
-    auto& ui = g.gameUIManager;
-    if (g.guanZhiData.获取官职待上缴白银() <= 0) return ui.弹出提示("没有所需上缴的白银！");
-    if (!num::读取数额(朝廷任务输入框->text())) return ui.弹出提示("请输入数值！");
-    g.tiShiManager.打开提示("您确定要上缴官库白银至国库吗？", [this] { 朝廷任务界面_上缴白银逻辑(); });
+// 上缴白银 and 上缴粮食 are one operation on two accounts of the county: what is owed and what the
+// treasury holds, with the notices of each.
+struct GuanZhiManager::上缴账目 {
+    const char* 操作名;
+    int64_t (GuanZhiData::*待上缴)() const;
+    void (GuanZhiData::*设置待上缴)(int64_t);
+    int64_t (GuanZhiData::*府库)() const;
+    void (GuanZhiData::*设置府库)(int64_t);
+    const char* 无需上缴;
+    const char* 确认语;
+    const char* 超出;
+    const char* 不足;
+};
+
+const GuanZhiManager::上缴账目 GuanZhiManager::上缴白银账目{
+    "朝廷任务界面_上缴白银", &GuanZhiData::获取官职待上缴白银, &GuanZhiData::设置官职待上缴白银,
+    &GuanZhiData::获取官职府库储银, &GuanZhiData::设置官职府库储银, "没有所需上缴的白银！",
+    "您确定要上缴官库白银至国库吗？", "超出所需上缴白银！", "官库白银不足！"};
+const GuanZhiManager::上缴账目 GuanZhiManager::上缴粮食账目{
+    "朝廷任务界面_上缴粮食", &GuanZhiData::获取官职待上缴粮食, &GuanZhiData::设置官职待上缴粮食,
+    &GuanZhiData::获取官职府库储粮, &GuanZhiData::设置官职府库储粮, "没有所需上缴的粮食！",
+    "您确定要上缴粮仓粮食至国库吗？", "超出所需上缴粮食！", "粮仓粮食不足！"};
+
+void GuanZhiManager::登记上缴(const 上缴账目& a) {
+    g.caoZuoTai.登记(
+        a.操作名, [this, &a](const 操作& op) { 上缴逻辑(a, *op.数额()); },
+        [this, &a](const 操作& op) { return 上缴检查(a, op); });
 }
 
-void GuanZhiManager::朝廷任务界面_上缴白银逻辑() {
+// The screen: reads the amount once, at the press; the prompt holds the operation.
+void GuanZhiManager::上缴(const 上缴账目& a) {
+    g.tiShiManager.询问(a.确认语, 操作{a.操作名, {作参数(num::读取数额(朝廷任务输入框->text()))}});
+}
+
+bool GuanZhiManager::上缴检查(const 上缴账目& a, const 操作& op) const {
+    auto& ui = g.gameUIManager;
+    if ((g.guanZhiData.*a.待上缴)() <= 0) return ui.弹出提示(a.无需上缴), false;
+    if (!op.数额()) return ui.弹出提示("请输入数值！"), false;
+    return true;
+}
+
+void GuanZhiManager::上缴逻辑(const 上缴账目& a, int64_t 数额) {
     auto& c = g.guanZhiData;
     auto& ui = g.gameUIManager;
-    const auto 数额 = num::读取数额(朝廷任务输入框->text());
-    if (!数额) return ui.弹出提示("请输入数值！");
-    if (c.获取官职待上缴白银() < *数额) return ui.弹出提示("超出所需上缴白银！");
-    if (c.获取官职府库储银() < *数额) return ui.弹出提示("官库白银不足！");
-    c.设置官职待上缴白银(c.获取官职待上缴白银() - *数额);
-    c.设置官职府库储银(c.获取官职府库储银() - *数额);
-    ui.弹出提示("上缴完成！");
-    刷新朝廷任务界面UI显示();
-}
-
-void GuanZhiManager::朝廷任务界面_上缴粮食() {
-    auto& ui = g.gameUIManager;
-    if (g.guanZhiData.获取官职待上缴粮食() <= 0) return ui.弹出提示("没有所需上缴的粮食！");
-    if (!num::读取数额(朝廷任务输入框->text())) return ui.弹出提示("请输入数值！");
-    g.tiShiManager.打开提示("您确定要上缴粮仓粮食至国库吗？", [this] { 朝廷任务界面_上缴粮食逻辑(); });
-}
-
-void GuanZhiManager::朝廷任务界面_上缴粮食逻辑() {
-    auto& c = g.guanZhiData;
-    auto& ui = g.gameUIManager;
-    const auto 数额 = num::读取数额(朝廷任务输入框->text());
-    if (!数额) return ui.弹出提示("请输入数值！");
-    if (c.获取官职待上缴粮食() < *数额) return ui.弹出提示("超出所需上缴粮食！");
-    if (c.获取官职府库储粮() < *数额) return ui.弹出提示("粮仓粮食不足！");
-    c.设置官职待上缴粮食(c.获取官职待上缴粮食() - *数额);
-    c.设置官职府库储粮(c.获取官职府库储粮() - *数额);
+    if ((c.*a.待上缴)() < 数额) return ui.弹出提示(a.超出);
+    if ((c.*a.府库)() < 数额) return ui.弹出提示(a.不足);
+    (c.*a.设置待上缴)((c.*a.待上缴)() - 数额);
+    (c.*a.设置府库)((c.*a.府库)() - 数额);
     ui.弹出提示("上缴完成！");
     刷新朝廷任务界面UI显示();
 }

@@ -41,4 +41,10 @@ int64_t PortableRandom::range(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) + r % span);
 }
 
+bool PortableRandom::setState(const State& s) {
+    if ((s[0] | s[1] | s[2] | s[3]) == 0) return false;
+    for (std::size_t i = 0; i < 4; ++i) s_[i] = s[i];
+    return true;
+}
+
 }  // namespace platform
