@@ -28,4 +28,6 @@ void 操作台::提交(const 操作& op) {
     ++深度_;
     d.执行(op);
     --深度_;
+    if (深度_ == 0)
+        for (const auto& f : 完成听者们_) f(op);
 }

@@ -67,6 +67,8 @@ class 操作台 {
     // Hears every operation the player (or the platform) submits, after its check and before it is
     // applied. Listeners are the game's own parts, added once, never removed.
     void 订阅(听者 f) { 听者们_.push_back(std::move(f)); }
+    // Hears every such operation once it has been applied (a new life begins after its creation).
+    void 订阅完成(听者 f) { 完成听者们_.push_back(std::move(f)); }
     // True while an operation is being applied.
     bool 执行中() const { return 深度_ > 0; }
 
@@ -77,5 +79,6 @@ class 操作台 {
     };
     std::map<std::string, 定义, std::less<>> 表_;
     std::vector<听者> 听者们_;
+    std::vector<听者> 完成听者们_;
     int 深度_ = 0;
 };

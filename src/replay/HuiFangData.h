@@ -1,0 +1,72 @@
+#pragma once
+// The current life's replay: where it starts (a slot file and the state of the draws) and every
+// operation played since, each with the month it was played in, and a fingerprint of each month's end.
+// Replaying the operations on a game loaded from the start gives the same game, month by month, so a
+// life can be watched again (分享人生) and a test can prove it. Kept in a file beside each slot
+// ("replay_N"), written with every save of that slot.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CaoZuoTai.h"
+#include "persistence/SlotSideFile.h"
+#include "platform/Random.h"
+
+class Game;
+
+struct 回放 {
+    enum class 起点种类 : uint8_t {
+        新人生 = 0,  // the life's first state, right after its creation
+        读档 = 1,    // a save made before replays were kept: the replay begins where it was loaded
+    };
+    struct 条目 {
+        int32_t 月序 = 0;  // months since the start (0: the start's own month)
+        操作 op;
+    };
+    struct 月末 {
+        int32_t 月序 = 0;     // the month that ended
+        uint64_t 指纹 = 0;    // the state at its end, in a few numbers (the draws, the date, the purse)
+    };
+    起点种类 起点 = 起点种类::新人生;
+    std::string 起点存档;                // the slot file the replay starts from
+    platform::Random::State 起点随机{};  // the draws' state at the start
+    std::string 游戏版本;                // the build that recorded it, to say why another build differs
+    std::vector<条目> 条目表;
+    std::vector<月末> 月末表;
+
+    int32_t 总月数() const { return 月末表.empty() ? 0 : 月末表.back().月序; }
+    bool operator==(const 回放&) const = default;
+};
+
+// The file: a magic and a version first; read as untrusted input (bounded counts and lengths).
+void 写出回放(const 回放& r, std::string& out);
+std::optional<回放> 读入回放(std::string_view bytes);
+
+class HuiFangData final : public 槽位附属 {
+  public:
+    explicit HuiFangData(Game& g);
+    // Subscribes to the door of operations and to the game's events; once, when the game is built.
+    void 接通();
+
+    // False when the game's draws cannot be told (a scripted test double): nothing is recorded.
+    bool 记录中() const;
+    const 回放& 当前() const { return 当前_; }
+
+    // 槽位附属
+    std::string_view 文件前缀() const override { return "replay_"; }
+    std::string_view 显示名称() const override { return "人生回放"; }
+    void 写出到(std::string& out) const override;
+    bool 读入(std::string_view bytes) override;
+    persistence::附属结果 读取(std::string_view bytes) override;
+    bool 可读入(std::string_view bytes) const override;
+    void 重置() override;
+    uint64_t 变更次数() const override { return 变更_; }
+
+  private:
+    Game& g;
+    回放 当前_;
+    uint64_t 变更_ = 1;
+};
