@@ -48,7 +48,8 @@ Game::Game(platform::Services s)
       tiXingManager(*this),
       kuaiJinManager(*this),
       zuPuManager(*this),
-      nianPuManager(*this) {
+      nianPuManager(*this),
+      huiFangManager(*this) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
@@ -67,7 +68,10 @@ Game::Game(platform::Services s)
     shangYeManager.构建界面(root);
     jiuYeManager.构建界面(root);
     kuaiJinManager.构建界面(root);
+    // Under the slots' screens: 从此处继续 opens the import sheet over the viewer.
+    huiFangManager.构建界面(root);
     cunDangManager.构建界面(root);
+    huiFangManager.构建入口();
     sheZhiManager.构建界面(root);
     chengJiuManager.构建界面(root);
     zhenBaoManager.构建界面(root);

@@ -48,6 +48,7 @@
 #include "places/DiFangManager.h"
 #include "platform/AccountLoginManager.h"
 #include "platform/Services.h"
+#include "replay/HuiFangManager.h"
 #include "town/GuanFuData.h"
 #include "town/LiangPuData.h"
 #include "town/QianZhuangData.h"
@@ -122,4 +123,6 @@ class Game {
     KuaiJinManager kuaiJinManager;
     ZuPuManager zuPuManager;
     NianPuManager nianPuManager;
+    // Sharing a life's replay, and watching one.
+    HuiFangManager huiFangManager;
 };

@@ -89,6 +89,11 @@ class CunDangManager {
     void 控制导入界面显示();
     void 导入到存档(int32_t 序号);
     void 导入到存档逻辑(int32_t 序号);
+    // A life the game hands over rather than a picked file (a watched life played on from a month,
+    // 从此处继续): it asks for its slot on the import sheet, with the same prompts, and `导入后` runs
+    // with the slot once the storage holds it.
+    using 导入完成 = platform::Callback<void(int32_t 序号)>;
+    void 导入人生(存档文件 f, 存档摘要 m, 导入完成 导入后);
     // Once a frame: saves waiting for the storage are finished, the save status follows the storage,
     // a failing streak is told once, and a tab that was taken over stops.
     void 每帧逻辑();
@@ -116,7 +121,7 @@ class CunDangManager {
     // What a slot holds when it is a life other than `人生`, else nothing.
     std::optional<存档摘要> 返回另一段人生(int32_t 序号, std::string_view 人生);
     static std::string 返回摘要文本(const 存档摘要& m);
-    static std::string 返回导出文件名(int32_t 序号, const 存档摘要& m);
+    static std::string 返回导出文件名(int32_t 序号, const 存档摘要& m, std::string_view 扩展名 = ".zip");
     static constexpr std::string_view 全部导出文件名 = "锦年旧梦录-全部存档.zip";
 
     static std::string 存档路径(int32_t 序号) { return SlotBackups::存档路径(序号); }
@@ -178,6 +183,7 @@ class CunDangManager {
     存档文件 待导入;
     存档摘要 待导入摘要;
     std::vector<std::string> 待导入未能;
+    导入完成 待导入后;
     // The slot whose other life the player chose not to overwrite by automatic saves (-1: none).
     int32_t 自动存档暂停档号 = -1;
     bool 本局已存档 = false;

@@ -150,8 +150,8 @@ bool 装入(导出包& 包, std::string_view 目录, const 存档文件& f, cons
 }
 }  // namespace
 
-std::string CunDangManager::返回导出文件名(int32_t 序号, const 存档摘要& m) {
-    return 文件名安全(text::连接("锦年旧梦录-", 档名(序号), "-", m.姓名, "-", m.日期, ".zip"));
+std::string CunDangManager::返回导出文件名(int32_t 序号, const 存档摘要& m, std::string_view 扩展名) {
+    return 文件名安全(text::连接("锦年旧梦录-", 档名(序号), "-", m.姓名, "-", m.日期, 扩展名));
 }
 
 std::optional<存档文件> CunDangManager::读取档位文件(int32_t 序号) const {
@@ -219,6 +219,7 @@ void CunDangManager::导入文件(std::string bytes) {
     // The whole file is read and checked before anything is written. A slot file opens with the
     // record's header, a pack with the zip's: the first bytes tell them apart.
     待导入未能.clear();
+    待导入后 = nullptr;
     if (!导出包::像导出包(bytes)) {
         auto m = SlotBackups::读取摘要(bytes);
         if (!m) return g.gameUIManager.弹出提示(存档损坏);
@@ -289,9 +290,18 @@ void CunDangManager::显示导入界面() {
     导入界面->show();
 }
 
+void CunDangManager::导入人生(存档文件 f, 存档摘要 m, 导入完成 导入后) {
+    待导入 = std::move(f);
+    待导入摘要 = std::move(m);
+    待导入未能.clear();
+    待导入后 = std::move(导入后);
+    显示导入界面();
+}
+
 void CunDangManager::控制导入界面显示() {
     待导入 = {};
     待导入未能.clear();
+    待导入后 = nullptr;
     GameUIManager::切换(*导入界面);
 }
 
@@ -312,13 +322,15 @@ void CunDangManager::导入到存档逻辑(int32_t 序号) {
     待导入 = {};
     // Told once the storage holds it, as every save is.
     存储后完成(
-        [this, 序号, 未能 = std::move(待导入未能)] {
+        [this, 序号, 未能 = std::move(待导入未能), 后 = std::move(待导入后)] {
             导入界面->hide();
             刷新全部存档状态();
             告知导入(text::连接("已导入到存档", 序号, "。"), 未能);
+            if (后) 后(序号);
         },
         [this] { g.gameUIManager.弹出提示(保存失败); });
     待导入未能.clear();
+    待导入后 = nullptr;
 }
 
 void CunDangManager::确认导入全部(导入内容&& 内容) {
