@@ -47,6 +47,11 @@
     app.addEventListener('pointerdown', () => game && mod._jn_tap(game), true);
     // The tree's or the chart's picture went to the browser as a file: the game says so.
     document.addEventListener('jn-picture-handed', (e) => typeof e.detail === 'string' && pictureHanded(e.detail));
+    // The browser tests end by asking whether the lives played replay exactly: the answer goes into
+    // the event ('' when they all do).
+    document.addEventListener('jn-replay-check', (e) => {
+      if (game && e.detail && typeof e.detail === 'object') e.detail['result'] = mod.UTF8ToString(mod._jn_replay_check(game));
+    });
     shell.restart.addEventListener('click', () => {
       shell.ended.hidden = true;
       app.hidden = false;
@@ -692,7 +697,9 @@
         range.type = 'range';
         range.min = '0';
         range.max = '1';
-        range.step = '0.01';
+        // Any value: a slider over the months of a long life must reach each month, which steps of
+        // 0.01 would not. The keys still move by a hundredth of the way, as they did.
+        range.step = 'any';
         range.value = String(c.x ?? 0);
         range.addEventListener('input', () => slide(id, Number(range.value)));
         rec.el = range;

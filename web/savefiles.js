@@ -50,8 +50,9 @@ mergeInto(LibraryManager.library, {
   jn_js_pick_file: function (target) {
     var input = document.createElement('input');
     input.type = 'file';
-    // An export (.zip) or a bare slot file (.sav) from an older game; the game tells them apart.
-    input.accept = '.zip,.sav,application/zip,application/x-zip-compressed,application/octet-stream';
+    // An export (.zip), a bare slot file (.sav) from an older game or a shared life (.jnreplay); the
+    // game tells them apart.
+    input.accept = '.zip,.sav,.jnreplay,application/zip,application/x-zip-compressed,application/octet-stream';
     input.hidden = true;
     Module['jnPickTarget'] = target;
     input.addEventListener('change', function () {

@@ -46,7 +46,7 @@ set_target_properties(jinnian_web PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${JN_CLOSURE}"
   LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/compile-hint.js;${JN_WEB}/savefiles.js;${JN_CLOSURE}")
 
-set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_release,_jn_file_picked,_jn_file_offered,_jn_picture_handed,_jn_guide_arrived,_malloc,_free)
+set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_release,_jn_file_picked,_jn_file_offered,_jn_picture_handed,_jn_guide_arrived,_jn_replay_check,_malloc,_free)
 target_link_options(jinnian_web PRIVATE
   -sMODULARIZE=1
   -sEXPORT_NAME=createGame

@@ -5,7 +5,7 @@
 // for serious or critical accessibility faults.
 import { rewritePlayer } from '../save-patch.mjs';
 import { test as base, expect } from '@playwright/test';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { appendFileSync, mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -135,6 +135,31 @@ async function auditPage(page) {
   for (const f of faults) audit.faults.push({ layers, ...f });
 }
 
+// Every test ends by replaying what it played on the page's own replayer: the life in play and the
+// replay kept with each slot must give back the very slot files the page holds. While managers' buttons
+// are still being made operations a life that does not reproduce is reported, with the test's name, in
+// build/e2e-results/replay-check.txt and on the console. The switch below, once true, fails such a
+// test instead (JN_REPLAY_STRICT=1 or 0 overrides it for one run).
+const replayMustReproduce = process.env.JN_REPLAY_STRICT ? process.env.JN_REPLAY_STRICT === '1' : false;
+
+async function checkReplays(page, testInfo) {
+  if (page.isClosed()) return;
+  const said = await page
+    .evaluate(() => {
+      const ask = new CustomEvent('jn-replay-check', { detail: {} });
+      document.dispatchEvent(ask);
+      return ask.detail['result'];
+    })
+    .catch(() => undefined);
+  // Nothing to say (no game on the page), or every life reproduced.
+  if (typeof said !== 'string' || said === '') return;
+  const title = testInfo.titlePath.slice(1).join(' › ');
+  if (replayMustReproduce) expect(said, 'lives whose replay does not give back their slot files').toBe('');
+  console.warn(`replay check: ${title}: ${said}`);
+  mkdirSync(testInfo.project.outputDir, { recursive: true });
+  appendFileSync(path.join(testInfo.project.outputDir, 'replay-check.txt'), `${title}: ${said}\n`);
+}
+
 // Checks after every press, tap and key the tests make, so each screen is judged as it is opened.
 function auditAfter(target, method, pageOf) {
   const original = target[method];
@@ -167,7 +192,7 @@ export const test = base.extend({
     await use(context);
     expect(refused, 'what the Content-Security-Policy refused').toEqual([]);
   },
-  page: async ({ page }, use) => {
+  page: async ({ page }, use, testInfo) => {
     const problems = [];
     page.on('pageerror', (e) => problems.push(String(e)));
     page.on('dialog', (d) => {
@@ -184,6 +209,7 @@ export const test = base.extend({
     for (const method of ['press', 'type']) auditAfter(page.keyboard, method, () => page);
     await use(page);
     await auditPage(page);
+    await checkReplays(page, testInfo);
     expect(problems, 'script errors or pop-ups in the page').toEqual([]);
     expect(audit.faults, 'serious or critical accessibility faults (axe-core)').toEqual([]);
   },

@@ -44,26 +44,28 @@ HuiFangManager::~HuiFangManager() { 停止播放(); }
 
 void HuiFangManager::构建界面(ui::Node& root) {
     观看界面 = &root.screen("观看界面", "观看人生");
-    观看界面_月份显示 = &观看界面->label("观看界面_月份显示");
-    观看界面_进度显示 = &观看界面->label("观看界面_进度显示");
+    // The watched life's header, laid out as the main screen's: the date first, then its values.
+    观看界面_信息区 = &观看界面->panel("观看界面_信息区", ui::Role::Header);
+    观看界面_月份显示 = &观看界面_信息区->label("观看界面_日期显示");
+    for (const auto& 项 : 头项表) 观看界面_信息区->label(项.名称);
     观看界面_分歧说明 = &观看界面->label("观看界面_分歧说明");
     观看界面_分歧说明->hide();
-    观看界面_人物区 = &观看界面->panel("观看界面_人物区");
-    for (const auto& 项 : 头项表) 观看界面_人物区->label(项.名称);
-    观看界面_空家族提示 = &观看界面_人物区->label("观看界面_空家族提示", "家中没有其他家人。");
-    ui::headingRow(*观看界面_人物区, "观看家族列表父物体", 家族表头);
-    观看家族列表父物体 = &观看界面_人物区->list("观看家族列表父物体");
-    观看家族条预制体 = &观看界面_人物区->templ("观看家族条预制体", ui::Role::Row);
+    观看界面_家族区 = &观看界面->panel("观看界面_家族区");
+    观看界面_空家族提示 = &观看界面_家族区->label("观看界面_空家族提示", "家中没有其他家人。");
+    ui::headingRow(*观看界面_家族区, "观看家族列表父物体", 家族表头);
+    观看家族列表父物体 = &观看界面_家族区->list("观看家族列表父物体");
+    观看家族条预制体 = &观看界面_家族区->templ("观看家族条预制体", ui::Role::Row);
     for (const char* name : {"观看家族条_姓名", "观看家族条_年龄", "观看家族条_关系", "观看家族条_状态"}) {
         观看家族条预制体->label(name);
     }
-
-    观看界面->button("观看_播放", "播放", [this] { 观看_播放(); });
-    观看界面->button("观看_暂停", "暂停", [this] { 观看_暂停(); });
-    观看界面->label("观看界面_月份说明", "月份");
+    // Names the slider for a screen reader too: it stands just before it.
+    观看界面_进度显示 = &观看界面->label("观看界面_进度显示");
     观看_月份滑块 = &观看界面->slider("观看_月份滑块", 0);
     观看_月份滑块->addAction([this] { 观看_前往(观看_月份滑块->value()); });
-    观看界面->button("观看_末月", "最后一月", [this] { 观看_末月(); });
+    auto& 控制区 = 观看界面->panel("观看界面_控制区", ui::Role::Bar);
+    控制区.button("观看_播放", "播放", [this] { 观看_播放(); });
+    控制区.button("观看_暂停", "暂停", [this] { 观看_暂停(); });
+    控制区.button("观看_末月", "最后一月", [this] { 观看_末月(); });
     观看界面->button("从此处继续", "从此处继续", [this] { 从此处继续(); });
     观看界面->button("控制观看界面显示", "关闭", [this] { 关闭观看界面(); });
     观看界面->hide();
@@ -77,13 +79,6 @@ void HuiFangManager::构建入口() {
     }
 }
 
-const 槽位附属* HuiFangManager::回放附属() const {
-    for (const auto* a : g.cunDangManager.附属列表()) {
-        if (a->文件前缀() == "replay_") return a;
-    }
-    return nullptr;
-}
-
 // --- 分享人生 ----------------------------------------------------------------------------------------
 
 void HuiFangManager::分享人生(int32_t 序号) {
@@ -92,8 +87,7 @@ void HuiFangManager::分享人生(int32_t 序号) {
     if (!cd.存档文件是否存在(序号)) return ui.弹出提示("该档位没有存档！");
     const auto 摘要 = cd.备份().当前摘要(序号);
     if (!摘要) return ui.弹出提示(cundang::存档损坏);
-    const 槽位附属* 附属 = 回放附属();
-    auto bytes = 附属 ? g.services.storage.read(CunDangManager::附属路径(*附属, 序号)) : std::nullopt;
+    auto bytes = g.services.storage.read(CunDangManager::附属路径(g.huiFangData, 序号));
     // A save from before lives were recorded: its replay begins once it is loaded and saved again.
     if (!bytes) return ui.弹出提示("这个存档还没有人生回放：读取它玩下去，再存档后就能分享。");
     if (!读入回放(*bytes)) return ui.弹出提示("这个存档的人生回放已损坏，无法分享。");
@@ -112,9 +106,16 @@ void HuiFangManager::观看人生() {
 
 void HuiFangManager::打开回放文件(std::string_view bytes) {
     auto& ui = g.gameUIManager;
-    auto r = 读入回放(bytes);
-    if (!r) return ui.弹出提示("这不是可以观看的人生回放文件，或文件已损坏。");
-    auto 新 = std::make_unique<回放器>(std::move(*r));
+    回放 r;
+    switch (读取回放(bytes, r)) {
+        case persistence::附属结果::已读:
+            break;
+        case persistence::附属结果::较新:
+            return ui.弹出提示("这个人生回放来自更新版本的游戏，请先更新游戏再观看。");
+        case persistence::附属结果::损坏:
+            return ui.弹出提示("这不是人生回放文件，或文件已损坏。");
+    }
+    auto 新 = std::make_unique<回放器>(std::move(r));
     if (!新->可用()) return ui.弹出提示("这个人生回放已损坏，无法观看。");
     停止播放();
     回放器_ = std::move(新);
@@ -190,15 +191,15 @@ void HuiFangManager::刷新观看界面() {
     const int32_t 总 = q.总月数();
     const int32_t 现 = q.当前月();
     观看_月份滑块->setValue(总 > 0 ? static_cast<double>(现) / 总 : 0.0);
-    观看界面_进度显示->setText(text::连接("第", text::蓝(现), "月，共", text::蓝(总), "月"));
+    观看界面_进度显示->setText(text::连接("月份：第", text::蓝(现), "月，共", text::蓝(总), "月"));
 
     const auto 分歧 = q.分歧月();
     const bool 已分歧 = 分歧 && 现 >= *分歧;
     // A life this build plays differently is not shown as if it were the one recorded.
     观看界面_分歧说明->setVisible(已分歧);
-    观看界面_人物区->setVisible(!已分歧);
+    观看界面_信息区->setVisible(!已分歧);
+    观看界面_家族区->setVisible(!已分歧);
     if (已分歧) {
-        观看界面_月份显示->setText("");
         观看界面_分歧说明->setText(text::连接("这段人生由另一版本的游戏记录，自", 月份文本(回放.timeData),
                                               "起，本版本演出的人生与原来的不同，无法继续观看。"));
         return;
@@ -206,7 +207,7 @@ void HuiFangManager::刷新观看界面() {
     回放.playerManager.刷新游戏界面UI显示();
     观看界面_月份显示->setText(回放.playerManager.游戏界面_日期显示->text());
     for (size_t i = 0; i < 头项表.size(); ++i) {
-        观看界面_人物区->child(i).setText((回放.playerManager.*头项表[i].原)->text());
+        观看界面_信息区->child(i + 1).setText((回放.playerManager.*头项表[i].原)->text());
     }
     刷新家族列表(回放);
 }
@@ -232,6 +233,40 @@ void HuiFangManager::刷新家族列表(const Game& 回放) {
     观看界面_空家族提示->setVisible(成员.empty());
 }
 
+// --- checking that lives replay ------------------------------------------------------------------------
+
+std::string HuiFangManager::核对回放() {
+    std::string out;
+    auto 记 = [&out](std::string_view 谁, auto&&... 怎样) {
+        text::追加(out, out.empty() ? "" : "; ", 谁, " ", 怎样...);
+    };
+    auto 核对 = [&记](std::string_view 谁, const 回放& r, std::string_view 应得) {
+        回放器 q(r);
+        if (!q.可用()) return 记(谁, "does not load its start");
+        q.前往(r.总月数());
+        if (auto m = q.分歧月()) return 记(谁, "diverges in month ", *m, " of ", r.总月数());
+        if (q.当前存档() != 应得) 记(谁, "gives another slot file after its ", r.总月数(), " months");
+    };
+    // The life in play, when one was begun or loaded here.
+    if (g.huiFangData.记录中() && !g.huiFangData.当前().起点存档.empty()) {
+        核对("the life in play", g.huiFangData.当前(), g.cunDangManager.写出当前存档());
+    }
+    auto& storage = g.services.storage;
+    for (int32_t i = 0; i <= 4; ++i) {
+        auto 档 = storage.read(CunDangManager::存档路径(i));
+        auto 回放文件 = storage.read(CunDangManager::附属路径(g.huiFangData, i));
+        if (!档 || !回放文件) continue;
+        const std::string 谁 = text::连接("slot ", i);
+        auto r = 读入回放(*回放文件);
+        if (!r) {
+            记(谁, "has a replay file that does not read");
+        } else if (!r->起点存档.empty()) {
+            核对(谁, *r, *档);
+        }
+    }
+    return out;
+}
+
 // --- 从此处继续 --------------------------------------------------------------------------------------
 
 void HuiFangManager::从此处继续() {
@@ -248,10 +283,9 @@ void HuiFangManager::从此处继续() {
     // book), and for its replay the recording up to this month, so the life goes on being recorded.
     存档文件 f{std::move(存档), {}};
     const auto& 此处附属 = q.游戏().cunDangManager.附属列表();
-    const 槽位附属* 回放文件 = 回放附属();
     for (size_t i = 0; i < g.cunDangManager.附属列表().size(); ++i) {
         const auto* a = g.cunDangManager.附属列表()[i];
-        if (a == 回放文件) {
+        if (a == &g.huiFangData) {
             std::string bytes;
             写出回放(q.截至当前(), bytes);
             f.附属.emplace_back(std::move(bytes));

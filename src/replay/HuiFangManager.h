@@ -16,7 +16,6 @@
 #include "ui/Node.h"
 
 class Game;
-class 槽位附属;
 
 class HuiFangManager {
   public:
@@ -32,7 +31,8 @@ class HuiFangManager {
     ui::Node* 观看界面_月份显示 = nullptr;
     ui::Node* 观看界面_进度显示 = nullptr;
     ui::Node* 观看界面_分歧说明 = nullptr;
-    ui::Node* 观看界面_人物区 = nullptr;
+    ui::Node* 观看界面_信息区 = nullptr;
+    ui::Node* 观看界面_家族区 = nullptr;
     ui::Node* 观看_月份滑块 = nullptr;
     ui::Node* 观看家族列表父物体 = nullptr;
     ui::Node* 观看家族条预制体 = nullptr;
@@ -58,6 +58,11 @@ class HuiFangManager {
     void 关闭观看界面();
 
     bool 播放中() const { return 计时器_ != 0; }
+
+    // For tests, the browser's among them: the life in play and each slot's kept replay, played again
+    // on a game of their own, must give back this game's slot file and each slot's. Empty when they
+    // do, else what differs, one clause per life.
+    std::string 核对回放();
     // The life being watched, or null when none is open.
     回放器* 当前回放() { return 回放器_.get(); }
 
@@ -67,8 +72,6 @@ class HuiFangManager {
     void 前往(int32_t 月);
     void 刷新观看界面();
     void 刷新家族列表(const Game& 回放);
-    // The side file the game keeps its replay in, among the slots' files (null before it is there).
-    const 槽位附属* 回放附属() const;
 
     Game& g;
     std::unique_ptr<回放器> 回放器_;

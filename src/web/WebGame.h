@@ -41,6 +41,10 @@ class WebGame {
     // The page handed a picture the game asked for to the browser; its file name is in the input buffer.
     void pictureHanded(uint32_t bytes) { game_.gameUIManager.图片已交出(inputText(bytes)); }
 
+    // For the browser tests: whether the life in play and every slot's replay give back their slot
+    // files when played again (empty when they do, else what differs).
+    const std::string& replayCheck() { return checked_ = game_.huiFangManager.核对回放(); }
+
     // A place for the page to write text input into before calling type().
     char* inputBuffer(uint32_t bytes);
     std::string_view inputText(uint32_t bytes) const;
@@ -60,4 +64,5 @@ class WebGame {
     Game game_;
     ChangeWriter writer_;
     std::string input_;
+    std::string checked_;
 };

@@ -66,6 +66,10 @@ EMSCRIPTEN_KEEPALIVE void jn_tap(WebGame* game) { game->tap(); }
 // input buffer first, `bytes` its UTF-8 length.
 EMSCRIPTEN_KEEPALIVE void jn_picture_handed(WebGame* game, uint32_t bytes) { game->pictureHanded(bytes); }
 
+// The browser tests' last question: do the lives played replay exactly? "" when they do, else what
+// differs (UTF-8, valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* jn_replay_check(WebGame* game) { return game->replayCheck().c_str(); }
+
 // A hidden screen the page is about to draw while idle: the next jn_frame carries what it holds.
 EMSCRIPTEN_KEEPALIVE void jn_release(WebGame* game, uint32_t screenId) { game->release(screenId); }
 }
