@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
+#include "core/Text.h"
 #include "support/GameFixture.h"
 #include "support/TestServices.h"
 
