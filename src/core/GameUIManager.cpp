@@ -222,7 +222,7 @@ void GameUIManager::完成回合按下() {
     if (已按完成回合 && 此刻 - 上次完成回合时刻 < 完成回合防抖毫秒) return;
     已按完成回合 = true;
     上次完成回合时刻 = 此刻;
-    g.timeManager.完成回合();
+    g.caoZuoTai.提交(操作{"完成回合"});
 }
 
 void GameUIManager::控制角色创建界面显示() { 切换(*角色创建界面); }
@@ -285,7 +285,7 @@ void GameUIManager::角色创建_完成() {
     std::string_view 提示 = 角色创建_家境选择框->selected() == 2
                                 ? "您确定准备好了吗？您选择的是富裕家境，您将观看5s的过场广告。"
                                 : "您确定准备好了吗？";
-    g.tiShiManager.打开提示(提示, [this] { 角色创建_完成逻辑(); });
+    g.tiShiManager.询问(提示, 操作{"角色创建_完成"});
 }
 
 void GameUIManager::角色创建_完成逻辑() {
