@@ -141,8 +141,10 @@ void HuiFangManager::观看_暂停() { 停止播放(); }
 void HuiFangManager::播放一月() {
     if (!回放器_ || !观看界面->visible()) return 停止播放();
     const bool 还有 = 回放器_->前进一月();
+    const bool 到头 = !还有 || 回放器_->当前月() >= 回放器_->总月数();
+    if (到头 && !回放器_->分歧月()) 回放器_->到结尾();
     刷新观看界面();
-    if (!还有 || 回放器_->当前月() >= 回放器_->总月数()) 停止播放();
+    if (到头) 停止播放();
 }
 
 void HuiFangManager::停止播放() {
@@ -174,7 +176,12 @@ void HuiFangManager::观看_末月() {
 }
 
 void HuiFangManager::前往(int32_t 月) {
-    回放器_->前往(月);
+    // The last month is shown as the life was saved, with what was done in it.
+    if (月 >= 回放器_->总月数()) {
+        回放器_->到结尾();
+    } else {
+        回放器_->前往(月);
+    }
     刷新观看界面();
 }
 
@@ -243,7 +250,7 @@ std::string HuiFangManager::核对回放() {
     auto 核对 = [&记](std::string_view 谁, const 回放& r, std::string_view 应得) {
         回放器 q(r);
         if (!q.可用()) return 记(谁, "does not load its start");
-        q.前往(r.总月数());
+        q.到结尾();
         if (auto m = q.分歧月()) return 记(谁, "diverges in month ", *m, " of ", r.总月数());
         if (q.当前存档() != 应得) 记(谁, "gives another slot file after its ", r.总月数(), " months");
     };

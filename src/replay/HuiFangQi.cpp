@@ -111,6 +111,13 @@ int32_t 回放器::总月数() const { return d_->r.总月数(); }
 int32_t 回放器::当前月() const { return d_->当前月(); }
 void 回放器::前往(int32_t m) { d_->前往(std::clamp(m, 0, 总月数())); }
 
+void 回放器::到结尾() {
+    auto& d = *d_;
+    d.前往(总月数());
+    while (d.可用 && !d.分歧 && d.下条 < d.r.条目表.size()) d.执行(d.r.条目表[d.下条++]);
+    if (d.g) d.清理提示();
+}
+
 bool 回放器::前进一月() {
     const int32_t 前 = 当前月();
     if (!可用() || 分歧月() || 前 >= 总月数()) return false;

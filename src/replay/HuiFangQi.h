@@ -25,6 +25,9 @@ class 回放器 {
     int32_t 当前月() const;
     // Plays on to month m (from the start again when m lies behind); stops at a divergence.
     void 前往(int32_t m);
+    // Everything recorded, the last month's own operations too: the life as it was when saved
+    // (前往 stops as its month begins). Stops at a divergence.
+    void 到结尾();
     // One month on; false at the end or at a divergence.
     bool 前进一月();
     // The first month whose end differs from the recording (another build's rules), if any.

@@ -21,8 +21,8 @@ struct 记录的游戏 {
     Game g;
     explicit 记录的游戏(uint64_t seed)
         : random(seed),
-          g(platform::Services{random, s.clock, s.app, s.storage, s.ads, s.audio, s.login, s.config, s.saveFiles,
-                               s.guide}) {}
+          g(platform::Services{random, s.clock, s.app, s.storage, s.ads, s.audio, s.login, s.config,
+                               s.saveFiles, s.guide}) {}
 
     void press(std::string_view name) { g.ui().get(name).press(); }
     void 确定() {
@@ -44,11 +44,12 @@ struct 记录的游戏 {
         press("角色创建_完成");
         确定();
         press(text::连接("保存手动存档_", 档));
-        for (int i = 0; i < 月数; ++i) {
-            s.clock.advance(1000);  // past the finish button's guard against a bounced tap
-            g.ui().get("游戏主界面").find("完成回合")->press();
-        }
+        for (int i = 0; i < 月数; ++i) 完成一月();
         press("游戏中存档");
+    }
+    void 完成一月() {
+        s.clock.advance(1000);  // past the finish button's guard against a bounced tap
+        g.ui().get("游戏主界面").find("完成回合")->press();
     }
     std::optional<std::string> 文件(std::string_view 路径) { return s.storage.read(路径); }
     // What the main screen's header says now.
@@ -56,18 +57,20 @@ struct 记录的游戏 {
         g.playerManager.刷新游戏界面UI显示();
         const auto& p = g.playerManager;
         std::vector<std::string> out;
-        for (ui::Node* n : {p.游戏界面_日期显示, p.游戏界面_姓名显示, p.游戏界面_年龄显示, p.游戏界面_铜钱显示,
-                            p.游戏界面_白银显示, p.游戏界面_粮食显示, p.游戏界面_健康显示, p.游戏界面_心情显示,
-                            p.游戏界面_官职显示, p.游戏界面_爵位显示})
+        for (ui::Node* n :
+             {p.游戏界面_日期显示, p.游戏界面_姓名显示, p.游戏界面_年龄显示, p.游戏界面_铜钱显示,
+              p.游戏界面_白银显示, p.游戏界面_粮食显示, p.游戏界面_健康显示, p.游戏界面_心情显示,
+              p.游戏界面_官职显示, p.游戏界面_爵位显示})
             out.push_back(n->text());
         return out;
     }
     // What the viewer's header says now.
     std::vector<std::string> 观看头部() {
         std::vector<std::string> out;
-        for (const char* n : {"观看界面_日期显示", "观看界面_姓名显示", "观看界面_年龄显示", "观看界面_铜钱显示",
-                              "观看界面_白银显示", "观看界面_粮食显示", "观看界面_健康显示", "观看界面_心情显示",
-                              "观看界面_官职显示", "观看界面_爵位显示"})
+        for (const char* n :
+             {"观看界面_日期显示", "观看界面_姓名显示", "观看界面_年龄显示", "观看界面_铜钱显示",
+              "观看界面_白银显示", "观看界面_粮食显示", "观看界面_健康显示", "观看界面_心情显示",
+              "观看界面_官职显示", "观看界面_爵位显示"})
             out.push_back(g.ui().get(n).text());
         return out;
     }
@@ -75,8 +78,8 @@ struct 记录的游戏 {
     std::vector<std::string> 观看家族() {
         std::vector<std::string> out;
         for (const auto& row : g.huiFangManager.观看家族列表父物体->children()) {
-            out.push_back(cell(row.get(), "观看家族条_姓名") + "|" + cell(row.get(), "观看家族条_年龄") + "|" +
-                          cell(row.get(), "观看家族条_关系"));
+            out.push_back(cell(row.get(), "观看家族条_姓名") + "|" + cell(row.get(), "观看家族条_年龄") +
+                          "|" + cell(row.get(), "观看家族条_关系"));
         }
         return out;
     }
@@ -86,7 +89,8 @@ struct 记录的游戏 {
 std::vector<std::string> 家族(const Game& g) {
     std::vector<std::string> out;
     for (const auto& m : g.jiaZuData.家族成员列表) {
-        out.push_back(text::连接(m.姓氏, m.名称, "|", m.年龄, "|", JiaZuData::返回家族成员关系名称(m.关系序号)));
+        out.push_back(
+            text::连接(m.姓氏, m.名称, "|", m.年龄, "|", JiaZuData::返回家族成员关系名称(m.关系序号)));
     }
     return out;
 }
@@ -120,7 +124,8 @@ TEST_F(ShareTest, SharingOffersTheSlotsReplayNamedLikeItsExportAndSaysSoOnceHand
     ASSERT_EQ(原.s.saveFiles.offered.size(), 1u);
     const auto& f = 原.s.saveFiles.offered[0];
     EXPECT_EQ(f.bytes, *回放文件);
-    EXPECT_EQ(f.name, text::连接("锦年旧梦录-存档1-赵远-", 原.g.cunDangManager.获取当前摘要().日期, ".jnreplay"));
+    EXPECT_EQ(f.name,
+              text::连接("锦年旧梦录-存档1-赵远-", 原.g.cunDangManager.获取当前摘要().日期, ".jnreplay"));
     EXPECT_EQ(原.提示(), "存档保存成功！");  // nothing said while the share sheet is open
     原.s.saveFiles.hand(true);
     EXPECT_EQ(原.提示(), "已导出：" + f.name);
@@ -244,7 +249,7 @@ TEST_F(ShareTest, FromHereOnPutsTheMonthShownIntoASlotThatPlaysAndSaves) {
     EXPECT_EQ(看.g.cunDangManager.操作档号, 2);
     看.g.playerManager.刷新游戏界面UI显示();
     EXPECT_EQ(看.g.playerManager.游戏界面_日期显示->text(), 此月);
-    EXPECT_EQ(看.g.playerManager.游戏界面_姓名显示->text(), 原.g.playerManager.游戏界面_姓名显示->text());
+    EXPECT_EQ(看.g.playerManager.游戏界面_姓名显示->text(), 原.头部()[1]);
 
     // The slot keeps the replay up to this month, and the life goes on being recorded from there.
     const auto 档回放 = 看.文件("Config/replay_2");
@@ -254,9 +259,8 @@ TEST_F(ShareTest, FromHereOnPutsTheMonthShownIntoASlotThatPlaysAndSaves) {
     EXPECT_EQ(r->总月数(), 月数 / 2);
 
     // A playable slot: the month finishes and the game saves.
-    看.s.clock.advance(1000);
-    看.press("完成回合");
-    EXPECT_NE(看.g.playerManager.游戏界面_日期显示->text(), 此月);
+    看.完成一月();
+    EXPECT_NE(看.头部()[0], 此月);
     看.press("游戏中存档");
     EXPECT_EQ(看.提示(), "存档保存成功！");
     EXPECT_EQ(看.g.huiFangManager.核对回放(), "");
