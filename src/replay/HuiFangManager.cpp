@@ -50,14 +50,6 @@ void HuiFangManager::构建界面(ui::Node& root) {
     for (const auto& 项 : 头项表) 观看界面_信息区->label(项.名称);
     观看界面_分歧说明 = &观看界面->label("观看界面_分歧说明");
     观看界面_分歧说明->hide();
-    观看界面_家族区 = &观看界面->panel("观看界面_家族区");
-    观看界面_空家族提示 = &观看界面_家族区->label("观看界面_空家族提示", "家中没有其他家人。");
-    ui::headingRow(*观看界面_家族区, "观看家族列表父物体", 家族表头);
-    观看家族列表父物体 = &观看界面_家族区->list("观看家族列表父物体");
-    观看家族条预制体 = &观看界面_家族区->templ("观看家族条预制体", ui::Role::Row);
-    for (const char* name : {"观看家族条_姓名", "观看家族条_年龄", "观看家族条_关系", "观看家族条_状态"}) {
-        观看家族条预制体->label(name);
-    }
     // Names the slider for a screen reader too: it stands just before it.
     观看界面_进度显示 = &观看界面->label("观看界面_进度显示");
     观看_月份滑块 = &观看界面->slider("观看_月份滑块", 0);
@@ -66,6 +58,15 @@ void HuiFangManager::构建界面(ui::Node& root) {
     控制区.button("观看_播放", "播放", [this] { 观看_播放(); });
     控制区.button("观看_暂停", "暂停", [this] { 观看_暂停(); });
     控制区.button("观看_末月", "最后一月", [this] { 观看_末月(); });
+    // The family under the controls, so that on a small phone the controls stay in sight.
+    观看界面_家族区 = &观看界面->panel("观看界面_家族区");
+    观看界面_空家族提示 = &观看界面_家族区->label("观看界面_空家族提示", "家中没有其他家人。");
+    ui::headingRow(*观看界面_家族区, "观看家族列表父物体", 家族表头);
+    观看家族列表父物体 = &观看界面_家族区->list("观看家族列表父物体");
+    观看家族条预制体 = &观看界面_家族区->templ("观看家族条预制体", ui::Role::Row);
+    for (const char* name : {"观看家族条_姓名", "观看家族条_年龄", "观看家族条_关系", "观看家族条_状态"}) {
+        观看家族条预制体->label(name);
+    }
     观看界面->button("从此处继续", "从此处继续", [this] { 从此处继续(); });
     观看界面->button("控制观看界面显示", "关闭", [this] { 关闭观看界面(); });
     观看界面->hide();
