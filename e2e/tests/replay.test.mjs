@@ -91,6 +91,8 @@ test('a shared life plays in a fresh profile to the same header and family, and 
   await expect(viewer).toBeVisible();
   await expectText(progress(viewer), `月份：第0月，共${months}月`);
   await expect(node(viewer, '观看界面_姓名显示')).toHaveText('姓名:赵远');
+  // The slider is named by where the replay stands, which stands just before it.
+  await expect(node(viewer, '观看_月份滑块')).toHaveAccessibleName(`月份：第0月，共${months}月`);
 
   // Played at fast-forward's pace to its end, where it stops by itself.
   await node(viewer, '观看_播放').click();
@@ -158,6 +160,9 @@ for (const size of [
     test.use({ viewport: size });
     test('the viewer shows nothing of itself below its footer and breaks no caption', async ({ page }) => {
       await livedLife(page, 2);
+      const load = await openLoadScreen(page);
+      expect(await brokenCaptions(load)).toEqual([]);
+      await node(load, '控制读档界面显示').click();
       const file = await asFile(await shareSlot(page, 1));
       await openGame(page);
       await watch(page, file);
