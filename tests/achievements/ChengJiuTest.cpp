@@ -165,9 +165,7 @@ TEST_F(ChengJiuTest, TheRulesAndActionsThatKnowReportTheirMoments) {
         {"goods sold to a place",
          [&] {
              g.shangYeData.设置商业成品(5);
-             g.shangYeManager.预操作商号出货序号 = 4;
-             g.shangYeManager.商号出货数量输入框->type("2");
-             g.shangYeManager.商号出货详情_出货逻辑();
+             g.caoZuoTai.提交(操作{"商号出货详情_出货", {2, 4}});
          },
          开张大吉},
         {"the county raised to its top scale",
