@@ -151,8 +151,9 @@ void FangChanManager::控制房产购买界面显示() {
 
 // The place and the level are taken at the press: the prompt holds them.
 void FangChanManager::房产购买_购买() {
-    g.tiShiManager.询问("您确定要购买此类型房产吗？请您确认房产所在地以及房产等级无误！",
-                        操作{"房产购买_购买", {房产购买_地方选择框->selected(), 房产购买_等级选择框->selected()}});
+    g.tiShiManager.询问(
+        "您确定要购买此类型房产吗？请您确认房产所在地以及房产等级无误！",
+        操作{"房产购买_购买", {房产购买_地方选择框->selected(), 房产购买_等级选择框->selected()}});
 }
 
 bool FangChanManager::房产购买_购买检查(const 操作& op) const {

@@ -115,11 +115,11 @@ void NongYeManager::买地界面_买地() {
     预操作买地号 = g.gameUIManager.统一序号;
     const int32_t 买地号 = 预操作买地号;
     const auto& d = g.nongYeData;
-    g.tiShiManager.询问(text::连接("您确定要花费<color=blue>", d.获取买地总价格(买地号),
-                                   "</color>两白银购买<color=blue>", d.获取买地亩数(买地号),
-                                   "</color>亩土地吗？\r\n您最多拥有的土地亩数为<color=blue>",
-                                   g.playerData.获取玩家农业能力(), "</color>亩！"),
-                        操作{"买地界面_买地", {买地号}});
+    g.tiShiManager.询问(
+        text::连接("您确定要花费<color=blue>", d.获取买地总价格(买地号), "</color>两白银购买<color=blue>",
+                   d.获取买地亩数(买地号), "</color>亩土地吗？\r\n您最多拥有的土地亩数为<color=blue>",
+                   g.playerData.获取玩家农业能力(), "</color>亩！"),
+        操作{"买地界面_买地", {买地号}});
 }
 
 void NongYeManager::买地界面_买地逻辑(int32_t 买地号) {
@@ -161,8 +161,8 @@ struct 全部买地 {
 
 void NongYeManager::买地界面_一键购买() {
     auto s = 统计全部买地(g.nongYeData);
-    g.tiShiManager.询问(text::连接("您确定要花费<color=blue>", s.价格, "</color>两白银购买<color=blue>", s.亩数,
-                                   "</color>亩土地吗？\r\n您最多拥有的土地亩数为<color=blue>",
+    g.tiShiManager.询问(text::连接("您确定要花费<color=blue>", s.价格, "</color>两白银购买<color=blue>",
+                                   s.亩数, "</color>亩土地吗？\r\n您最多拥有的土地亩数为<color=blue>",
                                    g.playerData.获取玩家农业能力(), "</color>亩！"),
                         操作{"买地界面_一键购买"});
 }

@@ -65,7 +65,8 @@ void NongYeManager::一键种植(int32_t 农作物序号) {
 }
 
 bool NongYeManager::一键种植检查() const {
-    if (统计空闲土地(g.nongYeData).全部 == 0) return g.gameUIManager.弹出提示("没有未种植农作物的土地！"), false;
+    if (统计空闲土地(g.nongYeData).全部 == 0)
+        return g.gameUIManager.弹出提示("没有未种植农作物的土地！"), false;
     return true;
 }
 
