@@ -143,9 +143,7 @@ TEST_F(ChengJiuTest, TheRulesAndActionsThatKnowReportTheirMoments) {
         {"a house bought",
          [&] {
              p.设置玩家白银(1000);
-             g.fangChanManager.房产购买_地方选择框->setSelected(10);
-             g.fangChanManager.房产购买_等级选择框->setSelected(3);
-             g.fangChanManager.房产购买_购买逻辑();
+             g.caoZuoTai.提交(操作{"房产购买_购买", {10, 3}});
          },
          雕梁画栋},
         {"the family raised a level",
