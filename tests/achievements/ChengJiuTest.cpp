@@ -182,7 +182,7 @@ TEST_F(ChengJiuTest, TheRulesAndActionsThatKnowReportTheirMoments) {
          大邑之治},
         {"an inspection ended clean",
          [&] {
-             g.guanZhiManager.地方巡视界面->show();
+             g.guanZhiManager.巡视中 = true;
              g.guanZhiManager.临时变量_巡视合格率 = 100;
              g.guanZhiManager.地方巡视_结束逻辑();
          },
