@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/GameFixture.h"
+#include "support/OperationCases.h"
 
 namespace {
 
@@ -29,14 +30,7 @@ class FamilyOperationsTest : public GameTest {
 
 TEST_F(FamilyOperationsTest, EachAppliesFromItsArgumentsAlone) {
     const int32_t 父 = d().家族成员列表.at(0).序号;
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-        操作 op;
-        const char* notice;
-        std::function<void()> check;
-    };
-    const Case cases[] = {
+    const 操作用例 cases[] = {
         {"a rename, of the member and to the name it carries", [&] { p().设置玩家白银(1); },
          操作{"家族成员更名_更名", {父}, "承"}, "更名完成！",
          [&] {
@@ -63,14 +57,7 @@ TEST_F(FamilyOperationsTest, EachAppliesFromItsArgumentsAlone) {
         {"automatic training switched off", [] {}, 操作{"开启关闭自动培养"}, "自动培养已关闭！",
          [&] { EXPECT_FALSE(d().获取自动培养状态()); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        p().设置玩家铜钱(2000);
-        c.arrange();
-        submit(c.op);
-        EXPECT_EQ(lastNotice(), c.notice);
-        c.check();
-    }
+    逐一提交(g, cases, [&] { p().设置玩家铜钱(2000); });
 }
 
 TEST_F(FamilyOperationsTest, TrainingDrawsForEachSonWhoMayStillBeTrained) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/GameFixture.h"
+#include "support/OperationCases.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ class TownOperationsTest : public GameTest {
 };
 
 TEST_F(TownOperationsTest, EachAppliesFromItsArgumentsAlone) {
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-        操作 op;
-        const char* notice;
-        std::function<void()> check;
-    };
-    const Case cases[] = {
+    const 操作用例 cases[] = {
         {"a deposit", [] {}, 操作{"钱庄界面_存款", {500}}, "存入完成！",
          [&] {
              EXPECT_EQ(p().获取玩家铜钱(), 1500);
@@ -94,17 +88,12 @@ TEST_F(TownOperationsTest, EachAppliesFromItsArgumentsAlone) {
          操作{"预测界面_免费预测子女奖励"}, "预测完成！请返回查看日志消息！",
          [&] { EXPECT_TRUE(log().ends_with("预测通知：您的待产子女性别为女。")) << log(); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    逐一提交(g, cases, [&] {
         p().设置玩家铜钱(2000);
         p().设置玩家白银(0);
         p().设置玩家粮食(1200);
         g.gameUIManager.重置日志内容();
-        c.arrange();
-        submit(c.op);
-        EXPECT_EQ(lastNotice(), c.notice);
-        c.check();
-    }
+    });
 }
 
 TEST_F(TownOperationsTest, ACureTakesTheDiseaseItNames) {
