@@ -128,9 +128,8 @@ TEST_F(ChengJiuTest, TheRulesAndActionsThatKnowReportTheirMoments) {
         {"a cure at the clinic",
          [&] {
              g.yiGuanData.新增疾病(1, 1, 5);
-             g.xingDongManager.预操作疾病号 = g.yiGuanData.疾病列表.back().序号;
              s.random.expect(0, 101, 0);
-             g.xingDongManager.医馆医治疾病_医治逻辑();
+             g.caoZuoTai.提交(操作{"医馆医治疾病_医治", {g.yiGuanData.疾病列表.back().序号}});
          },
          妙手回春},
         {"a journey's end",
