@@ -405,8 +405,6 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
 
 const std::optional<存档摘要>& SlotBackups::当前摘要(int32_t 序号) { return 载入(序号).摘要; }
 
-bool SlotBackups::有存档(int32_t 序号) { return 载入(序号).当前.has_value(); }
-
 std::optional<存档摘要> SlotBackups::备份摘要(int32_t 序号, int 位) { return 载入(序号).备份.at(位); }
 
 std::optional<存档文件> SlotBackups::读取备份(int32_t 序号, int 位) const {

@@ -122,7 +122,6 @@ class SlotBackups {
     bool 附属照旧(int32_t 序号, size_t i, uint64_t 次数);
     // The slot as the last write or read left it: what it holds (nothing when unreadable).
     const std::optional<存档摘要>& 当前摘要(int32_t 序号);
-    bool 有存档(int32_t 序号);
     std::optional<存档摘要> 备份摘要(int32_t 序号, int 位);
     std::optional<存档文件> 读取备份(int32_t 序号, int 位) const;
     // The slot's set as the last read found it (whole again after each write of ours).

@@ -145,12 +145,6 @@ void Node::setVisible(bool v) {
     mark(DirtyVisible);
 }
 
-void Node::setOptions(std::vector<std::string> options) {
-    if (options_ == options) return;
-    options_ = std::move(options);
-    mark(DirtyOptions);
-}
-
 void Node::setSelected(int index) {
     if (selected_ == index) return;
     selected_ = index;
@@ -168,12 +162,6 @@ ActionId Node::addAction(Action action) {
     ActionId id = nextAction_++;
     actions_.emplace_back(id, std::move(action));
     return id;
-}
-
-void Node::removeAction(ActionId id) {
-    actions_.erase(
-        std::remove_if(actions_.begin(), actions_.end(), [id](const auto& a) { return a.first == id; }),
-        actions_.end());
 }
 
 void Node::press() {

@@ -126,7 +126,6 @@ class Node {
     void setVisible(bool v);
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
-    void setOptions(std::vector<std::string> options);
     void setSelected(int index);
     // Sliders and scroll bars keep their value within [0, 1], as the toolkit of a phone does.
     void setValue(double v);
@@ -136,7 +135,6 @@ class Node {
     void setMaxLength(int n) { maxLength_ = n; }
 
     ActionId addAction(Action action);
-    void removeAction(ActionId id);
     void clearActions() { actions_.clear(); }
 
     // --- player input (from the renderer or a test) -----------------------------------------
