@@ -8,6 +8,14 @@
 namespace {
 constexpr double kStartMusicVolume = 0.4;
 constexpr double kStartEffectVolume = 0.6;
+
+// Each of the game's gift codes has its mark in the player record: still to be used, or used.
+using 礼包码状态获取 = bool (PlayerData::*)() const;
+using 礼包码状态设置 = void (PlayerData::*)(bool);
+constexpr 礼包码状态获取 礼包码可用[] = {&PlayerData::获取玩家礼包码1状态, &PlayerData::获取玩家礼包码2状态,
+                                         &PlayerData::获取玩家礼包码3状态};
+constexpr 礼包码状态设置 礼包码设置[] = {&PlayerData::设置玩家礼包码1状态, &PlayerData::设置玩家礼包码2状态,
+                                         &PlayerData::设置玩家礼包码3状态};
 }  // namespace
 
 void SheZhiManager::构建界面(ui::Node& root) {
@@ -58,15 +66,6 @@ void SheZhiManager::我要SL逻辑() {
     g.gameUIManager.弹出提示("返回完成！");
     g.services.ads.showInterstitial();
 }
-
-namespace {
-using 礼包码状态获取 = bool (PlayerData::*)() const;
-using 礼包码状态设置 = void (PlayerData::*)(bool);
-constexpr 礼包码状态获取 礼包码可用[] = {&PlayerData::获取玩家礼包码1状态, &PlayerData::获取玩家礼包码2状态,
-                                         &PlayerData::获取玩家礼包码3状态};
-constexpr 礼包码状态设置 礼包码设置[] = {&PlayerData::设置玩家礼包码1状态, &PlayerData::设置玩家礼包码2状态,
-                                         &PlayerData::设置玩家礼包码3状态};
-}  // namespace
 
 void SheZhiManager::礼包兑换_兑换() {
     // Exactly as typed: no trimming and no case folding.
