@@ -26,10 +26,13 @@ struct 回放 {
     struct 条目 {
         int32_t 月序 = 0;  // months since the start (0: the start's own month)
         操作 op;
+        bool operator==(const 条目&) const = default;
     };
     struct 月末 {
-        int32_t 月序 = 0;   // the month that ended
+        // Months since the start once it ended (1: the start's own month); the date has moved on.
+        int32_t 月序 = 0;
         uint64_t 指纹 = 0;  // the state at its end, in a few numbers (the draws, the date, the purse)
+        bool operator==(const 月末&) const = default;
     };
     // Not an operation of the game: the player loaded the slot this replay was saved with, the draws
     // then standing at 数[1..4] (数[0] is the slot). A replayer loads its own game there as the game
