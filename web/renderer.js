@@ -50,7 +50,8 @@
     // The browser tests end by asking whether the lives played replay exactly: the answer goes into
     // the event ('' when they all do).
     document.addEventListener('jn-replay-check', (e) => {
-      if (game && e.detail && typeof e.detail === 'object') e.detail['result'] = mod.UTF8ToString(mod._jn_replay_check(game));
+      if (!game || !e.detail || typeof e.detail !== 'object') return;
+      e.detail['result'] = mod.UTF8ToString(mod._jn_replay_check(game));
     });
     shell.restart.addEventListener('click', () => {
       shell.ended.hidden = true;

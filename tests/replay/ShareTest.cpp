@@ -34,7 +34,7 @@ struct 记录的游戏 {
         auto n = noticesOf(g);
         return n.empty() ? std::string() : n.back();
     }
-    // A new life in slot `档`, then `月数` months, then saved.
+    // A new life in slot `档`, then `月数` months and a deposit in the last of them, then saved.
     void 过一生(int 月数, int32_t 档 = 1, std::string_view 姓 = "赵", std::string_view 名 = "远") {
         press("控制角色创建界面显示");
         g.gameUIManager.角色创建_姓氏输入框->type(姓);
@@ -45,6 +45,7 @@ struct 记录的游戏 {
         确定();
         press(text::连接("保存手动存档_", 档));
         for (int i = 0; i < 月数; ++i) 完成一月();
+        g.caoZuoTai.提交(操作{"钱庄界面_存款", {500}});
         press("游戏中存档");
     }
     void 完成一月() {
