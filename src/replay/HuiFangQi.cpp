@@ -54,6 +54,9 @@ struct 回放器::内部 {
 
     void 比对月末() {
         if (分歧) return;
+        // Past the last month end recorded (a death saves within its month's turn, before the end):
+        // nothing to compare with, and the life as saved is what the turn leaves.
+        if (下月末 >= r.月末表.size() && 下条 >= r.条目表.size()) return;
         const int32_t 月 = 当前月();
         const bool 同 =
             下月末 < r.月末表.size() && r.月末表[下月末].月序 == 月 && r.月末表[下月末].指纹 == 月末指纹(*g);

@@ -304,4 +304,21 @@ TEST_F(ShareTest, TheLifeInPlayAndEverySlotsReplayGiveBackTheirSlotFiles) {
     EXPECT_NE(原.g.huiFangManager.核对回放().find("slot 1"), std::string::npos);
 }
 
+// A death saves at once, in the month's turn before its end: the slot's replay plays that turn out.
+TEST(ShareDeathTest, ALifeSavedAtItsDeathReplaysToItsSlotFile) {
+    记录的游戏 老{3};
+    老.过一生(0);
+    老.g.playerData.设置玩家生命值(1);  // a last month to live, from a save made before replays
+    const std::string 存档 = 老.g.cunDangManager.写出当前存档();
+
+    记录的游戏 g{5};
+    g.s.storage.createDirectory("Config");
+    ASSERT_TRUE(g.s.storage.writeAtomically("Config/save_1", 存档));
+    g.press("读取存档_1");
+    ASSERT_TRUE(g.g.gameUIManager.游戏主界面->visible());
+    g.完成一月();
+    ASSERT_FALSE(g.g.playerData.获取玩家状态());
+    EXPECT_EQ(g.g.huiFangManager.核对回放(), "");
+}
+
 }  // namespace
