@@ -382,8 +382,15 @@ export async function giveMoney(page, slot, { copper = 2000, silver = 0, grain =
   await saved(page);
   await page.goto('/manifest.webmanifest');
   await rewritePlayer(page, `/jn-data/Config/save_${slot}`, { copper, silver, grain, post, merit });
-  // The rewritten save is no longer the one its replay and its set file were written with: both go,
-  // so the load begins the life's replay there, as it does for a save from before replays were kept.
+  await forgetReplay(page, slot);
+  await page.goto('/' + query);
+  await expect(node(page, '开始界面')).toBeVisible();
+}
+
+// A save a test rewrote is no longer the one its replay and its set file were written with: both go,
+// so the load begins the life's replay there, as it does for a save from before replays were kept.
+// The page must be on the game's site but not running the game.
+export async function forgetReplay(page, slot) {
   await page.evaluate(async (slot) => {
     const ask = (r) => new Promise((ok, fail) => ((r.onsuccess = () => ok(r.result)), (r.onerror = () => fail(r.error))));
     const db = await ask(indexedDB.open('/jn-data'));
@@ -391,8 +398,6 @@ export async function giveMoney(page, slot, { copper = 2000, silver = 0, grain =
     for (const name of [`replay_${slot}`, `set_${slot}`]) await ask(store.delete(`/jn-data/Config/${name}`));
     db.close();
   }, slot);
-  await page.goto('/' + query);
-  await expect(node(page, '开始界面')).toBeVisible();
 }
 
 export async function giveSilver(page, slot, taels, query = '?seed=20240601') {

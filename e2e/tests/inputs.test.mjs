@@ -5,6 +5,7 @@ import {
   expect,
   expectText,
   fillCreation,
+  forgetReplay,
   giveSilver,
   loadSlot,
   newLifeInSlot,
@@ -243,6 +244,7 @@ test('a direction mark in a name kept by an older save turns no line around', as
     return n;
   });
   expect(changed).toBeGreaterThan(0);
+  await forgetReplay(page, 1);
   await page.goto('/?seed=20240601');
   await expect(node(page, '开始界面')).toBeVisible();
   await node(node(page, '开始界面'), '控制读档界面显示').click();
