@@ -118,7 +118,6 @@ void XingDongManager::相亲界面_相亲逻辑(int32_t 序号) {
 }
 
 void XingDongManager::为子成婚(int32_t 序号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 聘礼) return g.gameUIManager.弹出提示("您的铜钱不足！");
     auto* m = g.jiaZuData.查找成员(序号);
@@ -135,7 +134,6 @@ void XingDongManager::为子成婚(int32_t 序号) {
 }
 
 void XingDongManager::为女成婚(int32_t 序号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto* m = g.jiaZuData.查找成员(序号);
     if (!m) return;
     auto& p = g.playerData;
@@ -150,7 +148,6 @@ void XingDongManager::为女成婚(int32_t 序号) {
 }
 
 void XingDongManager::玩家成婚() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 聘礼) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(聘礼);
