@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "core/TiShiDst.h"
 #include "ui/Headings.h"
+#include "family/QinShu.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> 继承表头 = {"姓名", "年龄", "关系"};
@@ -352,7 +353,7 @@ void PlayerManager::逝世界面_复活奖励() {
 void PlayerManager::初始化全部数据(std::string_view 姓氏, std::string_view 名称, int32_t 出生地) {
     // The order carries dependencies: the birth year is worked out from the calendar, the family's
     // first members take their ids from the counters the player record has just reset, and the first
-    // house stands at the birthplace. Holders of domains still to come take their place in this list.
+    // house stands at the birthplace.
     g.rewardManager.初始化数据();
     g.timeData.初始化数据();
     g.playerData.初始化数据(姓氏, 名称, 出生地);
@@ -377,7 +378,7 @@ void PlayerManager::初始化全部数据(std::string_view 姓氏, std::string_v
 // --- succession ------------------------------------------------------------------------------------
 
 namespace {
-constexpr int32_t 父 = 1, 母 = 2, 妻 = 3, 子 = 4, 女 = 5, 兄 = 6, 弟 = 7, 姊 = 8, 妹 = 9;
+using namespace 亲属;
 
 bool 可继承(const 家族成员属性& m) {
     return m.状态 && m.年龄 >= 18 && (m.关系序号 == 子 || m.关系序号 == 兄 || m.关系序号 == 弟);
