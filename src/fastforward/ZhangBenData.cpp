@@ -167,7 +167,9 @@ std::vector<std::string_view> ZhangBenData::有来源的操作() {
 void ZhangBenData::接通() {
     g.caoZuoTai.订阅([this](const 操作& op) {
         操作前来源_ = 当前来源_;
-        当前来源_ = 操作来源(op.名称);
+        // An operation that names no source leaves the one it was submitted under (a random event's
+        // dialog names its own around its buttons).
+        if (const 账目来源 s = 操作来源(op.名称); s != 账目来源::其他) 当前来源_ = s;
     });
     g.caoZuoTai.订阅完成([this](const 操作&) { 当前来源_ = 操作前来源_; });
 }
