@@ -1,0 +1,196 @@
+// The office, studies and the court as operations: what each applies when submitted with no screen
+// touched, what the buttons and the events' dialogs submit, what a prompt holds, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "office/CountyFixture.h"
+
+namespace {
+
+class OfficeOperationsTest : public CountyTest {
+  protected:
+    void SetUp() override {
+        CountyTest::SetUp();
+        g.caoZuoTai.订阅([this](const 操作& op) { heard.push_back(op); });
+    }
+    void submit(const 操作& op) { g.caoZuoTai.提交(op); }
+    ui::Node* dialog() {
+        ui::Node* newest = nullptr;
+        for (auto* d : g.gameUIManager.系统画布->findAll("随机事件模板")) {
+            if (d->kind() != ui::Kind::Template) newest = d;
+        }
+        return newest;
+    }
+
+    std::vector<操作> heard;
+};
+
+TEST_F(OfficeOperationsTest, EachOperationAppliesWhatItCarries) {
+    struct Case {
+        const char* what;
+        操作 op;
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    auto& c = county();
+    const std::vector<Case> cases = {
+        {"the county's tax", 操作{"赋税调整_调整", {4}}, [] {},
+         [&] { EXPECT_EQ(c.获取官职赋税等级序号(), 4); }},
+        {"the county's policy", 操作{"地方政策界面_调整", {2}}, [] {},
+         [&] { EXPECT_EQ(c.获取官职地方政策序号(), 2); }},
+        {"a donation", 操作{"地方捐献_捐献", {100}},
+         [&] {
+             p().设置玩家白银(300);
+             c.设置官职府库储银(0);
+         },
+         [&] {
+             EXPECT_EQ(p().获取玩家白银(), 200);
+             EXPECT_EQ(c.获取官职府库储银(), 100);
+             EXPECT_EQ(p().获取玩家政绩值(), 11);
+         }},
+        {"a granary built", 操作{"地方建设_建设", {5}},
+         [&] {
+             c.设置官职府库储银(40000);
+             c.设置官职粮仓等级(1);
+         },
+         [&] {
+             EXPECT_EQ(c.获取官职粮仓等级(), 2);
+             EXPECT_EQ(c.获取官职府库储银(), 10000);
+         }},
+        {"the automatic subject", 操作{"调整自动学习科目", {3}}, [&] { p().设置自动学习权限(true); },
+         [&] { EXPECT_EQ(p().获取玩家自动学习科目序号(), 3); }},
+        {"a rank resigned", 操作{"爵位详情界面_辞爵"},
+         [&] {
+             p().设置玩家爵位序号(2);
+             p().设置玩家功勋值(11);
+         },
+         [&] {
+             EXPECT_EQ(p().获取玩家爵位序号(), 0);
+             EXPECT_EQ(p().获取玩家功勋值(), 6);
+         }},
+        {"an event's choice", 操作{"随机事件_选项", {5, 1}},
+         [&] {
+             c.设置官职府库储银(0);
+             c.设置官职民心值(80);
+         },
+         [&] {
+             EXPECT_EQ(c.获取官职府库储银(), 3000);
+             EXPECT_EQ(c.获取官职民心值(), 81);
+         }},
+        {"the automatic handling's reward", 操作{"开启关闭自动处理奖励"}, [] {},
+         [&] {
+             EXPECT_TRUE(p().获取自动处理权限());
+             EXPECT_TRUE(p().获取自动处理状态());
+         }},
+        {"the automatic study's reward", 操作{"开启关闭自动学习奖励"}, [] {},
+         [&] {
+             EXPECT_TRUE(p().获取自动学习权限());
+             EXPECT_TRUE(p().获取自动学习状态());
+         }},
+        {"the examination skipped", 操作{"科举界面_跳过考试奖励"}, [&] { p().设置玩家官职序号(0); },
+         [&] {
+             EXPECT_EQ(p().获取玩家官职序号(), 1);
+             EXPECT_EQ(lastNotice(), "您跳过了考试！");
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.before();
+        submit(k.op);
+        k.after();
+    }
+    EXPECT_EQ(heard.size(), cases.size());
+}
+
+TEST_F(OfficeOperationsTest, ButtonsAndDialogsSubmitTheirNamedOperations) {
+    // An answer button carries its letter's index; the exam is played by operations alone.
+    p().设置玩家官职序号(0);
+    g.gameUIManager.游戏界面_功能区->find("控制官职界面显示")->press();
+    gz().无官职界面->find("科举界面_参加考试")->press();
+    ASSERT_TRUE(gz().科举考试界面->visible());
+    gz().科举考试界面->find("科举考试界面_回答_C")->press();
+    EXPECT_EQ(heard, (std::vector<操作>{操作{"科举界面_参加考试"}, 操作{"科举考试界面_回答", {2}}}));
+    for (int i = 0; i < 9; ++i) submit(操作{"科举考试界面_回答", {0}});
+    EXPECT_FALSE(gz().科举考试界面->visible());
+    EXPECT_FALSE(p().获取科举考试状态());
+
+    // An event's dialog: its second choice names the event and the choice.
+    heard.clear();
+    p().设置玩家铜钱(0);
+    g.suiJiShiJianManager.事件6_街市检举();
+    ASSERT_TRUE(dialog());
+    dialog()->find("随机事件_选项2")->press();
+    EXPECT_EQ(heard, (std::vector<操作>{操作{"随机事件_选项", {6, 2}}}));
+    EXPECT_EQ(p().获取玩家铜钱(), 1000);
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(OfficeOperationsTest, APromptHoldsWhatWasChosenAtThePress) {
+    p().设置玩家白银(2000);
+    pressOffice("控制地方捐献界面显示");
+    gz().地方捐献输入框->type("500");
+    gz().地方捐献界面->find("地方捐献_捐献")->press();
+    gz().地方捐献输入框->type("900");
+    confirm();
+    EXPECT_EQ(p().获取玩家白银(), 1500);
+    EXPECT_EQ(lastNotice(), "捐献完成！政绩值+50");
+
+    pressOffice("控制赋税调整界面显示");
+    gz().赋税调整选择框->choose(1);
+    gz().赋税调整界面->find("赋税调整_调整")->press();
+    gz().赋税调整选择框->choose(4);
+    confirm();
+    EXPECT_EQ(county().获取官职赋税等级序号(), 1);
+}
+
+TEST_F(OfficeOperationsTest, ChecksRefuseWithTheNoticesOfOld) {
+    struct Case {
+        操作 op;
+        const char* notice;
+    };
+    county().设置官职府库储银(29999);
+    county().设置官职待处理事务(0);
+    const Case cases[] = {
+        {操作{"地方捐献_捐献", {操作::无数额}}, "请输入白银数额！"},
+        {操作{"地方捐献_捐献", {int64_t{INT32_MAX} + 1}}, "请输入白银数额！"},
+        {操作{"赋税调整_调整", {0}}, "请选择赋税等级！"},
+        {操作{"地方建设_建设", {6}}, "请选择地方建设项目！"},
+        {操作{"官职界面_处理事务"}, "没有待处理的事件！"},
+        {操作{"随机事件_选项", {7, 1}}, "官库白银不足！"},
+        {操作{"学堂界面_手动学习", {1}}, "学业点数不足2点！"},
+        {操作{"爵位详情界面_辞爵"}, "您没有爵位！"},
+    };
+    p().设置玩家学业点(1);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.notice);
+        submit(k.op);
+        EXPECT_EQ(lastNotice(), k.notice);
+    }
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(county().获取官职府库储银(), 29999);
+    EXPECT_EQ(p().获取玩家学业点(), 1);
+}
+
+TEST_F(OfficeOperationsTest, WhatNoScreenCouldAskForIsRefusedWithoutADraw) {
+    // A recording from elsewhere may name an answer, a look or a settlement with nothing under way.
+    s.random.strict();
+    for (const 操作& op :
+         {操作{"科举考试界面_回答", {0}}, 操作{"科举考试界面_回答", {4}}, 操作{"官职巡视_巡视官府"},
+          操作{"随机事件_选项", {1, 1}}, 操作{"随机事件_选项", {2, 2}}}) {
+        SCOPED_TRACE(op.名称);
+        submit(op);
+    }
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(gz().科举考题列表副本.empty());
+
+    const int32_t 政绩 = p().获取玩家政绩值();
+    gz().临时变量_巡视合格率 = 100;
+    submit(操作{"地方巡视_结束"});
+    EXPECT_EQ(p().获取玩家政绩值(), 政绩);
+}
+
+}  // namespace
