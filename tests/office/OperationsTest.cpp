@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "office/CountyFixture.h"
+#include "support/OperationCases.h"
 
 namespace {
 
@@ -30,80 +31,70 @@ class OfficeOperationsTest : public CountyTest {
 };
 
 TEST_F(OfficeOperationsTest, EachOperationAppliesWhatItCarries) {
-    struct Case {
-        const char* what;
-        操作 op;
-        std::function<void()> before;
-        std::function<void()> after;
-    };
     auto& c = county();
-    const std::vector<Case> cases = {
-        {"the county's tax", 操作{"赋税调整_调整", {4}}, [] {},
+    const 操作用例 cases[] = {
+        {"the county's tax", [] {}, 操作{"赋税调整_调整", {4}}, "调整完成！",
          [&] { EXPECT_EQ(c.获取官职赋税等级序号(), 4); }},
-        {"the county's policy", 操作{"地方政策界面_调整", {2}}, [] {},
+        {"the county's policy", [] {}, 操作{"地方政策界面_调整", {2}}, "调整完成！",
          [&] { EXPECT_EQ(c.获取官职地方政策序号(), 2); }},
-        {"a donation", 操作{"地方捐献_捐献", {100}},
+        {"a donation",
          [&] {
              p().设置玩家白银(300);
              c.设置官职府库储银(0);
          },
+         操作{"地方捐献_捐献", {100}}, "捐献完成！政绩值+10",
          [&] {
              EXPECT_EQ(p().获取玩家白银(), 200);
              EXPECT_EQ(c.获取官职府库储银(), 100);
              EXPECT_EQ(p().获取玩家政绩值(), 11);
          }},
-        {"a granary built", 操作{"地方建设_建设", {5}},
+        {"a granary built",
          [&] {
              c.设置官职府库储银(40000);
              c.设置官职粮仓等级(1);
          },
+         操作{"地方建设_建设", {5}}, "修建完成！",
          [&] {
              EXPECT_EQ(c.获取官职粮仓等级(), 2);
              EXPECT_EQ(c.获取官职府库储银(), 10000);
          }},
-        {"the automatic subject", 操作{"调整自动学习科目", {3}}, [&] { p().设置自动学习权限(true); },
-         [&] { EXPECT_EQ(p().获取玩家自动学习科目序号(), 3); }},
-        {"a rank resigned", 操作{"爵位详情界面_辞爵"},
+        {"the automatic subject", [&] { p().设置自动学习权限(true); }, 操作{"调整自动学习科目", {3}},
+         "设置自动学习科目完成！", [&] { EXPECT_EQ(p().获取玩家自动学习科目序号(), 3); }},
+        {"a rank resigned",
          [&] {
              p().设置玩家爵位序号(2);
              p().设置玩家功勋值(11);
          },
+         操作{"爵位详情界面_辞爵"}, "辞爵完成！",
          [&] {
              EXPECT_EQ(p().获取玩家爵位序号(), 0);
              EXPECT_EQ(p().获取玩家功勋值(), 6);
          }},
-        {"an event's choice", 操作{"随机事件_选项", {5, 1}},
+        {"an event's choice",
          [&] {
              c.设置官职府库储银(0);
              c.设置官职民心值(80);
          },
+         操作{"随机事件_选项", {5, 1}}, "事件结束！",
          [&] {
              EXPECT_EQ(c.获取官职府库储银(), 3000);
              EXPECT_EQ(c.获取官职民心值(), 81);
          }},
-        {"the automatic handling's reward", 操作{"开启关闭自动处理奖励"}, [] {},
+        {"the automatic handling's reward", [] {}, 操作{"开启关闭自动处理奖励"}, "获取权限完成！",
          [&] {
              EXPECT_TRUE(p().获取自动处理权限());
              EXPECT_TRUE(p().获取自动处理状态());
          }},
-        {"the automatic study's reward", 操作{"开启关闭自动学习奖励"}, [] {},
+        {"the automatic study's reward", [] {}, 操作{"开启关闭自动学习奖励"}, "获取权限完成！",
          [&] {
              EXPECT_TRUE(p().获取自动学习权限());
              EXPECT_TRUE(p().获取自动学习状态());
          }},
-        {"the examination skipped", 操作{"科举界面_跳过考试奖励"}, [&] { p().设置玩家官职序号(0); },
-         [&] {
-             EXPECT_EQ(p().获取玩家官职序号(), 1);
-             EXPECT_EQ(lastNotice(), "您跳过了考试！");
-         }},
+        {"the examination skipped", [&] { p().设置玩家官职序号(0); }, 操作{"科举界面_跳过考试奖励"},
+         "您跳过了考试！", [&] { EXPECT_EQ(p().获取玩家官职序号(), 1); }},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.what);
-        k.before();
-        submit(k.op);
-        k.after();
-    }
-    EXPECT_EQ(heard.size(), cases.size());
+    逐一提交(g, cases, [] {});
+    EXPECT_EQ(heard.size(), std::size(cases));
 }
 
 TEST_F(OfficeOperationsTest, ButtonsAndDialogsSubmitTheirNamedOperations) {
