@@ -229,7 +229,6 @@ void PlayerManager::广告推送_领取奖励() {
 }
 
 void PlayerManager::广告推送_领取奖励奖励() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     const int64_t 数额 = g.services.random.range(6000, 9500);
     g.playerData.增加玩家铜钱(数额);
     g.gameUIManager.弹出提示(text::连接("领取完成！铜钱+", 数额));
@@ -340,7 +339,6 @@ void PlayerManager::逝世界面_复活() {
 void PlayerManager::逝世界面_复活逻辑() { g.rewardManager.播放广告(操作{"逝世界面_复活奖励"}); }
 
 void PlayerManager::逝世界面_复活奖励() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;
     // Revival restores health and mood only: the lifespan and any disease stay as they were.
     p.设置玩家健康值(80);

@@ -192,7 +192,6 @@ void JiaZuManager::家族成员更名_更名() {
 }
 
 void JiaZuManager::家族成员更名_更名逻辑(int32_t 成员号, const std::string& 名称) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& p = g.playerData;
     if (p.获取玩家白银() <= 0) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(1);

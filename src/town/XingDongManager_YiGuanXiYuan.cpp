@@ -129,7 +129,6 @@ void XingDongManager::医馆医治疾病_医治() {
 }
 
 void XingDongManager::医馆医治疾病_医治逻辑(int32_t 疾病号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 500) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(500);
