@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "office/CountyFixture.h"
+#include "persistence/Nrbf.h"
 #include "support/OperationCases.h"
 
 namespace {
@@ -182,6 +183,122 @@ TEST_F(OfficeOperationsTest, WhatNoScreenCouldAskForIsRefusedWithoutADraw) {
     gz().临时变量_巡视合格率 = 100;
     submit(操作{"地方巡视_结束"});
     EXPECT_EQ(p().获取玩家政绩值(), 政绩);
+}
+
+// A replay gets nothing but the operations: an official's year pressed through the screens in one
+// game, and what it submitted handed to another from the same start, must leave the same slot.
+TEST_F(OfficeOperationsTest, TheScreensPressedAndTheOperationsTheyBuiltLeaveTheSameSlot) {
+    TestServices s2;
+    Game g2{s2.services()};
+    同样开局(g2);
+    const auto 备好 = [](Game& game, int32_t 官职) {
+        auto& p = game.playerData;
+        p.初始化官职数据(官职);
+        p.设置玩家白银(100'000);
+        p.设置玩家功勋值(100'000);
+        p.设置玩家学业点(12);
+        auto& c = game.guanZhiData;
+        c.设置官职府库储银(3'000'000);
+        c.设置官职府库储粮(3'000'000);
+        c.设置官职待处理事务(3);
+        c.设置官职待上缴白银(1000);
+        c.设置官职贪腐值(30);
+        game.guoJiaData.设置国家待处理事务(3);
+        game.rongYuData.新增荣誉("乡贤", "康熙元年荣获乡贤。", 1, 1, 300, false);
+    };
+    const auto 存档 = [](Game& game) { return persistence::写出存档(game.cunDangManager.创建存档()); };
+    // The county this fixture starts from.
+    g2.playerData.初始化官职数据(1);
+    auto& c2 = g2.guanZhiData;
+    c2.设置官职人口(3000);
+    c2.设置官职农业值(90);
+    c2.设置官职商业值(100);
+    c2.设置官职民心值(80);
+    c2.设置官职农田亩数(3000);
+    备好(g, 16);
+    备好(g2, 16);
+    ASSERT_TRUE(存档(g) == 存档(g2));
+
+    // The county's sheets, its affairs and the court's.
+    pressOffice("官职界面_处理事务");
+    pressOffice("官职界面_打击贪腐");
+    confirm();
+    pressOffice("控制赋税调整界面显示");
+    gz().赋税调整选择框->choose(2);
+    gz().赋税调整界面->find("赋税调整_调整")->press();
+    confirm();
+    pressOffice("控制地方建设界面显示");
+    gz().地方建设选择框->choose(3);
+    gz().地方建设界面->find("地方建设_建设")->press();
+    confirm();
+    gz().地方建设界面->find("地方建设_开垦")->press();
+    confirm();
+    pressOffice("控制地方捐献界面显示");
+    gz().地方捐献输入框->type("990");
+    gz().地方捐献界面->find("地方捐献_捐献")->press();
+    confirm();
+    pressOffice("控制朝廷任务界面显示");
+    gz().朝廷任务输入框->type("400");
+    gz().朝廷任务界面->find("朝廷任务界面_上缴白银")->press();
+    confirm();
+    gz().朝廷任务界面->find("朝廷任务_一键上缴")->press();
+    press("控制朝廷界面显示");
+    g.guoJiaManager.朝廷界面->find("国家界面_处理事务")->press();
+    if (dialog()) dialog()->find("随机事件_选项1")->press();
+
+    // The inspection: every look, each find's event answered, then the arrest.
+    pressOffice("官职界面_地方巡视");
+    confirm();
+    for (const char* place :
+         {"官职巡视_巡视官府", "官职巡视_巡视街市", "官职巡视_巡视村庄", "官职巡视_巡视农田"}) {
+        gz().地方巡视界面->find(place)->press();
+        if (dialog()) dialog()->find("随机事件_选项1")->press();
+    }
+    gz().地方巡视界面->find("官职巡视_捉拿官员")->press();
+    confirm();
+    while (dialog()) dialog()->find("随机事件_选项1")->press();
+
+    // Ranks, studies and honours.
+    g.guanZhiManager.官职界面->find("控制爵位界面显示")->press();
+    gz().爵位界面->find("爵位详情界面_晋爵")->press();
+    confirm();
+    press("控制学业界面显示");
+    g.xueYeManager.手动学习选择框->choose(0);
+    press("学堂界面_手动学习");
+    confirm();
+    press("开启关闭自动学习");
+    confirm();  // the video, watched to its end
+    g.xueYeManager.自动学习选择框->choose(4);
+    press("调整自动学习科目");
+    press("控制角色界面显示");
+    press("控制荣誉界面显示");
+    g.rongYuManager.荣誉列表父物体->findAll("控制荣誉详情界面显示").back()->press();
+    press("荣誉详情界面_佩戴荣誉");
+    confirm();
+    press("荣誉详情界面_出售荣誉");
+    confirm();
+
+    // A new life's examination, the same on both games: sat and answered to the end.
+    const size_t 考前 = heard.size();
+    备好(g, 0);
+    g.playerData.设置可否当官状态(true);
+    g.gameUIManager.游戏界面_功能区->find("控制官职界面显示")->press();
+    if (!gz().无官职界面->visible()) g.gameUIManager.游戏界面_功能区->find("控制官职界面显示")->press();
+    gz().无官职界面->find("科举界面_参加考试")->press();
+    for (int i = 0; i < 10; ++i)
+        gz().科举考试界面->find(i % 2 ? "科举考试界面_回答_B" : "科举考试界面_回答_D")->press();
+
+    ASSERT_GE(heard.size(), 30u);
+    for (size_t i = 0; i < heard.size(); ++i) {
+        if (i == 考前) {
+            备好(g2, 0);
+            g2.playerData.设置可否当官状态(true);
+        }
+        g2.caoZuoTai.提交(heard[i]);
+    }
+    EXPECT_TRUE(存档(g) == 存档(g2)) << "the slots differ";
+    EXPECT_EQ(g2.rongYuData.荣誉列表.size(), g.rongYuData.荣誉列表.size());
+    EXPECT_FALSE(g2.playerData.获取科举考试状态());
 }
 
 }  // namespace
