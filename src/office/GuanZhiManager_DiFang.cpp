@@ -530,7 +530,6 @@ void GuanZhiManager::开启关闭自动处理逻辑() {
 }
 
 void GuanZhiManager::获取自动处理权限逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;
     p.设置自动处理权限(true);
     p.设置自动处理状态(true);

@@ -124,7 +124,6 @@ void XueYeManager::开启关闭自动学习逻辑() {
 }
 
 void XueYeManager::获取自动学习权限逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;
     p.设置自动学习权限(true);
     p.设置自动学习状态(true);
