@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -304,6 +308,73 @@ TEST(HuiFangRecordTest, AScriptedGameRecordsNothing) {
     g.caoZuoTai.提交(操作{"完成回合"});
     EXPECT_FALSE(g.huiFangData.记录中());
     EXPECT_EQ(g.huiFangData.当前(), 回放{});
+}
+
+// --- versions of the file ------------------------------------------------------------------------
+
+const std::filesystem::path 金样 =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "persistence" / "golden" / "sidefiles" /
+    "replay-v1.bin";
+
+// A life of a few months with a load in it, saved: what a slot's replay file holds.
+std::string 录一段(录制局& 局) {
+    局.新人生();
+    局.按("保存手动存档_1");
+    局.g->cunDangManager.自动存档选择框->choose(1);
+    for (int i = 0; i < 4; ++i) 局.g->caoZuoTai.提交(操作{"完成回合"});
+    局.g->cunDangManager.读取存档(1);
+    for (int i = 0; i < 3; ++i) 局.g->caoZuoTai.提交(操作{"完成回合"});
+    局.按("游戏中存档");
+    return *局.s.storage.read("Config/replay_1");
+}
+
+// Written by hand when the version is raised (JN_WRITE_GOLDEN=1 jinnian_tests
+// --gtest_filter='*GoldenFile*'), then checked in beside the older ones, which stay.
+TEST(HuiFangVersionsTest, WritesTheGoldenFileWhenAsked) {
+    if (!std::getenv("JN_WRITE_GOLDEN")) GTEST_SKIP() << "set JN_WRITE_GOLDEN=1 to write it";
+    录制局 局(21);
+    const std::string bytes = 录一段(局);
+    ASSERT_EQ(读入回放(bytes)->总月数(), 7);
+    std::ofstream(金样, std::ios::binary) << bytes;
+}
+
+TEST(HuiFangVersionsTest, TheFirstVersionStillReadsWritesBackItsBytesAndReplaysToItsEnd) {
+    std::ifstream in(金样, std::ios::binary);
+    ASSERT_TRUE(in) << 金样;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    录制局 局(22);
+    ASSERT_EQ(局.g->huiFangData.读取(bytes), 附属结果::已读);
+    EXPECT_EQ(局.g->huiFangData.写出(), bytes);
+    const 回放& r = 局.g->huiFangData.当前();
+    EXPECT_EQ(r.条目表.back().op.名称, "完成回合");
+    // This build plays the old build's life as it was played.
+    回放器 p(r);
+    p.前往(p.总月数());
+    EXPECT_FALSE(p.分歧月());
+    EXPECT_EQ(p.当前月(), 7);
+}
+
+TEST(HuiFangVersionsTest, ALoadWithADamagedOrALaterGamesReplayBeginsAReplayThere) {
+    persistence::附属写出 w("JNHF", 2);
+    w.文本("a field this game does not know");
+    const std::string 后来 = std::move(w).取出();
+    const struct {
+        std::string bytes;
+        std::string_view 提示;
+    } 表[] = {{"JNHF\x01\x00\x09", "人生回放文件已损坏，已重新记录。"},
+              {后来, "人生回放由较新版本的游戏写入，已另存，本版本从头记录。"}};
+    for (const auto& e : 表) {
+        录制局 局(23);
+        录一段(局);
+        局.s.storage.files["Config/replay_1"] = e.bytes;
+        局.s.storage.files.erase("Config/set_1");
+        局.g->cunDangManager.读取存档(1);
+        EXPECT_EQ(noticesOf(*局.g).back(), e.提示);
+        const 回放& r = 局.g->huiFangData.当前();
+        EXPECT_EQ(r.起点, 回放::起点种类::读档);
+        EXPECT_EQ(r.起点存档, *局.s.storage.read("Config/save_1"));
+        if (e.bytes == 后来) EXPECT_EQ(局.s.storage.files["Config/replay_1.newer"].str(), 后来);
+    }
 }
 
 // --- the long careless game ------------------------------------------------------------------------
