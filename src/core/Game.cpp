@@ -104,11 +104,6 @@ Game::Game(platform::Services s)
     cunDangManager.登记附属(zhenBaoData);
     cunDangManager.登记附属(zhangBenData);
     cunDangManager.登记附属(kuaiJinManager.设置文件);
-    // Until the month's end and the creation are registered by their owners, they are here.
-    if (!caoZuoTai.已登记("完成回合"))
-        caoZuoTai.登记("完成回合", [this](const 操作&) { timeManager.完成回合(); });
-    if (!caoZuoTai.已登记("角色创建_完成"))
-        caoZuoTai.登记("角色创建_完成", [this](const 操作&) { gameUIManager.角色创建_完成逻辑(); });
     // The life's replay hears every operation and every month's end, and goes with each slot.
     cunDangManager.登记附属(huiFangData);
     huiFangData.接通();

@@ -61,6 +61,9 @@ void GameUIManager::构建角色创建界面(ui::Node& root) {
     std::vector<std::string> 出生地 = {"请选择出生地"};
     for (auto 名称 : DiFangData::地方名称表()) 出生地.emplace_back(名称);
     角色创建_出生地选择框 = &角色创建界面->dropdown("角色创建_出生地选择框", std::move(出生地));
+    g.caoZuoTai.登记(
+        "角色创建_完成", [this](const 操作& op) { 角色创建_完成逻辑(*读取角色创建(op)); },
+        [this](const 操作& op) { return 角色创建_完成检查(op); });
     角色创建界面->button("角色创建_完成", "开始人生", [this] { 角色创建_完成(); });
     角色创建界面->button("控制角色创建界面显示", "返回", [this] { 控制角色创建界面显示(); });
 }
@@ -74,6 +77,7 @@ void GameUIManager::构建游戏主界面(ui::Node& root) {
     游戏界面_日志内容显示 = &日志区.label("游戏界面_日志内容显示", 主界面日志默认内容);
     游戏界面_日志滑动条 = &日志区.scrollBar("游戏界面_日志滑动条", 0);
     游戏界面_功能区 = &游戏主界面->panel("游戏界面_功能区", ui::Role::Bar);
+    g.timeManager.登记操作();
     游戏主界面->button("完成回合", "完成回合", [this] { 完成回合按下(); });
     游戏界面_快进区 = &游戏主界面->panel("游戏界面_快进区", ui::Role::Bar);
     游戏界面_底栏 = &游戏主界面->panel("游戏界面_底栏", ui::Role::Bar);
@@ -272,29 +276,52 @@ const std::string& GameUIManager::整理名字输入(ui::Node& 输入框) {
 }
 
 void GameUIManager::角色创建_完成() {
+    // The fields lose their direction marks here, so the operation holds what they show.
     const std::string& 姓氏 = 整理名字输入(*角色创建_姓氏输入框);
     const std::string& 名称 = 整理名字输入(*角色创建_名称输入框);
-    if (姓氏.empty()) return 弹出提示("请输入姓氏！");
-    if (名称.empty()) return 弹出提示("请输入名称！");
-    // A name that would be read as mark-up is refused like a name on the list.
-    if (text::含标记字符(姓氏) || text::含标记字符(名称) || g.minganciManager.是否为敏感词(姓氏 + 名称))
-        return 弹出提示("包含敏感词！");
-    if (角色创建_家境选择框->selected() == 0) return 弹出提示("请选择家境！");
-    if (角色创建_出生地选择框->selected() == 0) return 弹出提示("请选择出生地！");
-    std::string_view 提示 = 角色创建_家境选择框->selected() == 2
-                                ? "您确定准备好了吗？您选择的是富裕家境，您将观看5s的过场广告。"
-                                : "您确定准备好了吗？";
-    g.tiShiManager.询问(提示, 操作{"角色创建_完成"});
+    const int 家境 = 角色创建_家境选择框->selected();
+    std::string_view 提示 =
+        家境 == 2 ? "您确定准备好了吗？您选择的是富裕家境，您将观看5s的过场广告。" : "您确定准备好了吗？";
+    g.tiShiManager.询问(提示, 角色创建操作(姓氏, 名称, 家境, 角色创建_出生地选择框->selected()));
 }
 
-void GameUIManager::角色创建_完成逻辑() {
+操作 GameUIManager::角色创建操作(std::string_view 姓氏, std::string_view 名称, int64_t 家境, int64_t 出生地) {
+    return 操作{"角色创建_完成", {家境, 出生地, static_cast<int64_t>(姓氏.size())}, text::连接(姓氏, 名称)};
+}
+
+std::optional<GameUIManager::角色创建信息> GameUIManager::读取角色创建(const 操作& op) {
+    const std::string_view 文 = op.文;
+    const int64_t 姓长 = op.参数(2);
+    if (姓长 < 0 || 姓长 > static_cast<int64_t>(文.size())) return std::nullopt;
+    const auto n = static_cast<size_t>(姓长);
+    return 角色创建信息{文.substr(0, n), 文.substr(n), op.参数(0), op.参数(1)};
+}
+
+bool GameUIManager::角色创建_完成检查(const 操作& op) {
+    const auto c = 读取角色创建(op);
+    // Only a recording of another build gets here with a text the length does not fit.
+    if (!c) return false;
+    if (c->姓氏.empty()) return 弹出提示("请输入姓氏！"), false;
+    if (c->名称.empty()) return 弹出提示("请输入名称！"), false;
+    // A name that would be read as mark-up is refused like a name on the list.
+    if (text::含标记字符(c->姓氏) || text::含标记字符(c->名称) ||
+        g.minganciManager.是否为敏感词(text::连接(c->姓氏, c->名称)))
+        return 弹出提示("包含敏感词！"), false;
+    if (c->家境 == 0) return 弹出提示("请选择家境！"), false;
+    if (c->出生地 == 0) return 弹出提示("请选择出生地！"), false;
+    // Beyond what the dropdowns offer: a life the screen could not have made.
+    return (c->家境 == 1 || c->家境 == 2) && c->出生地 >= 1 &&
+           c->出生地 <= static_cast<int64_t>(DiFangData::地方名称表().size());
+}
+
+void GameUIManager::角色创建_完成逻辑(const 角色创建信息& c) {
     重置日志内容();
-    g.playerManager.初始化全部数据();
+    g.playerManager.初始化全部数据(c.姓氏, c.名称, static_cast<int32_t>(c.出生地));
     角色创建界面->hide();
     开始界面->hide();
     游戏主界面->show();
     g.cunDangManager.控制存档界面显示();  // the new game picks the slot it is saved in
-    if (角色创建_家境选择框->selected() == 2) {
+    if (c.家境 == 2) {
         g.zhangBenData.按来源(账目来源::祖上家业, [this] { g.playerData.增加玩家铜钱(1000); });
         g.services.ads.showInterstitial();
     }

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/CaoZuoTai.h"
 #include "core/Queue.h"
 #include "platform/Scheduler.h"
 #include "ui/Node.h"
@@ -94,8 +96,22 @@ class GameUIManager {
     void 显示攻略篇(int 篇);
     void 控制关于游戏界面显示();
     void 控制加群界面显示();
+    // Reads the creation screen once and asks; confirming submits the new life as one operation.
     void 角色创建_完成();
-    void 角色创建_完成逻辑();
+    // The new life, as its operation carries it: {家境, 出生地, the surname's length in bytes}, and
+    // the surname followed by the name as its text.
+    static 操作 角色创建操作(std::string_view 姓氏, std::string_view 名称, int64_t 家境, int64_t 出生地);
+    struct 角色创建信息 {
+        std::string_view 姓氏;
+        std::string_view 名称;
+        int64_t 家境;
+        int64_t 出生地;
+    };
+    // What a creation operation holds; empty when its text cannot be split as the length says.
+    static std::optional<角色创建信息> 读取角色创建(const 操作& op);
+    // The refusals the creation screen has always made, in their order.
+    bool 角色创建_完成检查(const 操作& op);
+    void 角色创建_完成逻辑(const 角色创建信息& c);
     void 退出游戏();
     void 退出游戏逻辑();
     void 加群();

@@ -62,17 +62,16 @@ PlayerData::PlayerData(Game& game) : g(game) {
     玩家生平数据.emplace_back();
 }
 
-void PlayerData::初始化数据() {
+void PlayerData::初始化数据(std::string_view 姓氏, std::string_view 名称, int32_t 出生地) {
     玩家数据.clear();
     游戏序号基数数据.clear();
     玩家生平数据.clear();
     玩家生平数据.emplace_back();
 
     auto& r = g.services.random;
-    auto& gameUI = g.gameUIManager;
     玩家属性 p;
-    p.姓氏 = gameUI.角色创建_姓氏输入框->text();
-    p.名称 = gameUI.角色创建_名称输入框->text();
+    p.姓氏 = 姓氏;
+    p.名称 = 名称;
     p.生命值 = r.range32(720, 876);
     p.健康值 = 100;
     p.心情值 = 100;
@@ -90,7 +89,7 @@ void PlayerData::初始化数据() {
     p.粮食 = 1200;
     p.状态 = true;
     p.礼包码1状态 = p.礼包码2状态 = p.礼包码3状态 = true;
-    p.位置序号 = gameUI.角色创建_出生地选择框->selected();
+    p.位置序号 = 出生地;
     p.出生年份 = 0;
     p.出生月份 = 0;
     p.快速到达权限 = false;

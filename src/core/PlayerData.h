@@ -19,8 +19,8 @@ class PlayerData {
     std::vector<游戏序号基数属性> 游戏序号基数数据;
     std::vector<玩家生平属性> 玩家生平数据;
 
-    // New game: reads the creation screen's names and birthplace, so it runs while they are filled in.
-    void 初始化数据();
+    // New game: the names and the birthplace the new life was given (none, for a record on its own).
+    void 初始化数据(std::string_view 姓氏 = {}, std::string_view 名称 = {}, int32_t 出生地 = 0);
 
     // --- mechanical getters and setters (element 0) ---------------------------------------------
     std::string 获取玩家姓名() const { return p().姓氏 + p().名称; }

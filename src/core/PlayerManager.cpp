@@ -94,6 +94,9 @@ void PlayerManager::构建角色界面(ui::Node& root) {
 
     身份界面 = &root.screen("身份界面", "切换身份");
     身份界面->label("身份界面_说明", "选择在人前显示的身份。官员须有官职，商人须有商号。");
+    g.caoZuoTai.登记(
+        "身份界面_设置身份", [this](const 操作& op) { 身份界面_设置身份逻辑(op.序号()); },
+        [this](const 操作& op) { return 身份界面_设置身份检查(op.参数()); });
     for (int32_t 身份 : {0, 1, 3}) {
         身份界面->button(text::连接("身份界面_设置身份_", 身份), PlayerData::返回身份名称(身份),
                          [this, 身份] { 身份界面_设置身份(身份); });
@@ -133,16 +136,24 @@ void PlayerManager::控制身份界面显示() {
 }
 
 void PlayerManager::身份界面_设置身份(int32_t 身份序号) {
+    g.caoZuoTai.提交(操作{"身份界面_设置身份", {身份序号}});
+}
+
+bool PlayerManager::身份界面_设置身份检查(int64_t 身份序号) {
     auto& ui = g.gameUIManager;
-    if (身份序号 == 3 && g.shangYeData.获取商业等级() <= 0) return ui.弹出提示("您未拥有商号！");
-    if (身份序号 == 1 && g.playerData.获取玩家官职序号() <= 0) return ui.弹出提示("您未拥有官职！");
-    if (身份序号 != 0 && 身份序号 != 1 && 身份序号 != 3) return;
+    if (身份序号 == 3 && g.shangYeData.获取商业等级() <= 0) return ui.弹出提示("您未拥有商号！"), false;
+    if (身份序号 == 1 && g.playerData.获取玩家官职序号() <= 0) return ui.弹出提示("您未拥有官职！"), false;
+    return 身份序号 == 0 || 身份序号 == 1 || 身份序号 == 3;
+}
+
+void PlayerManager::身份界面_设置身份逻辑(int32_t 身份序号) {
     g.playerData.设置玩家身份序号(身份序号);
-    ui.弹出提示("切换完成！");
+    g.gameUIManager.弹出提示("切换完成！");
 }
 
 void PlayerManager::构建逝世界面(ui::Node& root) {
     逝世界面 = &root.screen("逝世界面", "魂归故里");
+    g.caoZuoTai.登记("逝世界面_复活奖励", [this](const 操作&) { 逝世界面_复活奖励(); });
     逝世界面_内容显示 = &逝世界面->label("逝世界面_内容显示");
     逝世界面->button("逝世界面_查看生平", "查看生平", [this] { 逝世界面_查看生平(); });
     逝世界面->button("逝世界面_复活", "复活", [this] { 逝世界面_复活(); });
@@ -153,6 +164,7 @@ void PlayerManager::构建逝世界面(ui::Node& root) {
 
 void PlayerManager::构建继承界面(ui::Node& root) {
     继承界面 = &root.screen("继承界面", "选择继承人");
+    g.caoZuoTai.登记("继承界面_继承", [this](const 操作& op) { 继承界面_继承逻辑(op.序号()); });
     继承界面->label("继承界面_说明", "年满十八岁的儿子或兄弟可以继承家业。");
     继承界面_空列表提示 = &继承界面->label("继承界面_空列表提示", "家中无人可以继承。");
     ui::headingRow(*继承界面, "继承列表父物体", 继承表头);
@@ -167,6 +179,7 @@ void PlayerManager::构建继承界面(ui::Node& root) {
 
 void PlayerManager::构建广告推送界面(ui::Node& root) {
     广告推送界面 = &root.screen("广告推送界面", "系统礼包");
+    g.caoZuoTai.登记("广告推送_领取奖励奖励", [this](const 操作&) { 广告推送_领取奖励奖励(); });
     广告推送界面->label(
         "广告推送界面_说明",
         "恭喜您获得一份系统礼包！\r\n观看一段赞助视频即可领取大量铜钱，机会难得，每五年仅有一次。");
@@ -212,7 +225,14 @@ void PlayerManager::广告推送逻辑() {
 
 void PlayerManager::广告推送_领取奖励() {
     广告推送界面->hide();
-    g.rewardManager.SetID(5);
+    g.rewardManager.播放广告(操作{"广告推送_领取奖励奖励"});
+}
+
+void PlayerManager::广告推送_领取奖励奖励() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    const int64_t 数额 = g.services.random.range(6000, 9500);
+    g.playerData.增加玩家铜钱(数额);
+    g.gameUIManager.弹出提示(text::连接("领取完成！铜钱+", 数额));
 }
 
 void PlayerManager::广告推送_放弃领取() {
@@ -317,15 +337,27 @@ void PlayerManager::逝世界面_复活() {
     g.tiShiManager.打开提示("您确定要通过观看广告复活吗？", [this] { 逝世界面_复活逻辑(); });
 }
 
-void PlayerManager::逝世界面_复活逻辑() { g.rewardManager.SetID(6); }
+void PlayerManager::逝世界面_复活逻辑() { g.rewardManager.播放广告(操作{"逝世界面_复活奖励"}); }
 
-void PlayerManager::初始化全部数据() {
+void PlayerManager::逝世界面_复活奖励() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    auto& p = g.playerData;
+    // Revival restores health and mood only: the lifespan and any disease stay as they were.
+    p.设置玩家健康值(80);
+    p.设置玩家心情值(80);
+    p.设置玩家状态(true);
+    逝世界面->hide();
+    g.events.发生(事件类型::玩家复活);
+    g.cunDangManager.游戏中存档();
+}
+
+void PlayerManager::初始化全部数据(std::string_view 姓氏, std::string_view 名称, int32_t 出生地) {
     // The order carries dependencies: the birth year is worked out from the calendar, the family's
     // first members take their ids from the counters the player record has just reset, and the first
     // house stands at the birthplace. Holders of domains still to come take their place in this list.
     g.rewardManager.初始化数据();
     g.timeData.初始化数据();
-    g.playerData.初始化数据();
+    g.playerData.初始化数据(姓氏, 名称, 出生地);
     g.nongYeData.初始化数据();
     g.qianZhuangData.初始化数据();
     g.guanFuData.初始化数据();
@@ -336,7 +368,7 @@ void PlayerManager::初始化全部数据() {
     g.rongYuData.初始化数据();
     g.shangYeData.初始化数据();
     g.liangPuData.初始化数据();
-    g.jiaZuData.初始化数据();
+    g.jiaZuData.初始化数据(姓氏);
     g.yiGuanData.初始化数据();
     g.fangChanData.初始化数据();
     g.cunDangManager.重置附属数据();
@@ -389,10 +421,10 @@ void PlayerManager::销毁继承列表() { g.tree.destroyChildren(*继承列表�
 void PlayerManager::继承界面_继承() {
     预操作继承号 = g.gameUIManager.统一序号;
     const auto& d = g.jiaZuData;
-    g.tiShiManager.打开提示(text::连接("您确定要让【<color=blue>",
-                                       JiaZuData::返回家族成员关系名称(d.获取家族成员关系序号(预操作继承号)),
-                                       "</color>】", d.获取家族成员姓名(预操作继承号), "继承吗？"),
-                            [this] { 继承界面_继承逻辑(); });
+    g.tiShiManager.询问(text::连接("您确定要让【<color=blue>",
+                                   JiaZuData::返回家族成员关系名称(d.获取家族成员关系序号(预操作继承号)),
+                                   "</color>】", d.获取家族成员姓名(预操作继承号), "继承吗？"),
+                        操作{"继承界面_继承", {预操作继承号}});
 }
 
 void PlayerManager::继承遗产分配逻辑() {
@@ -445,7 +477,7 @@ void PlayerManager::继承遗产分配逻辑() {
                    "</color>亩、房产<color=blue>", 房产, "</color>栋！"));
 }
 
-void PlayerManager::继承界面_继承逻辑() {
+void PlayerManager::继承界面_继承逻辑(int32_t 继承人序号) {
     auto& p = g.playerData;
     auto& d = g.jiaZuData;
     auto& t = g.timeData;
@@ -453,9 +485,8 @@ void PlayerManager::继承界面_继承逻辑() {
     auto& 成员 = d.家族成员列表;
 
     // A heir who is no longer in the list (a stale prompt) leaves everything as it was.
-    if (!d.查找成员(预操作继承号)) return;
-    const int32_t 继承人关系 = d.获取家族成员关系序号(预操作继承号);
-    const int32_t 继承人序号 = 预操作继承号;
+    if (!d.查找成员(继承人序号)) return;
+    const int32_t 继承人关系 = d.获取家族成员关系序号(继承人序号);
 
     继承遗产分配逻辑();
     g.jiaZuManager.家族成年子嗣能力值转化逻辑();
@@ -476,7 +507,7 @@ void PlayerManager::继承界面_继承逻辑() {
     g.guoJiaData.设置国家待处理事务(0);
 
     auto it = std::find_if(成员.begin(), 成员.end(),
-                           [this](const 家族成员属性& m) { return m.序号 == 预操作继承号; });
+                           [继承人序号](const 家族成员属性& m) { return m.序号 == 继承人序号; });
     const 家族成员属性 继承人 = *it;
     成员.erase(it);
 
@@ -617,7 +648,9 @@ void PlayerManager::继承界面_继承逻辑() {
         if (m.年龄 >= 18) g.jiaZuManager.家族成年子嗣能力值转化逻辑();
     }
 
-    控制继承界面显示();
+    // Closed whether or not it is open: a replay opens no screens.
+    继承界面->hide();
+    销毁继承列表();
     逝世界面->hide();
     g.events.发生(事件类型::家族继承, 继承人关系, 继承人序号);
 }

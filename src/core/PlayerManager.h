@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CaoZuoTai.h"
 #include "ui/Node.h"
 
 class Game;
@@ -36,6 +37,7 @@ class PlayerManager {
     ui::Node* 继承列表父物体 = nullptr;
     ui::Node* 继承信息条预制体 = nullptr;
     ui::Node* 继承界面_空列表提示 = nullptr;
+    // The row last pressed on the succession sheet: what the prompt asks about.
     int32_t 预操作继承号 = 0;
     ui::Node* 逝世界面_内容显示 = nullptr;
     ui::Node* 广告推送界面 = nullptr;
@@ -67,7 +69,10 @@ class PlayerManager {
     void 控制角色界面显示();
     void 刷新角色界面UI显示();
     void 控制身份界面显示();
+    // The identity buttons submit 身份界面_设置身份 {身份序号}; its check holds the refusals.
     void 身份界面_设置身份(int32_t 身份序号);
+    bool 身份界面_设置身份检查(int64_t 身份序号);
+    void 身份界面_设置身份逻辑(int32_t 身份序号);
 
     // Death and what comes after it.
     void 打开逝世界面();
@@ -79,22 +84,28 @@ class PlayerManager {
     void 逝世界面_结束逻辑();
     void 逝世界面_复活();
     void 逝世界面_复活逻辑();
+    // A revival video watched to the end: the operation 逝世界面_复活奖励.
+    void 逝世界面_复活奖励();
 
     // Succession: an adult son or brother carries the family on.
     void 控制继承界面显示();
     void 生成继承列表();
     void 销毁继承列表();
+    // A row asks about its member; confirming submits 继承界面_继承 {the member's id}.
     void 继承界面_继承();
-    void 继承界面_继承逻辑();
+    void 继承界面_继承逻辑(int32_t 继承人序号);
     void 继承遗产分配逻辑();
 
     // The bonus offer, every five years in the fifth month while offers remain.
     void 广告推送_领取奖励();
+    // The bonus video watched to the end: the operation 广告推送_领取奖励奖励.
+    void 广告推送_领取奖励奖励();
     void 广告推送_放弃领取();
     void 广告推送_放弃领取逻辑();
 
-    // New game: every holder back to its initial data, in the order their dependencies need.
-    void 初始化全部数据();
+    // New game: every holder back to its initial data, in the order their dependencies need, for the
+    // names and the birthplace the new life was given.
+    void 初始化全部数据(std::string_view 姓氏, std::string_view 名称, int32_t 出生地);
 
   private:
     Game& g;

@@ -1,10 +1,21 @@
 #include "core/SheZhiManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/Game.h"
 
 namespace {
 constexpr double kStartMusicVolume = 0.4;
 constexpr double kStartEffectVolume = 0.6;
+
+// Each of the game's gift codes has its mark in the player record: still to be used, or used.
+using 礼包码状态获取 = bool (PlayerData::*)() const;
+using 礼包码状态设置 = void (PlayerData::*)(bool);
+constexpr 礼包码状态获取 礼包码可用[] = {&PlayerData::获取玩家礼包码1状态, &PlayerData::获取玩家礼包码2状态,
+                                         &PlayerData::获取玩家礼包码3状态};
+constexpr 礼包码状态设置 礼包码设置[] = {&PlayerData::设置玩家礼包码1状态, &PlayerData::设置玩家礼包码2状态,
+                                         &PlayerData::设置玩家礼包码3状态};
 }  // namespace
 
 void SheZhiManager::构建界面(ui::Node& root) {
@@ -28,6 +39,9 @@ void SheZhiManager::构建界面(ui::Node& root) {
     礼包兑换界面->label("礼包兑换界面_说明", "输入礼包码，领取铜钱奖励。每个礼包码每局游戏可兑换一次。");
     礼包兑换输入框 = &礼包兑换界面->input("礼包兑换输入框", ui::Text, "请输入礼包码");
     礼包兑换输入框->setMaxLength(32);
+    g.caoZuoTai.登记(
+        "礼包兑换_兑换", [this](const 操作& op) { 礼包兑换_兑换逻辑(static_cast<size_t>(op.参数())); },
+        [this](const 操作& op) { return 礼包兑换_兑换检查(op); });
     礼包兑换界面->button("礼包兑换_兑换", "兑换", [this] { 礼包兑换_兑换(); });
     礼包兑换界面->button("控制礼包兑换界面显示", "关闭", [this] { 控制礼包兑换界面显示(); });
 
@@ -54,25 +68,35 @@ void SheZhiManager::我要SL逻辑() {
 }
 
 void SheZhiManager::礼包兑换_兑换() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     // Exactly as typed: no trimming and no case folding.
     const std::string& 码 = 礼包兑换输入框->text();
-    auto& ui = g.gameUIManager;
-    if (码.empty()) return ui.弹出提示("请输入礼包码！");
-    auto& p = g.playerData;
-    const auto& codes = g.services.config.giftCodes;
-    bool (PlayerData::*获取[])() const = {&PlayerData::获取玩家礼包码1状态, &PlayerData::获取玩家礼包码2状态,
-                                          &PlayerData::获取玩家礼包码3状态};
-    void (PlayerData::*设置[])(bool) = {&PlayerData::设置玩家礼包码1状态, &PlayerData::设置玩家礼包码2状态,
-                                        &PlayerData::设置玩家礼包码3状态};
-    for (size_t i = 0; i < codes.size(); ++i) {
-        if (码 != codes[i]) continue;
-        if (!(p.*获取[i])()) return ui.弹出提示("礼包码已激活过了！");
-        (p.*设置[i])(false);
-        p.增加玩家铜钱(1888);
-        return ui.弹出提示("兑换完成！铜钱+1888");
+    int64_t 序号 = 操作::无数额;
+    if (!码.empty()) {
+        const auto& codes = g.services.config.giftCodes;
+        const auto it = std::find(codes.begin(), codes.end(), 码);
+        序号 = it == codes.end() ? -1 : it - codes.begin();
     }
-    ui.弹出提示("礼包码错误！");
+    g.caoZuoTai.提交(操作{"礼包兑换_兑换", {序号}});
+}
+
+bool SheZhiManager::礼包兑换_兑换检查(const 操作& op) {
+    auto& ui = g.gameUIManager;
+    const int64_t 序号 = op.参数();
+    if (序号 == 操作::无数额) return ui.弹出提示("请输入礼包码！"), false;
+    // Only as many codes as the player record has marks for.
+    const auto 码数 =
+        static_cast<int64_t>(std::min(g.services.config.giftCodes.size(), std::size(礼包码可用)));
+    if (序号 < 0 || 序号 >= 码数) return ui.弹出提示("礼包码错误！"), false;
+    if (!(g.playerData.*礼包码可用[序号])()) return ui.弹出提示("礼包码已激活过了！"), false;
+    return true;
+}
+
+void SheZhiManager::礼包兑换_兑换逻辑(size_t 码序号) {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    auto& p = g.playerData;
+    (p.*礼包码设置[码序号])(false);
+    p.增加玩家铜钱(1888);
+    g.gameUIManager.弹出提示("兑换完成！铜钱+1888");
 }
 
 void SheZhiManager::礼包兑换推送逻辑() {

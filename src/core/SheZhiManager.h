@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/CaoZuoTai.h"
 #include "ui/Node.h"
 
 class Game;
@@ -25,7 +26,11 @@ class SheZhiManager {
     void 音量调整逻辑();
     void 我要SL();
     void 我要SL逻辑();
+    // Submits 礼包兑换_兑换 with the place of the typed code among the game's codes (无数额 for an
+    // empty field, -1 for no code): the code itself never goes into a recording.
     void 礼包兑换_兑换();
+    bool 礼包兑换_兑换检查(const 操作& op);
+    void 礼包兑换_兑换逻辑(size_t 码序号);
     // Turn rule: the gift-code dialog comes up by itself once, after the first turn of a new life.
     void 礼包兑换推送逻辑();
 

@@ -112,6 +112,10 @@ const 月度规则* TimeManager::查找规则(std::string_view 名称) {
     return nullptr;
 }
 
+void TimeManager::登记操作() {
+    g.caoZuoTai.登记("完成回合", [this](const 操作&) { 完成回合(); });
+}
+
 void TimeManager::完成回合() {
     auto& t = g.timeData;
     t.设置月(num::饱和加(t.获取月(), 1));

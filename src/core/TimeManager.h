@@ -24,6 +24,8 @@ class TimeManager {
     // The row of the table named "Manager.rule", or null: for callers that want a rule, not a place.
     static const 月度规则* 查找规则(std::string_view 名称);
 
+    // The operation 完成回合: the button (after its tap debounce) and fast-forward submit it each month.
+    void 登记操作();
     void 完成回合();
     void 回合执行逻辑();
     void 国家年号变更逻辑();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CaoZuoTai.h"
 #include "core/Game.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
@@ -63,6 +64,9 @@ void FangChanManager::构建房产购买界面(ui::Node& root) {
     std::vector<std::string> 等级 = {"请选择房产等级"};
     for (int32_t i = 1; i <= 3; ++i) 等级.emplace_back(FangChanData::返回房产等级名称(i));
     房产购买_等级选择框 = &房产购买界面->dropdown("房产购买_等级选择框", std::move(等级));
+    g.caoZuoTai.登记(
+        "房产购买_购买", [this](const 操作& op) { 房产购买_购买逻辑(op.序号(0), op.序号(1)); },
+        [this](const 操作& op) { return 房产购买_购买检查(op); });
     房产购买界面->button("房产购买_购买", "购买", [this] { 房产购买_购买(); });
     房产购买界面->button("控制房产购买界面显示", "返回", [this] { 控制房产购买界面显示(); });
 }
@@ -70,6 +74,16 @@ void FangChanManager::构建房产购买界面(ui::Node& root) {
 void FangChanManager::构建房产详情界面(ui::Node& root) {
     房产详情界面 = &root.screen("房产详情界面", "房产详情");
     房产详情内容显示 = &房产详情界面->label("房产详情内容显示");
+    auto& t = g.caoZuoTai;
+    t.登记(
+        "房产详情_出租", [this](const 操作& op) { 房产详情_出租逻辑(op.序号()); },
+        [this](const 操作& op) { return 房产详情_出租检查(op); });
+    t.登记(
+        "房产详情_出售", [this](const 操作& op) { 房产详情_出售逻辑(op.序号()); },
+        [this](const 操作& op) { return 房产详情_出售检查(op); });
+    t.登记(
+        "房产详情_设置主要房产", [this](const 操作& op) { 房产详情_设置主要房产逻辑(op.序号()); },
+        [this](const 操作& op) { return 房产详情_设置主要房产检查(op); });
     房产详情界面->button("房产详情_出租", "出租", [this] { 房产详情_出租(); });
     房产详情界面->button("房产详情_出售", "出售", [this] { 房产详情_出售(); });
     房产详情界面->button("房产详情_设置主要房产", "设为主要房产", [this] { 房产详情_设置主要房产(); });
@@ -135,22 +149,31 @@ void FangChanManager::控制房产购买界面显示() {
     刷新房产界面UI显示();
 }
 
+// The place and the level are taken at the press: the prompt holds them.
 void FangChanManager::房产购买_购买() {
-    auto& ui = g.gameUIManager;
-    if (房产购买_地方选择框->selected() == 0) return ui.弹出提示("请选择房产所在地！");
-    if (房产购买_等级选择框->selected() == 0) return ui.弹出提示("请选择房产等级！");
-    g.tiShiManager.打开提示("您确定要购买此类型房产吗？请您确认房产所在地以及房产等级无误！",
-                            [this] { 房产购买_购买逻辑(); });
+    g.tiShiManager.询问(
+        "您确定要购买此类型房产吗？请您确认房产所在地以及房产等级无误！",
+        操作{"房产购买_购买", {房产购买_地方选择框->selected(), 房产购买_等级选择框->selected()}});
 }
 
-void FangChanManager::房产购买_购买逻辑() {
+bool FangChanManager::房产购买_购买检查(const 操作& op) const {
+    auto& ui = g.gameUIManager;
+    // Only the drop-downs' entries are choices; their first entries ask to choose.
+    const int64_t 地方 = op.参数(0);
+    const int64_t 等级 = op.参数(1);
+    if (地方 <= 0 || 地方 > static_cast<int64_t>(DiFangData::地方名称表().size()))
+        return ui.弹出提示("请选择房产所在地！"), false;
+    if (等级 <= 0 || 等级 > 3) return ui.弹出提示("请选择房产等级！"), false;
+    return true;
+}
+
+void FangChanManager::房产购买_购买逻辑(int32_t 地方, int32_t 等级) {
     const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
-    const int32_t 等级 = 房产购买_等级选择框->selected();
     const int64_t 价格 = FangChanData::获取房产购买价格(等级);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 价格) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(价格);
-    g.fangChanData.新增房产(房产购买_地方选择框->selected(), 等级, 1, 0);
+    g.fangChanData.新增房产(地方, 等级, 1, 0);
     g.gameUIManager.弹出提示("购买完成！");
     g.events.发生(事件类型::购置房产, 等级);
 }
@@ -185,20 +208,25 @@ void FangChanManager::刷新房产详情界面UI显示() {
 
 void FangChanManager::房产详情_出售() {
     const int32_t id = 预操作房产号;
-    auto& ui = g.gameUIManager;
-    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示("不可出售租期未结束的房产！");
-    if (是主要房产(id)) return ui.弹出提示("不可出售家族主要房产！");
-    g.tiShiManager.打开提示(
+    g.tiShiManager.询问(
         text::连接("您确定要出售房产吗？您将获得白银<color=blue>",
                    FangChanData::获取房产出售价格(g.fangChanData.获取房产等级(id)), "</color>两！"),
-        [this] { 房产详情_出售逻辑(); });
+        操作{"房产详情_出售", {id}});
 }
 
-void FangChanManager::房产详情_出售逻辑() {
+bool FangChanManager::房产详情_出售检查(const 操作& op) const {
+    const int32_t id = op.序号();
+    auto& ui = g.gameUIManager;
+    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示("不可出售租期未结束的房产！"), false;
+    if (是主要房产(id)) return ui.弹出提示("不可出售家族主要房产！"), false;
+    return true;
+}
+
+void FangChanManager::房产详情_出售逻辑(int32_t 房产号) {
     const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
     auto& d = g.fangChanData;
-    const int64_t 价格 = FangChanData::获取房产出售价格(d.获取房产等级(预操作房产号));
-    d.删除房产(预操作房产号);
+    const int64_t 价格 = FangChanData::获取房产出售价格(d.获取房产等级(房产号));
+    d.删除房产(房产号);
     g.playerData.增加玩家白银(价格);
     房产详情界面->hide();
     生成房产列表();
@@ -206,48 +234,56 @@ void FangChanManager::房产详情_出售逻辑() {
 }
 
 void FangChanManager::房产详情_出租() {
-    const int32_t id = 预操作房产号;
-    auto& ui = g.gameUIManager;
-    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示("此房产正在出租！");
-    if (是主要房产(id)) return ui.弹出提示("不可出租家族主要房产！");
-    const int32_t 等级 = g.fangChanData.获取房产等级(id);
+    const int32_t 等级 = g.fangChanData.获取房产等级(预操作房产号);
     const int64_t 租税 = FangChanData::获取房产出租租税(等级);
     const int64_t 所得 = FangChanData::获取房产出租价格(等级) - 租税;
-    g.tiShiManager.打开提示(text::连接("您确定要出租房产吗？租期为1年，您将在缴纳租税<color=blue>", 租税,
-                                       "</color>文后获得铜钱<color=blue>", 所得, "</color>文！"),
-                            [this] { 房产详情_出租逻辑(); });
+    g.tiShiManager.询问(text::连接("您确定要出租房产吗？租期为1年，您将在缴纳租税<color=blue>", 租税,
+                                   "</color>文后获得铜钱<color=blue>", 所得, "</color>文！"),
+                        操作{"房产详情_出租", {预操作房产号}});
 }
 
-void FangChanManager::房产详情_出租逻辑() {
+bool FangChanManager::房产详情_出租检查(const 操作& op) const {
+    const int32_t id = op.序号();
+    auto& ui = g.gameUIManager;
+    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示("此房产正在出租！"), false;
+    if (是主要房产(id)) return ui.弹出提示("不可出租家族主要房产！"), false;
+    return true;
+}
+
+void FangChanManager::房产详情_出租逻辑(int32_t 房产号) {
     const auto 记账 = g.zhangBenData.来源(账目来源::房租);
     auto& d = g.fangChanData;
-    const int32_t 等级 = d.获取房产等级(预操作房产号);
+    const int32_t 等级 = d.获取房产等级(房产号);
     // The whole year's rent is paid at once, less the rent tax.
     g.playerData.增加玩家铜钱(FangChanData::获取房产出租价格(等级) - FangChanData::获取房产出租租税(等级));
-    d.设置房产租期(预操作房产号, 一年租期);
+    d.设置房产租期(房产号, 一年租期);
     刷新房产详情界面UI显示();
     g.gameUIManager.弹出提示("房产出租完成！");
 }
 
 void FangChanManager::房产详情_设置主要房产() {
-    const int32_t id = 预操作房产号;
-    auto& ui = g.gameUIManager;
-    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示("此房产正在出租！");
-    if (是主要房产(id)) return ui.弹出提示("此房产已是家族主要房产！");
-    const int32_t 人数 = g.jiaZuData.获取家族需容纳成员人数();
-    if (FangChanData::获取房产容纳上限(g.fangChanData.获取房产等级(id)) < 人数) {
-        return ui.弹出提示(text::连接("此房产无法容纳", 人数, "人！"));
-    }
-    g.tiShiManager.打开提示("您确定要设置此房产为主要房产吗？您将花费铜钱<color=blue>200</color>文！",
-                            [this] { 房产详情_设置主要房产逻辑(); });
+    g.tiShiManager.询问("您确定要设置此房产为主要房产吗？您将花费铜钱<color=blue>200</color>文！",
+                        操作{"房产详情_设置主要房产", {预操作房产号}});
 }
 
-void FangChanManager::房产详情_设置主要房产逻辑() {
+bool FangChanManager::房产详情_设置主要房产检查(const 操作& op) const {
+    const int32_t id = op.序号();
+    auto& ui = g.gameUIManager;
+    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示("此房产正在出租！"), false;
+    if (是主要房产(id)) return ui.弹出提示("此房产已是家族主要房产！"), false;
+    const int32_t 人数 = g.jiaZuData.获取家族需容纳成员人数();
+    if (FangChanData::获取房产容纳上限(g.fangChanData.获取房产等级(id)) < 人数) {
+        return ui.弹出提示(text::连接("此房产无法容纳", 人数, "人！")), false;
+    }
+    return true;
+}
+
+void FangChanManager::房产详情_设置主要房产逻辑(int32_t 房产号) {
     const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 设置主要房产费用) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(设置主要房产费用);
-    g.jiaZuData.设置家族主要房产序号(预操作房产号);
+    g.jiaZuData.设置家族主要房产序号(房产号);
     g.gameUIManager.弹出提示("设置完成！");
     刷新房产详情界面UI显示();
 }

@@ -8,6 +8,7 @@
 #include "ui/Node.h"
 
 class Game;
+struct 操作;
 
 class FangChanManager {
   public:
@@ -37,16 +38,21 @@ class FangChanManager {
 
     void 控制房产购买界面显示();
     void 房产购买_购买();
-    void 房产购买_购买逻辑();
+    bool 房产购买_购买检查(const 操作& op) const;
+    void 房产购买_购买逻辑(int32_t 地方, int32_t 等级);
 
     void 控制房产详情界面显示();
     void 刷新房产详情界面UI显示();
+    // Each acts on the house whose details are open; the operation carries its id.
     void 房产详情_出售();
-    void 房产详情_出售逻辑();
+    bool 房产详情_出售检查(const 操作& op) const;
+    void 房产详情_出售逻辑(int32_t 房产号);
     void 房产详情_出租();
-    void 房产详情_出租逻辑();
+    bool 房产详情_出租检查(const 操作& op) const;
+    void 房产详情_出租逻辑(int32_t 房产号);
     void 房产详情_设置主要房产();
-    void 房产详情_设置主要房产逻辑();
+    bool 房产详情_设置主要房产检查(const 操作& op) const;
+    void 房产详情_设置主要房产逻辑(int32_t 房产号);
 
     // Turn rule.
     void 房产租期判断逻辑();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/CaoZuoTai.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -36,11 +37,22 @@ void JiuYeManager::构建界面(ui::Node& root) {
     条.label("就业信息条_年龄下限");
     条.label("就业信息条_年龄上限");
     条.label("就业信息条_起薪");
+    g.caoZuoTai.登记("就业工作_应聘", [this](const 操作& op) { 就业工作_应聘逻辑(op.序号()); });
     无工作界面->hide();
 
     有工作界面 = &就业界面->panel("有工作界面");
     就业详情内容显示 = &有工作界面->label("就业详情内容显示");
     auto& 功能区 = 有工作界面->panel("就业详情_功能区", ui::Role::Bar);
+    auto& t = g.caoZuoTai;
+    t.登记(
+        "就业详情_工作", [this](const 操作&) { 就业详情_工作逻辑(); },
+        [this](const 操作&) { return 就业详情_工作检查(); });
+    // The switch without the permission asks for a video instead, so it is refused quietly here.
+    t.登记(
+        "开启关闭自动工作", [this](const 操作&) { 开启关闭自动工作逻辑(); },
+        [this](const 操作&) { return g.jiuYeData.获取自动工作权限(); });
+    t.登记("开启关闭自动工作奖励", [this](const 操作&) { 获取自动工作权限逻辑(); });
+    t.登记("就业详情_辞职", [this](const 操作&) { 就业详情_辞职逻辑(); });
     功能区.button("就业详情_工作", "工作", [this] { 就业详情_工作(); });
     功能区.button("开启关闭自动工作", "自动工作", [this] { 开启关闭自动工作(); });
     功能区.button("就业详情_辞职", "辞职", [this] { 就业详情_辞职(); });
@@ -108,15 +120,15 @@ void JiuYeManager::刷新就业详情界面UI显示() {
 
 // --- applying ----------------------------------------------------------------------------------------
 
+// The job is the row pressed, taken at the press: the prompt holds it.
 void JiuYeManager::就业工作_应聘() {
     预操作就业号 = g.gameUIManager.统一序号;
-    g.tiShiManager.打开提示("您确定要从事于此职业吗？", [this] { 就业工作_应聘逻辑(); });
+    g.tiShiManager.询问("您确定要从事于此职业吗？", 操作{"就业工作_应聘", {预操作就业号}});
 }
 
-void JiuYeManager::就业工作_应聘逻辑() {
+void JiuYeManager::就业工作_应聘逻辑(int32_t 序号) {
     auto& d = g.jiuYeData;
     auto& ui = g.gameUIManager;
-    const int32_t 序号 = 预操作就业号;
     if (d.获取就业序号() != 0) return ui.弹出提示("您已经有工作了！");
     const int32_t 冷却期 = d.获取就业工作录用冷却期(序号);
     if (冷却期 > 0) return ui.弹出提示(text::连接("冷却期还有", 冷却期, "个月！"));
@@ -124,25 +136,35 @@ void JiuYeManager::就业工作_应聘逻辑() {
     if (年龄 < d.获取就业工作年龄下限(序号) || 年龄 > d.获取就业工作年龄上限(序号)) {
         return ui.弹出提示("年龄不满足要求！");
     }
-    控制就业界面显示();  // closes the list
     d.设置就业序号(序号);
     d.设置就业等级(1);
     d.设置就业工龄(0);
     d.设置工作经验(0);
     d.设置工作进度(0);
     d.设置可否工作状态(true);
-    控制就业界面显示();  // opens again, on the details
+    // An open list closes and opens again, on the details.
+    if (就业界面->visible()) {
+        控制就业界面显示();
+        控制就业界面显示();
+    }
     ui.弹出提示("您获得了一份新工作！");
 }
 
 // --- working -----------------------------------------------------------------------------------------
 
-void JiuYeManager::就业详情_工作() {
+void JiuYeManager::就业详情_工作() { g.caoZuoTai.提交(操作{"就业详情_工作"}); }
+
+bool JiuYeManager::就业详情_工作检查() const {
+    if (g.jiuYeData.获取就业序号() == 矿工 && g.playerData.获取玩家健康值() < 矿工健康下限) {
+        return g.gameUIManager.弹出提示("您的健康值低于60，无法进行矿工工作！"), false;
+    }
+    return true;
+}
+
+// The month's progress and experience are drawn before the day's refusal, as they always were.
+void JiuYeManager::就业详情_工作逻辑() {
     auto& d = g.jiuYeData;
     auto& ui = g.gameUIManager;
-    if (d.获取就业序号() == 矿工 && g.playerData.获取玩家健康值() < 矿工健康下限) {
-        return ui.弹出提示("您的健康值低于60，无法进行矿工工作！");
-    }
     auto& r = g.services.random;
     const int32_t 进度 = r.range32(9, 12);
     const int32_t 经验 = r.range32(5, 10);
@@ -185,9 +207,9 @@ void JiuYeManager::就业工作薪资发放逻辑() {
 // --- resigning and automatic work --------------------------------------------------------------------
 
 void JiuYeManager::就业详情_辞职() {
-    g.tiShiManager.打开提示(
+    g.tiShiManager.询问(
         "您确定要辞职吗？辞职后10年内将无法从事于此职业，同时您的资历、等级、经验、进度都将被清空。",
-        [this] { 就业详情_辞职逻辑(); });
+        操作{"就业详情_辞职"});
 }
 
 void JiuYeManager::就业详情_辞职逻辑() {
@@ -209,19 +231,27 @@ void JiuYeManager::离职() {
 }
 
 void JiuYeManager::开启关闭自动工作() {
-    auto& d = g.jiuYeData;
-    if (!d.获取自动工作权限()) {
-        g.tiShiManager.打开提示("您当前还没有自动工作权限，您确定要观看广告获取自动工作权限吗？",
-                                [this] { 获取自动工作权限逻辑(); });
-    } else {
-        const bool 开 = !d.获取自动工作状态();
-        d.设置自动工作状态(开);
-        g.gameUIManager.弹出提示(开 ? "自动工作已开启！" : "自动工作已关闭！");
-    }
+    if (g.jiuYeData.获取自动工作权限()) return g.caoZuoTai.提交(操作{"开启关闭自动工作"});
+    g.tiShiManager.打开提示("您当前还没有自动工作权限，您确定要观看广告获取自动工作权限吗？",
+                            [this] { g.rewardManager.播放广告(操作{"开启关闭自动工作奖励"}); });
     刷新就业详情界面UI显示();
 }
 
-void JiuYeManager::获取自动工作权限逻辑() { g.rewardManager.SetID(3); }
+void JiuYeManager::开启关闭自动工作逻辑() {
+    auto& d = g.jiuYeData;
+    const bool 开 = !d.获取自动工作状态();
+    d.设置自动工作状态(开);
+    g.gameUIManager.弹出提示(开 ? "自动工作已开启！" : "自动工作已关闭！");
+    刷新就业详情界面UI显示();
+}
+
+void JiuYeManager::获取自动工作权限逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    g.jiuYeData.设置自动工作权限(true);
+    g.jiuYeData.设置自动工作状态(true);
+    刷新就业详情界面UI显示();
+    g.gameUIManager.弹出提示("获取自动工作权限完成！");
+}
 
 // --- turn rules --------------------------------------------------------------------------------------
 

@@ -30,11 +30,15 @@ class JiuYeManager {
     void 刷新就业详情界面UI显示();
 
     void 就业工作_应聘();
-    void 就业工作_应聘逻辑();
+    void 就业工作_应聘逻辑(int32_t 序号);
     void 就业详情_工作();
+    bool 就业详情_工作检查() const;
+    void 就业详情_工作逻辑();
     void 就业详情_辞职();
     void 就业详情_辞职逻辑();
     void 开启关闭自动工作();
+    void 开启关闭自动工作逻辑();
+    // What a video watched to the end grants: the permission, switched on.
     void 获取自动工作权限逻辑();
 
     // Run inside working, by hand or automatically.

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/CaoZuoTai.h"
 #include "core/Game.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
@@ -28,6 +29,11 @@ void NongYeManager::构建界面(ui::Node& root) {
 namespace {
 
 constexpr std::array<std::string_view, 4> 土地表头 = {"所在地", "农业值", "亩数", "农作物"};
+
+// Sowing one plot: the operation of each crop's button.
+constexpr std::string_view 种植操作名(int32_t 农作物序号) {
+    return 农作物序号 == 水稻 ? "农业详情_种植水稻" : "农业详情_种植小麦";
+}
 
 }  // namespace
 
@@ -54,6 +60,11 @@ void NongYeManager::构建农业详情界面(ui::Node& root) {
     农业详情界面 = &root.screen("农业详情界面", "农田详情");
     农业详情内容显示 = &农业详情界面->label("农业详情内容显示");
     农业详情界面->label("农业详情界面_说明", "小麦每亩种植成本20文，水稻每亩50文；九月收获。");
+    for (int32_t 农作物 : {小麦, 水稻}) {
+        g.caoZuoTai.登记(
+            种植操作名(农作物), [this, 农作物](const 操作& op) { 农业详情_种植逻辑(农作物, op.序号()); },
+            [this](const 操作& op) { return 农业详情_种植检查(op); });
+    }
     农业详情界面->button("农业详情_种植小麦", "种植小麦", [this] { 农业详情_种植小麦(); });
     农业详情界面->button("农业详情_种植水稻", "种植水稻", [this] { 农业详情_种植水稻(); });
     农业详情界面->button("农业详情_轮作种植", "轮作种植", [this] { 农业详情_轮作种植(); });
@@ -120,32 +131,37 @@ void NongYeManager::刷新农业详情界面UI显示() {
 }
 
 void NongYeManager::农业详情_种植小麦() { 农业详情_种植(小麦); }
-void NongYeManager::农业详情_种植小麦逻辑() { 农业详情_种植逻辑(小麦); }
 void NongYeManager::农业详情_种植水稻() { 农业详情_种植(水稻); }
-void NongYeManager::农业详情_种植水稻逻辑() { 农业详情_种植逻辑(水稻); }
 
+// The plot is the one whose details are open, taken at the press: the prompt holds it.
 void NongYeManager::农业详情_种植(int32_t 农作物序号) {
-    const auto& d = g.nongYeData;
-    if (d.获取土地当前农作物序号(预操作土地号) != 0)
-        return g.gameUIManager.弹出提示("已种植农作物，不可重复种植！");
-    int64_t 成本 = d.获取土地亩数(预操作土地号) * 每亩种植成本(农作物序号);
-    g.tiShiManager.打开提示(text::连接("您将花费<color=blue>", 成本, "</color>文用于",
-                                       NongYeData::返回农作物名称(农作物序号), "种植成本！"),
-                            [this, 农作物序号] { 农业详情_种植逻辑(农作物序号); });
+    const int32_t 土地号 = 预操作土地号;
+    int64_t 成本 = g.nongYeData.获取土地亩数(土地号) * 每亩种植成本(农作物序号);
+    g.tiShiManager.询问(text::连接("您将花费<color=blue>", 成本, "</color>文用于",
+                                   NongYeData::返回农作物名称(农作物序号), "种植成本！"),
+                        操作{std::string(种植操作名(农作物序号)), {土地号}});
 }
 
-void NongYeManager::农业详情_种植逻辑(int32_t 农作物序号) {
+bool NongYeManager::农业详情_种植检查(const 操作& op) const {
+    if (g.nongYeData.获取土地当前农作物序号(op.序号()) != 0)
+        return g.gameUIManager.弹出提示("已种植农作物，不可重复种植！"), false;
+    return true;
+}
+
+void NongYeManager::农业详情_种植逻辑(int32_t 农作物序号, int32_t 土地号) {
     const auto 记账 = g.zhangBenData.来源(账目来源::农田耕种);
     auto& d = g.nongYeData;
     auto& p = g.playerData;
-    int64_t 成本 = d.获取土地亩数(预操作土地号) * 每亩种植成本(农作物序号);
+    int64_t 成本 = d.获取土地亩数(土地号) * 每亩种植成本(农作物序号);
     if (p.获取玩家铜钱() < 成本) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(成本);
-    d.设置土地农作物序号(预操作土地号, 农作物序号);
+    d.设置土地农作物序号(土地号, 农作物序号);
     g.gameUIManager.弹出提示(text::连接("种植", NongYeData::返回农作物名称(农作物序号), "完成！"));
     刷新农业详情界面UI显示();
 }
 
+// Rotation picks the crop by what the plot bore last and asks as that crop's button does; the sowing
+// is that crop's operation.
 void NongYeManager::农业详情_轮作种植() {
     const auto& d = g.nongYeData;
     if (d.获取土地当前农作物序号(预操作土地号) != 0)

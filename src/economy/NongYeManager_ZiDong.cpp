@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CaoZuoTai.h"
 #include "core/Game.h"
 #include "core/Text.h"
 #include "economy/NongYeManager_Shared.h"
@@ -29,6 +30,15 @@ void NongYeManager::构建自动种植界面(ui::Node& root) {
     自动种植界面 = &root.screen("自动种植界面", "自动种植");
     自动种植界面内容显示 = &自动种植界面->label("自动种植界面内容显示");
     自动种植界面->label("自动种植界面_说明", "开启后，每月自动为未耕种的土地种植，并从铜钱中支付种植成本。");
+    auto& t = g.caoZuoTai;
+    // The switch without the permission asks for a video instead, so it is refused quietly here.
+    t.登记(
+        "开启关闭自动种植", [this](const 操作&) { 开启关闭自动种植逻辑(); },
+        [this](const 操作&) { return g.playerData.获取自动种田权限(); });
+    t.登记("开启关闭自动种植奖励", [this](const 操作&) { 获取自动种植权限逻辑(); });
+    t.登记(
+        "自动种植界面_设置类型", [this](const 操作& op) { 自动种植界面_设置类型逻辑(op.序号()); },
+        [this](const 操作& op) { return 自动种植界面_设置类型检查(op); });
     自动种植界面->button("开启关闭自动种植", "开启/关闭", [this] { 开启关闭自动种植(); });
     自动种植类型选择框 = &自动种植界面->dropdown("自动种植类型选择框", 自动种植类型名称());
     自动种植界面->button("自动种植界面_设置类型", "设置类型", [this] { 自动种植界面_设置类型(); });
@@ -58,28 +68,46 @@ void NongYeManager::刷新自动种植界面UI显示() {
 }
 
 void NongYeManager::开启关闭自动种植() {
-    auto& p = g.playerData;
-    if (!p.获取自动种田权限()) {
-        g.tiShiManager.打开提示("您当前还没有自动种植权限，您确定要观看广告获取自动种植权限吗？",
-                                [this] { 获取自动种植权限逻辑(); });
-    } else if (p.获取自动种田状态()) {
-        p.设置自动种田状态(false);
-        g.gameUIManager.弹出提示("自动种田已关闭！");
-    } else {
-        p.设置自动种田状态(true);
-        g.gameUIManager.弹出提示("自动种田已开启！");
-    }
+    if (g.playerData.获取自动种田权限()) return g.caoZuoTai.提交(操作{"开启关闭自动种植"});
+    g.tiShiManager.打开提示("您当前还没有自动种植权限，您确定要观看广告获取自动种植权限吗？",
+                            [this] { g.rewardManager.播放广告(操作{"开启关闭自动种植奖励"}); });
     刷新自动种植界面UI显示();
 }
 
-void NongYeManager::获取自动种植权限逻辑() { g.rewardManager.SetID(14); }
+void NongYeManager::开启关闭自动种植逻辑() {
+    auto& p = g.playerData;
+    const bool 开 = !p.获取自动种田状态();
+    p.设置自动种田状态(开);
+    g.gameUIManager.弹出提示(开 ? "自动种田已开启！" : "自动种田已关闭！");
+    刷新自动种植界面UI显示();
+}
+
+void NongYeManager::获取自动种植权限逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    auto& p = g.playerData;
+    p.设置自动种田权限(true);
+    p.设置自动种田状态(true);
+    p.设置玩家自动种植序号(3);
+    刷新自动种植界面UI显示();
+    g.gameUIManager.弹出提示("获取权限完成！");
+}
 
 void NongYeManager::自动种植界面_设置类型() {
-    int 序号 = 自动种植类型选择框->selected();
-    if (序号 == 0) return g.gameUIManager.弹出提示("请选择种植类型！");
-    auto& p = g.playerData;
-    if (!p.获取自动种田权限()) return g.gameUIManager.弹出提示("您没有自动种田权限！");
-    p.设置玩家自动种植序号(序号);
+    g.caoZuoTai.提交(操作{"自动种植界面_设置类型", {自动种植类型选择框->selected()}});
+}
+
+bool NongYeManager::自动种植界面_设置类型检查(const 操作& op) const {
+    auto& ui = g.gameUIManager;
+    // Only the drop-down's types are types; its first entry asks to choose one.
+    const int64_t 序号 = op.参数();
+    if (序号 <= 0 || 序号 >= static_cast<int64_t>(自动种植类型名称().size()))
+        return ui.弹出提示("请选择种植类型！"), false;
+    if (!g.playerData.获取自动种田权限()) return ui.弹出提示("您没有自动种田权限！"), false;
+    return true;
+}
+
+void NongYeManager::自动种植界面_设置类型逻辑(int32_t 序号) {
+    g.playerData.设置玩家自动种植序号(序号);
     刷新自动种植界面UI显示();
     g.gameUIManager.弹出提示("设置完成！");
 }

@@ -51,6 +51,9 @@ void ShangYeManager::构建商业界面(ui::Node& root) {
         "您尚未开办商号。\r\n开办商号需花费白银<color=blue>500</color>两，请为商号取一个名字。");
     商号开办名称输入框 = &无商业界面->input("商号开办名称输入框", ui::Text, "商号名称");
     商号开办名称输入框->setMaxLength(10);
+    g.caoZuoTai.登记(
+        "无商业界面_开办商号", [this](const 操作& op) { 无商业界面_开办商号逻辑(op.文); },
+        [this](const 操作& op) { return 无商业界面_开办商号检查(op); });
     无商业界面->button("无商业界面_开办商号", "开办商号", [this] { 无商业界面_开办商号(); });
     无商业界面->hide();
 
@@ -61,8 +64,12 @@ void ShangYeManager::构建商业界面(ui::Node& root) {
     功能区.button("控制商号货仓界面显示", "货仓", [this] { 控制商号货仓界面显示(); });
     功能区.button("控制商号账房界面显示", "账房", [this] { 控制商号账房界面显示(); });
     功能区.button("控制商号关系界面显示", "地方关系", [this] { 控制商号关系界面显示(); });
+    g.caoZuoTai.登记(
+        "商号界面_补充原料", [this](const 操作&) { 商号界面_补充原料逻辑(); },
+        [this](const 操作&) { return 商号界面_补充原料检查(); });
     功能区.button("商号界面_补充原料", "补充原料", [this] { 商号界面_补充原料(); });
     功能区.button("控制商号更名界面显示", "更名", [this] { 控制商号更名界面显示(); });
+    g.caoZuoTai.登记("商号界面_开关商号", [this](const 操作& op) { 商号界面_开关商号逻辑(op.参数() != 0); });
     商号开关按钮 = &功能区.button("商号界面_开关商号", "停办商号", [this] { 商号界面_开关商号(); });
     有商业界面->hide();
 
@@ -72,6 +79,9 @@ void ShangYeManager::构建商业界面(ui::Node& root) {
     商号更名界面->label("商号更名界面_说明", "更改商号名称需花费白银<color=blue>10</color>两。");
     商号更名名称输入框 = &商号更名界面->input("商号更名名称输入框", ui::Text, "新的商号名称");
     商号更名名称输入框->setMaxLength(10);
+    g.caoZuoTai.登记(
+        "商号界面_更名", [this](const 操作& op) { 商号界面_更名逻辑(op.文); },
+        [this](const 操作& op) { return 商号界面_更名检查(op); });
     商号更名界面->button("商号界面_更名", "更名", [this] { 商号界面_更名(); });
     商号更名界面->button("控制商号更名界面显示", "返回", [this] { 控制商号更名界面显示(); });
 }
@@ -108,27 +118,26 @@ void ShangYeManager::刷新商号界面UI显示() {
 }
 
 void ShangYeManager::无商业界面_开办商号() {
-    auto& ui = g.gameUIManager;
-    const std::string& 名称 = GameUIManager::整理名字输入(*商号开办名称输入框);
-    // A house name is the player's own sign-board, kept as typed: the name filter is for people's
-    // names. One that would be read as mark-up is no name for it.
-    if (!text::可作名字(名称)) return ui.弹出提示("请输入商号名称！");
-    if (g.playerData.获取玩家白银() < 开办费用) return ui.弹出提示("您的白银不足！");
-    g.tiShiManager.打开提示("您确定要花费白银<color=blue>500</color>两开办商号吗？",
-                            [this] { 无商业界面_开办商号逻辑(); });
+    // The name is taken as it stands at the press: the prompt holds it.
+    g.tiShiManager.询问("您确定要花费白银<color=blue>500</color>两开办商号吗？",
+                        操作{"无商业界面_开办商号", {}, GameUIManager::整理名字输入(*商号开办名称输入框)});
 }
 
-void ShangYeManager::无商业界面_开办商号逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
+bool ShangYeManager::无商业界面_开办商号检查(const 操作& op) const {
     auto& ui = g.gameUIManager;
-    const std::string 名称 = GameUIManager::整理名字输入(*商号开办名称输入框);
-    if (!text::可作名字(名称)) return ui.弹出提示("请输入商号名称！");
-    auto& p = g.playerData;
-    if (p.获取玩家白银() < 开办费用) return ui.弹出提示("您的白银不足！");
-    p.扣除玩家白银(开办费用);
-    控制商业界面显示();  // it was open, so this closes it
+    // A house name is the player's own sign-board, kept as typed: the name filter is for people's
+    // names. One that would be read as mark-up is no name for it.
+    if (!text::可作名字(op.文)) return ui.弹出提示("请输入商号名称！"), false;
+    if (g.playerData.获取玩家白银() < 开办费用) return ui.弹出提示("您的白银不足！"), false;
+    return true;
+}
+
+void ShangYeManager::无商业界面_开办商号逻辑(std::string_view 名称) {
+    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
+    g.playerData.扣除玩家白银(开办费用);
+    if (商业界面->visible()) 控制商业界面显示();  // closes it
     g.shangYeData.开办商业(名称);
-    ui.弹出提示("开办完成！");
+    g.gameUIManager.弹出提示("开办完成！");
     触发商业教程提示逻辑();
 }
 
@@ -144,17 +153,17 @@ void ShangYeManager::控制商号更名界面显示() {
 }
 
 void ShangYeManager::商号界面_更名() {
-    auto& ui = g.gameUIManager;
-    const std::string& 名称 = GameUIManager::整理名字输入(*商号更名名称输入框);
-    if (!text::可作名字(名称)) return ui.弹出提示("请输入商号名称！");
-    g.tiShiManager.打开提示("您确定要花费白银<color=blue>10</color>两更改商号名称吗？",
-                            [this] { 商号界面_更名逻辑(); });
+    g.tiShiManager.询问("您确定要花费白银<color=blue>10</color>两更改商号名称吗？",
+                        操作{"商号界面_更名", {}, GameUIManager::整理名字输入(*商号更名名称输入框)});
 }
 
-void ShangYeManager::商号界面_更名逻辑() {
+bool ShangYeManager::商号界面_更名检查(const 操作& op) const {
+    if (!text::可作名字(op.文)) return g.gameUIManager.弹出提示("请输入商号名称！"), false;
+    return true;
+}
+
+void ShangYeManager::商号界面_更名逻辑(std::string_view 名称) {
     const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
-    const std::string 名称 = GameUIManager::整理名字输入(*商号更名名称输入框);
-    if (!text::可作名字(名称)) return g.gameUIManager.弹出提示("请输入商号名称！");
     auto& p = g.playerData;
     if (p.获取玩家白银() < 更名费用) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(更名费用);
@@ -162,6 +171,7 @@ void ShangYeManager::商号界面_更名逻辑() {
     g.gameUIManager.弹出提示("更名完成！");
 }
 
+// The one switch asks to stop or to resume, whichever the house is not; the prompt holds which.
 void ShangYeManager::商号界面_开关商号() {
     if (g.shangYeData.获取商业状态()) {
         商号界面_停办();
@@ -171,34 +181,32 @@ void ShangYeManager::商号界面_开关商号() {
 }
 
 void ShangYeManager::商号界面_停办() {
-    g.tiShiManager.打开提示(
+    g.tiShiManager.询问(
         "您确定要停办商号吗？商号将停止所有经营活动，您可随时重新开办，不会再次收取开办费用！",
-        [this] { 商号界面_停办逻辑(); });
-}
-
-void ShangYeManager::商号界面_停办逻辑() {
-    g.shangYeData.设置商业状态(false);
-    g.gameUIManager.弹出提示("停办完成！");
-    刷新商号界面UI显示();
+        操作{"商号界面_开关商号", {0}});
 }
 
 void ShangYeManager::商号界面_解除停办() {
-    g.tiShiManager.打开提示("您确定要重新开办商号吗？商号将恢复所有经营活动。",
-                            [this] { 商号界面_解除停办逻辑(); });
+    g.tiShiManager.询问("您确定要重新开办商号吗？商号将恢复所有经营活动。", 操作{"商号界面_开关商号", {1}});
 }
 
-void ShangYeManager::商号界面_解除停办逻辑() {
-    g.shangYeData.设置商业状态(true);
-    g.gameUIManager.弹出提示("重新开办完成！");
+void ShangYeManager::商号界面_开关商号逻辑(bool 经营) {
+    g.shangYeData.设置商业状态(经营);
+    g.gameUIManager.弹出提示(经营 ? "重新开办完成！" : "停办完成！");
     刷新商号界面UI显示();
 }
 
 void ShangYeManager::商号界面_补充原料() {
     const 补料 b = 计算补料(g.shangYeData.获取商业原料());
-    if (b.花费 < 1) return g.gameUIManager.弹出提示("无需补充原料！");
-    g.tiShiManager.打开提示(text::连接("您确定要花费铜钱<color=blue>", b.花费, "</color>文补充<color=blue>",
-                                       b.缺少, "%</color>的原料吗？"),
-                            [this] { 商号界面_补充原料逻辑(); });
+    g.tiShiManager.询问(text::连接("您确定要花费铜钱<color=blue>", b.花费, "</color>文补充<color=blue>",
+                                   b.缺少, "%</color>的原料吗？"),
+                        操作{"商号界面_补充原料"});
+}
+
+bool ShangYeManager::商号界面_补充原料检查() const {
+    if (计算补料(g.shangYeData.获取商业原料()).花费 < 1)
+        return g.gameUIManager.弹出提示("无需补充原料！"), false;
+    return true;
 }
 
 void ShangYeManager::商号界面_补充原料逻辑() {

@@ -40,6 +40,9 @@ void ShangYeManager::构建商号出货界面(ui::Node& root) {
     商号出货详情界面 = &root.screen("商号出货详情界面", "出货详情");
     商号出货详情界面_内容显示 = &商号出货详情界面->label("商号出货详情界面_内容显示");
     商号出货数量输入框 = &商号出货详情界面->input("商号出货数量输入框", ui::Digits, "出售数量(件)");
+    g.caoZuoTai.登记(
+        "商号出货详情_出货", [this](const 操作& op) { 商号出货详情_出货逻辑(op.序号(1), *op.数额()); },
+        [this](const 操作& op) { return 商号出货详情_出货检查(op); });
     商号出货详情界面->button("商号出货详情_出货", "出货", [this] { 商号出货详情_出货(); });
     商号出货详情界面->button("控制商号出货详情界面显示", "返回", [this] { 控制商号出货详情界面显示(); });
 }
@@ -56,6 +59,11 @@ void ShangYeManager::构建商号关系界面(ui::Node& root) {
 
     商号关系详情界面 = &root.screen("商号关系详情界面", "地方关系");
     商号关系详情界面_内容显示 = &商号关系详情界面->label("商号关系详情界面_内容显示");
+    // One operation for the four buttons: 商号关系详情界面_捐献 {taels, place}.
+    g.caoZuoTai.登记(
+        "商号关系详情界面_捐献",
+        [this](const 操作& op) { 商号关系详情界面_捐献逻辑(op.序号(0), op.序号(1)); },
+        [this](const 操作& op) { return 商号关系详情界面_捐献检查(op); });
     for (int32_t 两 : 捐献数额) {
         商号关系详情界面->button(text::连接("商号关系详情界面_捐献", 两, "两"), text::连接("捐献", 两, "两"),
                                  [this, 两] { 商号关系详情界面_捐献(两); });
@@ -108,20 +116,23 @@ void ShangYeManager::刷新商号关系详情界面UI显示() {
 }
 
 void ShangYeManager::商号关系详情界面_捐献(int32_t 两) {
-    if (g.playerData.获取玩家白银() < 两) return g.gameUIManager.弹出提示("您的白银不足！");
-    g.tiShiManager.打开提示(
-        text::连接("您确定要捐献白银<color=blue>", 两, "</color>两提高地方关系<color=blue>", 两,
-                   "</color>点吗？地方关系上限为<color=blue>100</color>点！"),
-        [this, 两] { 商号关系详情界面_捐献逻辑(两); });
+    g.tiShiManager.询问(text::连接("您确定要捐献白银<color=blue>", 两, "</color>两提高地方关系<color=blue>",
+                                   两, "</color>点吗？地方关系上限为<color=blue>100</color>点！"),
+                        操作{"商号关系详情界面_捐献", {两, 预操作商号关系序号}});
 }
 
-void ShangYeManager::商号关系详情界面_捐献逻辑(int32_t 两) {
+bool ShangYeManager::商号关系详情界面_捐献检查(const 操作& op) const {
+    // Only the amounts the buttons offer.
+    if (std::find(捐献数额.begin(), 捐献数额.end(), op.参数(0)) == 捐献数额.end()) return false;
+    if (g.playerData.获取玩家白银() < op.参数(0)) return g.gameUIManager.弹出提示("您的白银不足！"), false;
+    return true;
+}
+
+void ShangYeManager::商号关系详情界面_捐献逻辑(int32_t 两, int32_t 地方序号) {
     const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
-    auto& p = g.playerData;
-    if (p.获取玩家白银() < 两) return g.gameUIManager.弹出提示("您的白银不足！");
-    auto* 地方 = g.shangYeData.查找地方(预操作商号关系序号);
+    auto* 地方 = g.shangYeData.查找地方(地方序号);
     if (!地方) return;
-    p.扣除玩家白银(两);
+    g.playerData.扣除玩家白银(两);
     // Taken in full even when the relation is already at its cap.
     地方->地方关系 = std::min(num::饱和加(地方->地方关系, 两), 关系上限);
     g.gameUIManager.弹出提示("捐献完成！");
@@ -191,29 +202,33 @@ void ShangYeManager::刷新商号出货详情界面UI显示() {
         "</color>文\r\n我的货物\r\n<color=blue>", d.获取商业成品(), "</color>"));
 }
 
+// The amount typed and the place of the screen, read at the press: 商号出货详情_出货 {pieces, place}.
 void ShangYeManager::商号出货详情_出货() {
-    auto 数量 = num::读取数额(商号出货数量输入框->text());
-    if (!数量) return g.gameUIManager.弹出提示("请输入出售的货物数量！");
-    const auto& d = g.shangYeData;
-    if (d.获取商业成品() < *数量) return g.gameUIManager.弹出提示("您的货物不足！");
+    const auto 数量 = num::读取数额(商号出货数量输入框->text());
     const int32_t id = 预操作商号出货序号;
-    const int64_t 收入 = num::饱和乘(*数量, static_cast<int64_t>(d.获取商业地方报价(id)));
-    g.tiShiManager.打开提示(
+    const int64_t 收入 =
+        num::饱和乘(数量.value_or(0), static_cast<int64_t>(g.shangYeData.获取商业地方报价(id)));
+    g.tiShiManager.询问(
         text::连接("您确定要向<color=blue>", g.diFangData.获取地方名称(id), "</color>出售货物*<color=blue>",
-                   *数量, "</color>件吗？您将获得铜钱<color=blue>", 收入, "</color>文！"),
-        [this] { 商号出货详情_出货逻辑(); });
+                   数量.value_or(0), "</color>件吗？您将获得铜钱<color=blue>", 收入, "</color>文！"),
+        操作{"商号出货详情_出货", {作参数(数量), id}});
 }
 
-void ShangYeManager::商号出货详情_出货逻辑() {
+bool ShangYeManager::商号出货详情_出货检查(const 操作& op) const {
+    const auto 数量 = op.数额();
+    if (!数量 || *数量 <= 0) return g.gameUIManager.弹出提示("请输入出售的货物数量！"), false;
+    if (g.shangYeData.获取商业成品() < *数量) return g.gameUIManager.弹出提示("您的货物不足！"), false;
+    return true;
+}
+
+void ShangYeManager::商号出货详情_出货逻辑(int32_t 地方序号, int64_t 数量) {
     const auto 记账 = g.zhangBenData.来源(账目来源::商号销售);
-    auto 数量 = num::读取数额(商号出货数量输入框->text());
-    if (!数量) return;
     auto& d = g.shangYeData;
-    const int64_t 收入 = num::饱和乘(*数量, static_cast<int64_t>(d.获取商业地方报价(预操作商号出货序号)));
-    const int64_t 剩余 = num::饱和减(static_cast<int64_t>(d.获取商业成品()), *数量);
+    const int64_t 收入 = num::饱和乘(数量, static_cast<int64_t>(d.获取商业地方报价(地方序号)));
+    const int64_t 剩余 = num::饱和减(static_cast<int64_t>(d.获取商业成品()), 数量);
     d.设置商业成品(static_cast<int32_t>(std::max<int64_t>(剩余, std::numeric_limits<int32_t>::min())));
     g.playerData.增加玩家铜钱(收入);
     刷新商号出货详情界面UI显示();
     g.gameUIManager.弹出提示("出货完成！");
-    g.events.发生(事件类型::商号出货, 预操作商号出货序号, 0, *数量);
+    g.events.发生(事件类型::商号出货, 地方序号, 0, 数量);
 }

@@ -29,7 +29,7 @@ JiaZuData::JiaZuData(Game& game) : 姓氏库(姓氏库内容), 男名库(男名�
     家族数据.emplace_back();  // element 0 exists before the first new game or load
 }
 
-void JiaZuData::初始化数据() {
+void JiaZuData::初始化数据(std::string_view 姓氏) {
     家族成员列表.clear();
     家族数据.clear();
     怀孕列表.clear();
@@ -38,7 +38,6 @@ void JiaZuData::初始化数据() {
     auto& r = g.services.random;
     // The draws happen in a fixed order: father's name, age, lifespan; then the mother's surname,
     // name, age, lifespan; then the two birth months.
-    const std::string 姓氏 = g.gameUIManager.角色创建_姓氏输入框->text();
     {
         auto 名 = 返回随机男名();
         int32_t 年龄 = r.range32(45, 51);

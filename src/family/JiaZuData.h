@@ -26,8 +26,8 @@ class JiaZuData {
     std::vector<家族世系属性> 家族世系列表;
 
     // New game: a father and a mother, and the family-wide record. Runs after the player record and
-    // the id counters have been reset, and reads the surname the player typed.
-    void 初始化数据();
+    // the id counters have been reset; the father bears the surname the new life was given.
+    void 初始化数据(std::string_view 姓氏);
 
     // --- creation: every new record takes its id from the player's id counters -----------------
     void 新增家族成员(std::string_view 姓氏, std::string_view 名称, int32_t 年龄, int32_t 生命值,

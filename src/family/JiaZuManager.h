@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "ui/Node.h"
 
 class Game;
+struct 操作;
 
 class JiaZuManager {
   public:
@@ -58,7 +60,7 @@ class JiaZuManager {
     void 刷新家族成员详情界面显示();
     void 控制家族成员更名界面显示();
     void 家族成员更名_更名();
-    void 家族成员更名_更名逻辑();
+    void 家族成员更名_更名逻辑(int32_t 成员号, const std::string& 名称);
     void 控制家族详情界面显示();
     void 刷新家族详情界面UI显示();
     void 控制家族世系界面显示();
@@ -69,8 +71,12 @@ class JiaZuManager {
     void 家族世系详情_查看生平();
 
     // --- family actions (JiaZuManager_XingDong.cpp) ------------------------------------------
+    // Each is an operation under its button's name, registered with the screens: the button reads
+    // the member picked and the name typed once and asks; the apply (…逻辑) takes them as arguments.
+    void 登记家族操作();
     void 家族详情_传承();
-    void 家族详情_传承逻辑();
+    bool 家族详情_传承检查(const 操作& op) const;
+    void 家族详情_传承逻辑(int32_t 成员号);
     void 家族详情界面_提升等级();
     void 家族详情界面_提示等级逻辑();
     void 家族详情界面_一键医治();
@@ -78,6 +84,8 @@ class JiaZuManager {
     void 家族详情界面_一键培养();
     void 家族详情界面_一键培养逻辑();
     void 开启关闭自动培养();
+    void 开启关闭自动培养逻辑();
+    // What the sponsor's video watched to its end grants: the permission, switched on.
     void 获取自动培养权限逻辑();
 
     // Points a son gains from one training, by family level: [from, to); none outside levels 1-4.

@@ -40,6 +40,7 @@ void JiaZuManager::构建界面(ui::Node& root) {
     家族界面->button("控制族谱界面显示", "族谱", [this] { g.zuPuManager.控制族谱界面显示(); });
     家族界面->button("控制家族界面显示", "关闭", [this] { 控制家族界面显示(); });
 
+    登记家族操作();
     // One details screen per kind of relative; a wife's carries the pass-on.
     auto 详情 = [&](std::string_view name, std::string_view title, ui::Node*& label, bool 传承) -> ui::Node* {
         ui::Node& screen = root.screen(name, title);
@@ -182,21 +183,20 @@ void JiaZuManager::控制家族成员更名界面显示() {
     刷新家族成员详情界面显示();
 }
 
+// The name is read once, at the press, and the prompt holds it with the member it is for.
 void JiaZuManager::家族成员更名_更名() {
-    const std::string& 名称 = GameUIManager::整理名字输入(*家族成员更名输入框);
-    // A name that would be read as mark-up is no name to give.
-    if (!text::可作名字(名称)) return g.gameUIManager.弹出提示("请输入名称！");
-    g.tiShiManager.打开提示("您确定要更改其名称吗？这将花费白银*1两！", [this] { 家族成员更名_更名逻辑(); });
+    g.tiShiManager.询问("您确定要更改其名称吗？这将花费白银*1两！",
+                        操作{"家族成员更名_更名",
+                             {预操作家族成员号},
+                             std::string(GameUIManager::整理名字输入(*家族成员更名输入框))});
 }
 
-void JiaZuManager::家族成员更名_更名逻辑() {
+void JiaZuManager::家族成员更名_更名逻辑(int32_t 成员号, const std::string& 名称) {
     const auto 记账 = g.zhangBenData.来源(账目来源::家族);
-    const std::string& 名称 = GameUIManager::整理名字输入(*家族成员更名输入框);
-    if (!text::可作名字(名称)) return g.gameUIManager.弹出提示("请输入名称！");
     auto& p = g.playerData;
     if (p.获取玩家白银() <= 0) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(1);
-    g.jiaZuData.设置家族成员名称(预操作家族成员号, 名称);
+    g.jiaZuData.设置家族成员名称(成员号, 名称);
     g.gameUIManager.弹出提示("更名完成！");
 }
 

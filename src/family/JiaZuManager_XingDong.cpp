@@ -18,30 +18,71 @@ using jiazu::女;
 using jiazu::子;
 using jiazu::成年岁数;
 
-void JiaZuManager::家族详情_传承() {
-    auto& ui = g.gameUIManager;
-    const auto& d = g.jiaZuData;
-    if (g.playerData.获取玩家健康值() < 30) return ui.弹出提示("您的健康值不可低于30！");
-    if (d.获取怀孕者序号存在状态(预操作家族成员号)) return ui.弹出提示("对方已有身孕！");
-    if (主要房产容纳上限() < num::饱和加(d.获取家族需容纳成员人数(), 1))
-        return ui.弹出提示("您的房产无法容纳这么多人！");
-    g.tiShiManager.打开提示("您确定要传承吗？传承有几率使对方怀有身孕，每次传承将降低健康值2-3点！",
-                            [this] { 家族详情_传承逻辑(); });
+void JiaZuManager::登记家族操作() {
+    auto& door = g.caoZuoTai;
+    door.登记(
+        "家族详情_传承", [this](const 操作& op) { 家族详情_传承逻辑(op.序号()); },
+        [this](const 操作& op) { return 家族详情_传承检查(op); });
+    door.登记(
+        "家族成员更名_更名", [this](const 操作& op) { 家族成员更名_更名逻辑(op.序号(), op.文); },
+        [this](const 操作& op) {
+            // A name that would be read as mark-up is no name to give.
+            if (text::可作名字(op.文)) return true;
+            g.gameUIManager.弹出提示("请输入名称！");
+            return false;
+        });
+    door.登记(
+        "家族详情界面_提升等级", [this](const 操作&) { 家族详情界面_提示等级逻辑(); },
+        [this](const 操作&) {
+            if (g.jiaZuData.获取家族等级() < 4) return true;
+            g.gameUIManager.弹出提示("家族已达到最高级别！");
+            return false;
+        });
+    door.登记("家族详情界面_一键医治", [this](const 操作&) { 家族详情界面_一键医治逻辑(); });
+    door.登记(
+        "家族详情界面_一键培养", [this](const 操作&) { 家族详情界面_一键培养逻辑(); },
+        [this](const 操作&) {
+            auto& ui = g.gameUIManager;
+            if (!g.jiaZuData.获取可否培养状态()) return ui.弹出提示("每年仅可培养一次！"), false;
+            if (可培养子嗣数() <= 0) return ui.弹出提示("没有符合条件的子嗣可培养！"), false;
+            return true;
+        });
+    // Switching is only for a family that holds the permission; without it the button asks for the
+    // sponsor's video instead, and the video's end grants it.
+    door.登记(
+        "开启关闭自动培养", [this](const 操作&) { 开启关闭自动培养逻辑(); },
+        [this](const 操作&) { return g.jiaZuData.获取自动培养权限(); });
+    door.登记("开启关闭自动培养奖励", [this](const 操作&) { 获取自动培养权限逻辑(); });
 }
 
-void JiaZuManager::家族详情_传承逻辑() {
+void JiaZuManager::家族详情_传承() {
+    g.tiShiManager.询问("您确定要传承吗？传承有几率使对方怀有身孕，每次传承将降低健康值2-3点！",
+                        操作{"家族详情_传承", {预操作家族成员号}});
+}
+
+bool JiaZuManager::家族详情_传承检查(const 操作& op) const {
+    auto& ui = g.gameUIManager;
+    const auto& d = g.jiaZuData;
+    if (g.playerData.获取玩家健康值() < 30) return ui.弹出提示("您的健康值不可低于30！"), false;
+    if (d.获取怀孕者序号存在状态(op.序号())) return ui.弹出提示("对方已有身孕！"), false;
+    if (主要房产容纳上限() < num::饱和加(d.获取家族需容纳成员人数(), 1))
+        return ui.弹出提示("您的房产无法容纳这么多人！"), false;
+    return true;
+}
+
+void JiaZuManager::家族详情_传承逻辑(int32_t 成员号) {
     auto& random = g.services.random;
-    if (random.range32(0, 6) == 0) g.jiaZuData.新增怀孕(预操作家族成员号, random.range32(1, 3), 10);
+    if (random.range32(0, 6) == 0) g.jiaZuData.新增怀孕(成员号, random.range32(1, 3), 10);
     g.playerData.扣除玩家健康值(random.range32(2, 4));
     g.gameUIManager.弹出提示("传承完成！");
 }
 
 void JiaZuManager::家族详情界面_提升等级() {
+    // The fee is only asked about below the top level; at the top the check refuses first.
     const int32_t 等级 = g.jiaZuData.获取家族等级();
-    if (等级 >= 4) return g.gameUIManager.弹出提示("家族已达到最高级别！");
-    g.tiShiManager.打开提示(text::连接("您确定要花费白银<color=blue>", JiaZuData::获取家族等级升级费用(等级),
-                                       "</color>两提升家族级别吗？家族级别越高，培养子嗣获得的能力值越多。"),
-                            [this] { 家族详情界面_提示等级逻辑(); });
+    g.tiShiManager.询问(text::连接("您确定要花费白银<color=blue>", JiaZuData::获取家族等级升级费用(等级),
+                                   "</color>两提升家族级别吗？家族级别越高，培养子嗣获得的能力值越多。"),
+                        操作{"家族详情界面_提升等级"});
 }
 
 void JiaZuManager::家族详情界面_提示等级逻辑() {
@@ -66,9 +107,9 @@ int64_t JiaZuManager::一键医治费用() const {
 }
 
 void JiaZuManager::家族详情界面_一键医治() {
-    g.tiShiManager.打开提示(text::连接("您确定要花费铜钱<color=blue>", 一键医治费用(),
-                                       "</color>文一键医治家族成员健康值吗？(不含玩家)"),
-                            [this] { 家族详情界面_一键医治逻辑(); });
+    g.tiShiManager.询问(text::连接("您确定要花费铜钱<color=blue>", 一键医治费用(),
+                                   "</color>文一键医治家族成员健康值吗？(不含玩家)"),
+                        操作{"家族详情界面_一键医治"});
 }
 
 void JiaZuManager::家族详情界面_一键医治逻辑() {
@@ -91,14 +132,10 @@ int32_t JiaZuManager::可培养子嗣数() const {
 }
 
 void JiaZuManager::家族详情界面_一键培养() {
-    auto& ui = g.gameUIManager;
-    if (!g.jiaZuData.获取可否培养状态()) return ui.弹出提示("每年仅可培养一次！");
     const int32_t 人数 = 可培养子嗣数();
-    const int64_t 费用 = int64_t{人数} * 50;
-    if (费用 <= 0) return ui.弹出提示("没有符合条件的子嗣可培养！");
-    g.tiShiManager.打开提示(text::连接("你确定要花费铜钱<color=blue>", 费用, "</color>文培养<color=blue>",
-                                       人数, "</color>名子嗣吗？"),
-                            [this] { 家族详情界面_一键培养逻辑(); });
+    g.tiShiManager.询问(text::连接("你确定要花费铜钱<color=blue>", int64_t{人数} * 50,
+                                   "</color>文培养<color=blue>", 人数, "</color>名子嗣吗？"),
+                        操作{"家族详情界面_一键培养"});
 }
 
 void JiaZuManager::家族详情界面_一键培养逻辑() {
@@ -116,15 +153,25 @@ void JiaZuManager::家族详情界面_一键培养逻辑() {
 }
 
 void JiaZuManager::开启关闭自动培养() {
+    if (g.jiaZuData.获取自动培养权限()) return g.caoZuoTai.提交(操作{"开启关闭自动培养"});
+    // Asking changes nothing: only the video watched to its end grants the permission.
+    g.tiShiManager.打开提示("您确定要通过观看广告获取自动培养权限吗？自动培养可免除培养费用！",
+                            [this] { g.rewardManager.播放广告(操作{"开启关闭自动培养奖励"}); });
+}
+
+void JiaZuManager::开启关闭自动培养逻辑() {
     auto& d = g.jiaZuData;
-    if (!d.获取自动培养权限()) {
-        return g.tiShiManager.打开提示("您确定要通过观看广告获取自动培养权限吗？自动培养可免除培养费用！",
-                                       [this] { 获取自动培养权限逻辑(); });
-    }
     const bool 开 = !d.获取自动培养状态();
     d.设置自动培养状态(开);
     g.gameUIManager.弹出提示(开 ? "自动培养已开启！" : "自动培养已关闭！");
     刷新家族详情界面UI显示();
 }
 
-void JiaZuManager::获取自动培养权限逻辑() { g.rewardManager.SetID(12); }
+void JiaZuManager::获取自动培养权限逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    auto& d = g.jiaZuData;
+    d.设置自动培养权限(true);
+    d.设置自动培养状态(true);
+    刷新家族详情界面UI显示();
+    g.gameUIManager.弹出提示("获取权限完成！");
+}

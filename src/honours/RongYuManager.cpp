@@ -28,6 +28,15 @@ void RongYuManager::构建界面(ui::Node& root) {
 
     荣誉详情界面 = &root.screen("荣誉详情界面", "荣誉详情");
     荣誉详情界面_内容显示 = &荣誉详情界面->label("荣誉详情界面_内容显示");
+    // Both carry the honour shown when the button was pressed.
+    auto& 台 = g.caoZuoTai;
+    台.登记(
+        "荣誉详情界面_佩戴荣誉", [this](const 操作& op) { 荣誉详情界面_佩戴荣誉逻辑(op.序号()); },
+        [this](const 操作& op) {
+            return g.rongYuData.获取本代获得状态(op.序号()) ||
+                   (g.gameUIManager.弹出提示("仅可佩戴本人所获荣誉！"), false);
+        });
+    台.登记("荣誉详情界面_出售荣誉", [this](const 操作& op) { 荣誉详情界面_出售荣誉逻辑(op.序号()); });
     荣誉详情界面->button("荣誉详情界面_佩戴荣誉", "佩戴", [this] { 荣誉详情界面_佩戴荣誉(); });
     荣誉详情界面->button("荣誉详情界面_出售荣誉", "出售", [this] { 荣誉详情界面_出售荣誉(); });
     荣誉详情界面->button("控制荣誉详情界面显示", "返回", [this] { 控制荣誉详情界面显示(); });
@@ -126,30 +135,29 @@ void RongYuManager::刷新荣誉详情界面显示() {
 }
 
 void RongYuManager::荣誉详情界面_佩戴荣誉() {
-    if (!g.rongYuData.获取本代获得状态(预操作荣誉号))
-        return g.gameUIManager.弹出提示("仅可佩戴本人所获荣誉！");
-    g.tiShiManager.打开提示("您确定要佩戴此荣誉吗？", [this] { 荣誉详情界面_佩戴荣誉逻辑(); });
+    g.tiShiManager.询问("您确定要佩戴此荣誉吗？", 操作{"荣誉详情界面_佩戴荣誉", {预操作荣誉号}});
 }
 
-void RongYuManager::荣誉详情界面_佩戴荣誉逻辑() {
-    g.playerData.设置玩家荣誉序号(预操作荣誉号);
+void RongYuManager::荣誉详情界面_佩戴荣誉逻辑(int32_t 荣誉号) {
+    g.playerData.设置玩家荣誉序号(荣誉号);
     g.gameUIManager.弹出提示("佩戴完成！");
 }
 
 void RongYuManager::荣誉详情界面_出售荣誉() {
-    g.tiShiManager.打开提示("您确定要出售此荣誉吗？", [this] { 荣誉详情界面_出售荣誉逻辑(); });
+    g.tiShiManager.询问("您确定要出售此荣誉吗？", 操作{"荣誉详情界面_出售荣誉", {预操作荣誉号}});
 }
 
-void RongYuManager::荣誉详情界面_出售荣誉逻辑() {
+void RongYuManager::荣誉详情界面_出售荣誉逻辑(int32_t 荣誉号) {
     const auto 记账 = g.zhangBenData.来源(账目来源::荣誉);
     auto& 列表 = g.rongYuData.荣誉列表;
     auto it =
-        std::find_if(列表.begin(), 列表.end(), [this](const 荣誉属性& r) { return r.序号 == 预操作荣誉号; });
+        std::find_if(列表.begin(), 列表.end(), [荣誉号](const 荣誉属性& r) { return r.序号 == 荣誉号; });
     if (it == 列表.end()) return;
     auto& p = g.playerData;
     if (p.获取玩家荣誉序号() == it->序号) p.设置玩家荣誉序号(0);
     p.增加玩家铜钱(it->价值);
     列表.erase(it);
-    控制荣誉详情界面显示();
+    // Back to the list without the honour sold (a replay, which shows no details, has none to close).
+    if (荣誉详情界面->visible()) 控制荣誉详情界面显示();
     g.gameUIManager.弹出提示("出售完成！");
 }

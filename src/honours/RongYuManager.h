@@ -34,9 +34,9 @@ class RongYuManager {
     void 控制荣誉详情界面显示();
     void 刷新荣誉详情界面显示();
     void 荣誉详情界面_佩戴荣誉();
-    void 荣誉详情界面_佩戴荣誉逻辑();
+    void 荣誉详情界面_佩戴荣誉逻辑(int32_t 荣誉号);
     void 荣誉详情界面_出售荣誉();
-    void 荣誉详情界面_出售荣誉逻辑();
+    void 荣誉详情界面_出售荣誉逻辑(int32_t 荣誉号);
 
   private:
     Game& g;

@@ -24,7 +24,13 @@ void GuanZhiManager::构建官职界面(ui::Node& root) {
     无官职_说明 = &无官职界面->label("无官职_说明",
                                      "科举共五场，每场十题，每题十分，得六十分即为通过。每月只可应考一次。");
     无官职_考试区 = &无官职界面->panel("无官职_考试区", ui::Role::Bar);
-    无官职_考试区->button("科举界面_参加考试", "参加考试", [this] { 科举界面_参加考试(); });
+    auto& 台 = g.caoZuoTai;
+    台.登记(
+        "科举界面_参加考试", [this](const 操作&) { 科举界面_参加考试(); },
+        [this](const 操作&) { return 参加考试检查(); });
+    台.登记("科举界面_跳过考试奖励", [this](const 操作&) { 科举界面_跳过考试逻辑(); });
+    无官职_考试区->button("科举界面_参加考试", "参加考试",
+                          [this] { g.caoZuoTai.提交(操作{"科举界面_参加考试"}); });
     无官职_考试区->button("科举界面_跳过考试", "跳过考试", [this] { 科举界面_跳过考试(); });
     无官职_永不录用说明 = &无官职界面->label(
         "无官职_永不录用说明",
@@ -35,9 +41,28 @@ void GuanZhiManager::构建官职界面(ui::Node& root) {
 
     有官职界面 = &官职界面->panel("有官职界面");
     有官职_内容显示 = &有官职界面->label("有官职_内容显示");
+    台.登记(
+        "官职界面_处理事务", [this](const 操作&) { 官职界面_处理事务(); },
+        [this](const 操作&) {
+            return g.guanZhiData.获取官职待处理事务() > 0 ||
+                   (g.gameUIManager.弹出提示("没有待处理的事件！"), false);
+        });
+    台.登记("官职界面_打击贪腐", [this](const 操作&) { 官职界面_打击贪腐逻辑(); });
+    // The switch is offered only to a holder of the right; without it the button asks for the video.
+    台.登记(
+        "开启关闭自动处理", [this](const 操作&) { 开启关闭自动处理逻辑(); },
+        [this](const 操作&) { return g.playerData.获取自动处理权限(); });
+    台.登记("开启关闭自动处理奖励", [this](const 操作&) { 获取自动处理权限逻辑(); });
+    台.登记(
+        "官职界面_地方巡视", [this](const 操作&) { 官职界面_地方巡视逻辑(); },
+        [this](const 操作&) { return 地方巡视检查(); });
+    台.登记(
+        "官职界面_晋升", [this](const 操作&) { 官职界面_晋升逻辑(); },
+        [this](const 操作&) { return 晋升检查(); });
+    台.登记("官职界面_辞官", [this](const 操作&) { 官职界面_辞官逻辑(); });
     // Two rows of four: the long captions stay on one line on a phone.
     auto& 政务 = 有官职界面->panel("有官职_政务区", ui::Role::Bar);
-    政务.button("官职界面_处理事务", "处理事务", [this] { 官职界面_处理事务(); });
+    政务.button("官职界面_处理事务", "处理事务", [this] { g.caoZuoTai.提交(操作{"官职界面_处理事务"}); });
     政务.button("官职界面_打击贪腐", "打击贪腐", [this] { 官职界面_打击贪腐(); });
     政务.button("控制赋税调整界面显示", "赋税调整", [this] { 控制赋税调整界面显示(); });
     政务.button("控制地方建设界面显示", "地方建设", [this] { 控制地方建设界面显示(); });

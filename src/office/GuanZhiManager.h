@@ -60,6 +60,8 @@ class GuanZhiManager {
     int32_t 科举考试_当前题目序号 = 0;
     int32_t 科举考试_考试分数 = 0;
     int32_t 科举考试_题目数据序号 = 0;
+    // From the first question to the settlement: answers count only then.
+    bool 科举考试中 = false;
 
     // The inspection in progress: the local official looked at, his standing and the looks left.
     // Lives from the start until the arrest or the end; never saved.
@@ -67,6 +69,8 @@ class GuanZhiManager {
     int32_t 临时变量_官员品级 = 0;
     int32_t 临时变量_巡视合格率 = 0;
     int32_t 临时变量_巡视点数 = 0;
+    // From the paid start to the arrest or the end: only an inspection under way is looked at or settled.
+    bool 巡视中 = false;
 
     // The implementation is one file per concern: GuanZhiManager.cpp holds the office screen itself,
     // and each group below names the GuanZhiManager_*.cpp file that holds it.
@@ -104,11 +108,13 @@ class GuanZhiManager {
     void 初始化考试();
     void 获取新考题();
     void 刷新科举考试界面UI显示();
+    // The answer given by its letter, "A" to "D".
     void 科举考试界面_回答(std::string_view 内容);
     void 科举考试结算逻辑();
 
     // --- the skip by rewarded video -----------------------------------------------------------------
     void 科举界面_跳过考试();
+    // The reward, once the video is watched to its end.
     void 科举界面_跳过考试逻辑();
 
     // Turn rule: a new month, a new chance to sit.
@@ -141,25 +147,25 @@ class GuanZhiManager {
     void 控制赋税调整界面显示();
     void 刷新赋税调整界面UI显示();
     void 赋税调整_调整();
-    void 赋税调整_调整逻辑();
+    void 赋税调整_调整逻辑(int32_t 等级);
 
     void 控制地方建设界面显示();
     void 刷新地方建设界面UI显示();
     void 地方建设_升级();
     void 地方建设_升级逻辑();
     void 地方建设_建设();
-    void 地方建设_建设逻辑();
+    void 地方建设_建设逻辑(int32_t 下标);
     void 地方建设_开垦();
     void 地方建设_开垦逻辑();
 
     void 控制地方捐献界面显示();
     void 地方捐献_捐献();
-    void 地方捐献_捐献逻辑();
+    void 地方捐献_捐献逻辑(int32_t 数额);
 
     void 控制地方政策界面显示();
     void 刷新地方政策界面UI显示();
     void 地方政策界面_调整();
-    void 地方政策界面_调整逻辑();
+    void 地方政策界面_调整逻辑(int32_t 政策);
 
     void 控制朝廷任务界面显示();
     void 刷新朝廷任务界面UI显示();
@@ -172,6 +178,9 @@ class GuanZhiManager {
     void 朝廷任务_一键上缴();
 
     void 开启关闭自动处理();
+    // The switch itself, for a player who holds the right.
+    void 开启关闭自动处理逻辑();
+    // The reward, once the video is watched to its end.
     void 获取自动处理权限逻辑();
 
     // In GuanZhiManager_XunShi.cpp.
@@ -180,10 +189,6 @@ class GuanZhiManager {
     void 官职界面_地方巡视逻辑();
     void 初始化巡视数据();
     void 刷新地方巡视界面UI显示();
-    void 官职巡视_巡视官府();
-    void 官职巡视_巡视街市();
-    void 官职巡视_巡视村庄();
-    void 官职巡视_巡视农田();
     void 官职巡视_捉拿官员();
     void 官职巡视_捉拿官员逻辑();
     void 地方巡视_结束();
@@ -221,10 +226,14 @@ class GuanZhiManager {
     void 切换地方界面(ui::Node& 界面, void (GuanZhiManager::*刷新)());
     // GuanZhiManager_ShiTu.cpp
     void 构建爵位界面(ui::Node& root);
+    bool 晋升检查() const;
     // GuanZhiManager_KeJu.cpp
     void 构建科举考试界面(ui::Node& root);
+    // Whether the player may sit now, with the notice that says why not.
+    bool 参加考试检查() const;
     // GuanZhiManager_XunShi.cpp
     void 构建地方巡视界面(ui::Node& root);
+    bool 地方巡视检查() const;
     // One look at a place: a point spent, and now and then a find that opens the place's event.
     void 巡视(void (SuiJiShiJianManager::*事件)());
 

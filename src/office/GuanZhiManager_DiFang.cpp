@@ -66,6 +66,18 @@ const std::vector<std::string>& 政策选项() {
     return 表;
 }
 
+// A drop-down's choice carried by an operation: one of its options after the first, which only asks.
+bool 已选(const 操作& op, const std::vector<std::string>& 选项) {
+    return op.参数() > 0 && op.参数() < static_cast<int64_t>(选项.size());
+}
+
+// A donation is a 32-bit amount above nothing: anything else is no amount at all.
+std::optional<int32_t> 捐献数额(const 操作& op) {
+    const auto n = op.数额();
+    if (!n || *n <= 0 || *n > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(*n);
+}
+
 }  // namespace
 
 // --- the county's sheets -------------------------------------------------------------------------
@@ -76,12 +88,31 @@ void GuanZhiManager::构建地方界面(ui::Node& root) {
     赋税调整界面->label("赋税调整界面_说明",
                         "每年正月按地方赋税征收钱粮。赋税越高，收入越多；高税令民心大降。");
     赋税调整选择框 = &赋税调整界面->dropdown("赋税调整选择框", 赋税选项());
+    auto& 台 = g.caoZuoTai;
+    台.登记(
+        "赋税调整_调整", [this](const 操作& op) { 赋税调整_调整逻辑(op.序号()); },
+        [this](const 操作& op) {
+            return 已选(op, 赋税选项()) || (g.gameUIManager.弹出提示("请选择赋税等级！"), false);
+        });
     赋税调整界面->button("赋税调整_调整", "调整", [this] { 赋税调整_调整(); });
     赋税调整界面->button("控制赋税调整界面显示", "返回", [this] { 控制赋税调整界面显示(); });
 
     地方建设界面 = &root.screen("地方建设界面", "地方建设");
     地方建设界面_信息显示 = &地方建设界面->label("地方建设界面_信息显示");
     地方建设选择框 = &地方建设界面->dropdown("地方建设选择框", 建设选项());
+    台.登记(
+        "地方建设_建设", [this](const 操作& op) { 地方建设_建设逻辑(op.序号()); },
+        [this](const 操作& op) {
+            return 查找建设项目(op.序号()) || (g.gameUIManager.弹出提示("请选择地方建设项目！"), false);
+        });
+    台.登记("地方建设_开垦", [this](const 操作&) { 地方建设_开垦逻辑(); });
+    // Only a county below the largest scale can grow.
+    台.登记(
+        "地方建设_升级", [this](const 操作&) { 地方建设_升级逻辑(); },
+        [this](const 操作&) {
+            return 获取升级条件(g.guanZhiData.获取官职地方等级()) ||
+                   (g.gameUIManager.弹出提示("地方等级已达到最高！"), false);
+        });
     地方建设界面->button("地方建设_建设", "修建", [this] { 地方建设_建设(); });
     地方建设界面->button("地方建设_开垦", "开垦农田", [this] { 地方建设_开垦(); });
     地方建设界面->button("地方建设_升级", "升级规模", [this] { 地方建设_升级(); });
@@ -90,6 +121,11 @@ void GuanZhiManager::构建地方界面(ui::Node& root) {
     地方捐献界面 = &root.screen("地方捐献界面", "地方捐献");
     地方捐献界面->label("地方捐献界面_说明", "以私人白银捐入官库，每捐十两得政绩值一点。");
     地方捐献输入框 = &地方捐献界面->input("地方捐献输入框", ui::Digits, "白银数额(两)");
+    台.登记(
+        "地方捐献_捐献", [this](const 操作& op) { 地方捐献_捐献逻辑(*捐献数额(op)); },
+        [this](const 操作& op) {
+            return 捐献数额(op) || (g.gameUIManager.弹出提示("请输入白银数额！"), false);
+        });
     地方捐献界面->button("地方捐献_捐献", "捐献", [this] { 地方捐献_捐献(); });
     地方捐献界面->button("控制地方捐献界面显示", "返回", [this] { 控制地方捐献界面显示(); });
 
@@ -99,6 +135,11 @@ void GuanZhiManager::构建地方界面(ui::Node& root) {
                         "休养生息：每年正月人口增长千分之八。\r\n整顿税务：每年正月所征钱粮多收百分之二。\r\n"
                         "劝课农桑：每年正月农田增长百分之二。");
     地方政策选择框 = &地方政策界面->dropdown("地方政策选择框", 政策选项());
+    台.登记(
+        "地方政策界面_调整", [this](const 操作& op) { 地方政策界面_调整逻辑(op.序号()); },
+        [this](const 操作& op) {
+            return 已选(op, 政策选项()) || (g.gameUIManager.弹出提示("请选择地方政策！"), false);
+        });
     地方政策界面->button("地方政策界面_调整", "调整", [this] { 地方政策界面_调整(); });
     地方政策界面->button("控制地方政策界面显示", "返回", [this] { 控制地方政策界面显示(); });
 
@@ -111,7 +152,21 @@ void GuanZhiManager::构建地方界面(ui::Node& root) {
     登记上缴(上缴粮食账目);
     朝廷任务界面->button("朝廷任务界面_上缴白银", "上缴白银", [this] { 上缴(上缴白银账目); });
     朝廷任务界面->button("朝廷任务界面_上缴粮食", "上缴粮食", [this] { 上缴(上缴粮食账目); });
-    朝廷任务界面->button("朝廷任务_一键上缴", "一键上缴", [this] { 朝廷任务_一键上缴(); });
+    台.登记(
+        "朝廷任务_一键上缴", [this](const 操作&) { 朝廷任务_一键上缴(); },
+        [this](const 操作&) {
+            const auto& c = g.guanZhiData;
+            auto& ui = g.gameUIManager;
+            const int64_t 白银 = c.获取官职待上缴白银();
+            const int64_t 粮食 = c.获取官职待上缴粮食();
+            if (白银 <= 0 && 粮食 <= 0) return ui.弹出提示("您没有待上缴的白银或粮食！"), false;
+            // All or nothing: the court takes no part payment this way.
+            if (c.获取官职府库储银() < 白银 || c.获取官职府库储粮() < 粮食)
+                return ui.弹出提示("您没有足够的白银或粮食！"), false;
+            return true;
+        });
+    朝廷任务界面->button("朝廷任务_一键上缴", "一键上缴",
+                         [this] { g.caoZuoTai.提交(操作{"朝廷任务_一键上缴"}); });
     朝廷任务界面->button("控制朝廷任务界面显示", "返回", [this] { 控制朝廷任务界面显示(); });
 
     for (ui::Node* 界面 : {赋税调整界面, 地方建设界面, 地方捐献界面, 地方政策界面, 朝廷任务界面})
@@ -133,7 +188,6 @@ void GuanZhiManager::切换地方界面(ui::Node& 界面, void (GuanZhiManager::
 void GuanZhiManager::官职界面_处理事务() {
     auto& c = g.guanZhiData;
     auto& p = g.playerData;
-    if (c.获取官职待处理事务() <= 0) return g.gameUIManager.弹出提示("没有待处理的事件！");
     c.设置官职待处理事务(c.获取官职待处理事务() - 1);
     g.gameUIManager.弹出提示("处理完成！");
     p.设置玩家政绩值(num::饱和加(p.获取玩家政绩值(), g.services.random.range32(8, 13)));
@@ -141,8 +195,8 @@ void GuanZhiManager::官职界面_处理事务() {
 }
 
 void GuanZhiManager::官职界面_打击贪腐() {
-    g.tiShiManager.打开提示("您确定要花费官库白银1万两、粮仓粮食20万斤支持打击贪腐吗？",
-                            [this] { 官职界面_打击贪腐逻辑(); });
+    g.tiShiManager.询问("您确定要花费官库白银1万两、粮仓粮食20万斤支持打击贪腐吗？",
+                        操作{"官职界面_打击贪腐"});
 }
 
 void GuanZhiManager::官职界面_打击贪腐逻辑() {
@@ -178,12 +232,11 @@ void GuanZhiManager::刷新赋税调整界面UI显示() {
 }
 
 void GuanZhiManager::赋税调整_调整() {
-    if (赋税调整选择框->selected() == 0) return g.gameUIManager.弹出提示("请选择赋税等级！");
-    g.tiShiManager.打开提示("您确定要调整赋税等级吗？", [this] { 赋税调整_调整逻辑(); });
+    g.tiShiManager.询问("您确定要调整赋税等级吗？", 操作{"赋税调整_调整", {赋税调整选择框->selected()}});
 }
 
-void GuanZhiManager::赋税调整_调整逻辑() {
-    g.guanZhiData.设置官职赋税等级序号(赋税调整选择框->selected());
+void GuanZhiManager::赋税调整_调整逻辑(int32_t 等级) {
+    g.guanZhiData.设置官职赋税等级序号(等级);
     g.gameUIManager.弹出提示("调整完成！");
     刷新赋税调整界面UI显示();
 }
@@ -211,7 +264,7 @@ void GuanZhiManager::刷新地方建设界面UI显示() {
 void GuanZhiManager::地方建设_升级() {
     switch (g.guanZhiData.获取官职地方等级()) {
         case 1:
-            return g.tiShiManager.打开提示(
+            return g.tiShiManager.询问(
                 "您确定要升级至<color=blue>中规模</color>吗？人口需达到<color=blue>1万</"
                 "color>、农田需达到<color="
                 "blue>1万</color>亩、基建需达到<color=blue>5级</color>、学堂需达到<color=blue>5所</"
@@ -219,9 +272,9 @@ void GuanZhiManager::地方建设_升级() {
                 "到<color=blue>5个</color>、官库需达到<color=blue>5级</color>、粮仓需达到<color=blue>5级</"
                 "color>，"
                 "同时需花费官库白银<color=blue>50万</color>两！",
-                [this] { 地方建设_升级逻辑(); });
+                操作{"地方建设_升级"});
         case 2:
-            return g.tiShiManager.打开提示(
+            return g.tiShiManager.询问(
                 "您确定要升级至<color=blue>大规模</color>吗？人口需达到<color=blue>2万</"
                 "color>、农田需达到<color="
                 "blue>2万</color>亩、基建需达到<color=blue>10级</color>、学堂需达到<color=blue>10所</"
@@ -229,9 +282,11 @@ void GuanZhiManager::地方建设_升级() {
                 "需达到<color=blue>10个</color>、官库需达到<color=blue>10级</"
                 "color>、粮仓需达到<color=blue>10级</"
                 "color>，同时需花费官库白银<color=blue>100万</color>两！",
-                [this] { 地方建设_升级逻辑(); });
+                操作{"地方建设_升级"});
         default:
-            return g.gameUIManager.弹出提示("地方等级已达到最高！");
+            // At the largest scale: the check says so and nothing is asked.
+            g.caoZuoTai.检查(操作{"地方建设_升级"});
+            return;
     }
 }
 
@@ -256,15 +311,17 @@ void GuanZhiManager::地方建设_升级逻辑() {
 }
 
 void GuanZhiManager::地方建设_建设() {
-    const 建设项目* 项目 = 查找建设项目(地方建设选择框->selected());
-    if (!项目) return g.gameUIManager.弹出提示("请选择地方建设项目！");
-    g.tiShiManager.打开提示(项目->提示, [this] { 地方建设_建设逻辑(); });
+    const int 下标 = 地方建设选择框->selected();
+    const 建设项目* 项目 = 查找建设项目(下标);
+    const 操作 op{"地方建设_建设", {下标}};
+    // The prompt names the project; with none chosen, the check says so and nothing is asked.
+    if (!g.caoZuoTai.检查(op)) return;
+    g.tiShiManager.询问(项目->提示, op);
 }
 
-void GuanZhiManager::地方建设_建设逻辑() {
+void GuanZhiManager::地方建设_建设逻辑(int32_t 下标) {
     auto& c = g.guanZhiData;
     auto& ui = g.gameUIManager;
-    const int 下标 = 地方建设选择框->selected();
     const 建设项目* 项目 = 查找建设项目(下标);
     if (!项目) return ui.弹出提示("请选择地方建设项目！");
     if (c.获取官职府库储银() < 项目->花费) return ui.弹出提示("官库白银不足！");
@@ -295,11 +352,11 @@ void GuanZhiManager::地方建设_建设逻辑() {
 }
 
 void GuanZhiManager::地方建设_开垦() {
-    g.tiShiManager.打开提示(
+    g.tiShiManager.询问(
         "您确定要花费官库白银<color=blue>2万</color>两开垦农田吗？农田面积+<color=blue>150</"
         "color>～<color=blue>"
         "200</color>亩，同时增长农业值<color=blue>2</color>～<color=blue>4</color>点！",
-        [this] { 地方建设_开垦逻辑(); });
+        操作{"地方建设_开垦"});
 }
 
 void GuanZhiManager::地方建设_开垦逻辑() {
@@ -317,40 +374,28 @@ void GuanZhiManager::地方建设_开垦逻辑() {
 
 // --- donations -----------------------------------------------------------------------------------
 
-namespace {
-
-// A donation is read as a 32-bit amount: anything else is no amount at all.
-std::optional<int32_t> 读取捐献数额(const ui::Node& 输入框) {
-    auto n = num::读取数额(输入框.text());
-    if (!n || *n > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(*n);
-}
-
-}  // namespace
-
 void GuanZhiManager::控制地方捐献界面显示() { 切换地方界面(*地方捐献界面, nullptr); }
 
 void GuanZhiManager::地方捐献_捐献() {
-    const auto 数额 = 读取捐献数额(*地方捐献输入框);
-    if (!数额) return g.gameUIManager.弹出提示("请输入白银数额！");
-    g.tiShiManager.打开提示(
-        text::连接("您确定要捐献<color=blue>", *数额, "</color>两白银吗？您将获得政绩值<color=blue>",
-                   *数额 / 10, "</color>点！"),
-        [this] { 地方捐献_捐献逻辑(); });
+    const 操作 op{"地方捐献_捐献", {作参数(num::读取数额(地方捐献输入框->text()))}};
+    const int32_t 数额 = 捐献数额(op).value_or(0);
+    // The prompt names the amount; with none, the check says so and nothing is asked.
+    if (!g.caoZuoTai.检查(op)) return;
+    g.tiShiManager.询问(text::连接("您确定要捐献<color=blue>", 数额,
+                                   "</color>两白银吗？您将获得政绩值<color=blue>", 数额 / 10, "</color>点！"),
+                        op);
 }
 
-void GuanZhiManager::地方捐献_捐献逻辑() {
+void GuanZhiManager::地方捐献_捐献逻辑(int32_t 数额) {
     const auto 记账 = g.zhangBenData.来源(账目来源::官职捐献);
     auto& p = g.playerData;
     auto& c = g.guanZhiData;
     auto& ui = g.gameUIManager;
-    const auto 数额 = 读取捐献数额(*地方捐献输入框);
-    if (!数额) return ui.弹出提示("请输入白银数额！");
-    if (p.获取玩家白银() < *数额) return ui.弹出提示("您的白银不足！");
-    p.扣除玩家白银(*数额);
-    p.设置玩家政绩值(num::饱和加(p.获取玩家政绩值(), *数额 / 10));
-    c.设置官职府库储银(num::饱和加<int64_t>(c.获取官职府库储银(), *数额));
-    ui.弹出提示(text::连接("捐献完成！政绩值+", *数额 / 10));
+    if (p.获取玩家白银() < 数额) return ui.弹出提示("您的白银不足！");
+    p.扣除玩家白银(数额);
+    p.设置玩家政绩值(num::饱和加(p.获取玩家政绩值(), 数额 / 10));
+    c.设置官职府库储银(num::饱和加<int64_t>(c.获取官职府库储银(), 数额));
+    ui.弹出提示(text::连接("捐献完成！政绩值+", 数额 / 10));
 }
 
 // --- policy --------------------------------------------------------------------------------------
@@ -368,12 +413,11 @@ void GuanZhiManager::刷新地方政策界面UI显示() {
 }
 
 void GuanZhiManager::地方政策界面_调整() {
-    if (地方政策选择框->selected() == 0) return g.gameUIManager.弹出提示("请选择地方政策！");
-    g.tiShiManager.打开提示("您确定要调整地方政策吗？", [this] { 地方政策界面_调整逻辑(); });
+    g.tiShiManager.询问("您确定要调整地方政策吗？", 操作{"地方政策界面_调整", {地方政策选择框->selected()}});
 }
 
-void GuanZhiManager::地方政策界面_调整逻辑() {
-    g.guanZhiData.设置官职地方政策序号(地方政策选择框->selected());
+void GuanZhiManager::地方政策界面_调整逻辑(int32_t 政策) {
+    g.guanZhiData.设置官职地方政策序号(政策);
     刷新地方政策界面UI显示();
     g.gameUIManager.弹出提示("调整完成！");
 }
@@ -435,7 +479,7 @@ void GuanZhiManager::上缴(const 上缴账目& a) {
 bool GuanZhiManager::上缴检查(const 上缴账目& a, const 操作& op) const {
     auto& ui = g.gameUIManager;
     if ((g.guanZhiData.*a.待上缴)() <= 0) return ui.弹出提示(a.无需上缴), false;
-    if (!op.数额()) return ui.弹出提示("请输入数值！"), false;
+    if (!op.数额() || *op.数额() <= 0) return ui.弹出提示("请输入数值！"), false;
     return true;
 }
 
@@ -455,10 +499,6 @@ void GuanZhiManager::朝廷任务_一键上缴() {
     auto& ui = g.gameUIManager;
     const int64_t 白银 = c.获取官职待上缴白银();
     const int64_t 粮食 = c.获取官职待上缴粮食();
-    if (白银 <= 0 && 粮食 <= 0) return ui.弹出提示("您没有待上缴的白银或粮食！");
-    // All or nothing: the court takes no part payment this way.
-    if (c.获取官职府库储银() < 白银 || c.获取官职府库储粮() < 粮食)
-        return ui.弹出提示("您没有足够的白银或粮食！");
     c.设置官职府库储银(c.获取官职府库储银() - 白银);
     c.设置官职府库储粮(c.获取官职府库储粮() - 粮食);
     c.设置官职待上缴白银(0);
@@ -470,11 +510,16 @@ void GuanZhiManager::朝廷任务_一键上缴() {
 // --- automatic handling --------------------------------------------------------------------------
 
 void GuanZhiManager::开启关闭自动处理() {
+    if (g.playerData.获取自动处理权限()) return g.caoZuoTai.提交(操作{"开启关闭自动处理"});
+    // Asking changes nothing; the video watched to its end grants the right.
+    g.tiShiManager.打开提示("您当前还没有自动处理权限，您确定要观看广告获取自动处理权限吗？",
+                            [this] { g.rewardManager.播放广告(操作{"开启关闭自动处理奖励"}); });
+    刷新有官职界面UI显示();
+}
+
+void GuanZhiManager::开启关闭自动处理逻辑() {
     auto& p = g.playerData;
-    if (!p.获取自动处理权限()) {
-        g.tiShiManager.打开提示("您当前还没有自动处理权限，您确定要观看广告获取自动处理权限吗？",
-                                [this] { 获取自动处理权限逻辑(); });
-    } else if (p.获取自动处理状态()) {
+    if (p.获取自动处理状态()) {
         p.设置自动处理状态(false);
         g.gameUIManager.弹出提示("自动处理已关闭！");
     } else {
@@ -484,4 +529,11 @@ void GuanZhiManager::开启关闭自动处理() {
     刷新有官职界面UI显示();
 }
 
-void GuanZhiManager::获取自动处理权限逻辑() { g.rewardManager.SetID(13); }
+void GuanZhiManager::获取自动处理权限逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    auto& p = g.playerData;
+    p.设置自动处理权限(true);
+    p.设置自动处理状态(true);
+    g.gameUIManager.弹出提示("获取权限完成！");
+    刷新有官职界面UI显示();
+}

@@ -14,6 +14,8 @@ namespace {
 constexpr int32_t 每场题数 = 10;
 constexpr int32_t 每题分数 = 10;
 constexpr int32_t 及格分数 = 60;
+// The answer buttons' letters; an answer operation carries the letter's index.
+constexpr std::array<std::string_view, 4> 选项字母 = {"A", "B", "C", "D"};
 
 struct 荣誉项 {
     std::string_view 名称;  // empty: no honour
@@ -89,9 +91,17 @@ void GuanZhiManager::构建科举考试界面(ui::Node& root) {
     科举考试_进度显示 = &科举考试界面->label("科举考试_进度显示");
     科举考试_内容显示 = &科举考试界面->label("科举考试_内容显示");
     auto& 选项区 = 科举考试界面->panel("科举考试_选项区", ui::Role::Bar);
-    for (std::string_view 选项 : {"A", "B", "C", "D"}) {
-        选项区.button(text::连接("科举考试界面_回答_", 选项), 选项,
-                      [this, 选项] { 科举考试界面_回答(选项); });
+    // An answer counts only during an attempt, and only as one of the four letters.
+    g.caoZuoTai.登记(
+        "科举考试界面_回答",
+        [this](const 操作& op) { 科举考试界面_回答(选项字母[static_cast<size_t>(op.参数())]); },
+        [this](const 操作& op) {
+            return 科举考试中 && op.参数() >= 0 && op.参数() < static_cast<int64_t>(选项字母.size());
+        });
+    for (size_t i = 0; i < 选项字母.size(); ++i) {
+        选项区.button(text::连接("科举考试界面_回答_", 选项字母[i]), 选项字母[i], [this, i] {
+            g.caoZuoTai.提交(操作{"科举考试界面_回答", {static_cast<int64_t>(i)}});
+        });
     }
 }
 
@@ -213,18 +223,21 @@ bool GuanZhiManager::获取当前月份可否科举() const {
 
 // --- one attempt ---------------------------------------------------------------------------------
 
-void GuanZhiManager::科举界面_参加考试() {
-    auto& p = g.playerData;
+bool GuanZhiManager::参加考试检查() const {
+    const auto& p = g.playerData;
     auto& ui = g.gameUIManager;
-    if (!p.获取可否当官状态()) return ui.弹出提示("您此生已永不录用！");
-    if (!获取当前月份可否科举()) return ui.弹出提示("当前月份并未开考！");
-    if (!p.获取科举考试状态()) return ui.弹出提示("您已经考过了，请下次再来！");
-    int32_t 阶段 = p.获取科举阶段序号();
-    if (阶段 < 4 || p.获取玩家位置序号() == 获取考试地点序号(阶段)) return 初始化考试();
-    ui.弹出提示("请前往规定地方进行考试！");
+    if (!p.获取可否当官状态()) return ui.弹出提示("您此生已永不录用！"), false;
+    if (!获取当前月份可否科举()) return ui.弹出提示("当前月份并未开考！"), false;
+    if (!p.获取科举考试状态()) return ui.弹出提示("您已经考过了，请下次再来！"), false;
+    const int32_t 阶段 = p.获取科举阶段序号();
+    if (阶段 < 4 || p.获取玩家位置序号() == 获取考试地点序号(阶段)) return true;
+    return ui.弹出提示("请前往规定地方进行考试！"), false;
 }
 
+void GuanZhiManager::科举界面_参加考试() { 初始化考试(); }
+
 void GuanZhiManager::初始化考试() {
+    科举考试中 = true;
     科举考题列表副本.clear();
     科举考试_题目数据序号 = 0;
     科举考试_考试分数 = 0;
@@ -266,6 +279,7 @@ void GuanZhiManager::科举考试界面_回答(std::string_view 内容) {
 void GuanZhiManager::科举考试结算逻辑() {
     auto& p = g.playerData;
     auto& ui = g.gameUIManager;
+    科举考试中 = false;
     科举考试界面->hide();
     官职界面->hide();
     p.设置科举考试状态(false);
@@ -298,10 +312,18 @@ void GuanZhiManager::科举考试结算逻辑() {
 
 void GuanZhiManager::科举界面_跳过考试() {
     if (!g.playerData.获取可否当官状态()) return g.gameUIManager.弹出提示("您此生已永不录用！");
+    // Asking changes nothing; the video watched to its end grants the post.
     g.tiShiManager.打开提示("您确定要通过观看广告跳过考试直接升为从九品吗？",
-                            [this] { 科举界面_跳过考试逻辑(); });
+                            [this] { g.rewardManager.播放广告(操作{"科举界面_跳过考试奖励"}); });
 }
 
-void GuanZhiManager::科举界面_跳过考试逻辑() { g.rewardManager.SetID(11); }
+void GuanZhiManager::科举界面_跳过考试逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    // The office screen closes first: the appointment below makes its no-office page stale.
+    if (官职界面->visible()) 控制官职界面显示();
+    g.playerData.初始化官职数据(1);
+    g.gameUIManager.弹出提示("您跳过了考试！");
+    g.events.发生(事件类型::授予官职, 1);
+}
 
 void GuanZhiManager::判断科举考试状态重置逻辑() { g.playerData.设置科举考试状态(true); }

@@ -7,21 +7,6 @@
 #include "core/Game.h"
 #include "core/Text.h"
 
-void GuanZhiManager::构建爵位界面(ui::Node& root) {
-    爵位界面 = &root.screen("爵位界面", "爵位");
-    爵位界面_内容显示 = &爵位界面->label("爵位界面_内容显示");
-    爵位界面->label("爵位界面_说明",
-                    "为官每年正月可得功勋。功勋达到所需即可晋爵，功勋并不消耗；爵位每月发放俸禄，"
-                    "辞官后照常领取。辞爵将失去爵位并损失一半功勋。");
-    auto& 操作 = 爵位界面->panel("爵位界面_操作区", ui::Role::Bar);
-    操作.button("爵位详情界面_晋爵", "晋爵", [this] { 爵位详情界面_晋爵(); });
-    操作.button("爵位详情界面_辞爵", "辞爵", [this] { 爵位详情界面_辞爵(); });
-    爵位界面->button("控制爵位界面显示", "返回", [this] { 控制爵位界面显示(); });
-    爵位界面->hide();
-}
-
-// --- promotion, resignation and dismissal --------------------------------------------------------
-
 namespace {
 
 constexpr int32_t 最高官职 = 18;
@@ -30,13 +15,53 @@ constexpr int32_t 最高爵位 = 27;
 
 }  // namespace
 
-void GuanZhiManager::官职界面_晋升() {
+void GuanZhiManager::构建爵位界面(ui::Node& root) {
+    爵位界面 = &root.screen("爵位界面", "爵位");
+    爵位界面_内容显示 = &爵位界面->label("爵位界面_内容显示");
+    爵位界面->label("爵位界面_说明",
+                    "为官每年正月可得功勋。功勋达到所需即可晋爵，功勋并不消耗；爵位每月发放俸禄，"
+                    "辞官后照常领取。辞爵将失去爵位并损失一半功勋。");
+    auto& 台 = g.caoZuoTai;
+    台.登记(
+        "爵位详情界面_晋爵", [this](const 操作&) { 爵位详情界面_晋爵逻辑(); },
+        [this](const 操作&) {
+            const auto& p = g.playerData;
+            auto& ui = g.gameUIManager;
+            const int32_t 爵位 = p.获取玩家爵位序号();
+            if (爵位 >= 最高爵位) return ui.弹出提示("爵位已达到最高级！"), false;
+            if (p.获取玩家功勋值() < PlayerData::获取爵位升级所需功勋(爵位 + 1))
+                return ui.弹出提示("您的功勋值不足！"), false;
+            return true;
+        });
+    台.登记(
+        "爵位详情界面_辞爵", [this](const 操作&) { 爵位详情界面_辞爵逻辑(); },
+        [this](const 操作&) {
+            return g.playerData.获取玩家爵位序号() > 0 || (g.gameUIManager.弹出提示("您没有爵位！"), false);
+        });
+    auto& 操作区 = 爵位界面->panel("爵位界面_操作区", ui::Role::Bar);
+    操作区.button("爵位详情界面_晋爵", "晋爵", [this] { 爵位详情界面_晋爵(); });
+    操作区.button("爵位详情界面_辞爵", "辞爵", [this] { 爵位详情界面_辞爵(); });
+    爵位界面->button("控制爵位界面显示", "返回", [this] { 控制爵位界面显示(); });
+    爵位界面->hide();
+}
+
+// --- promotion, resignation and dismissal --------------------------------------------------------
+
+bool GuanZhiManager::晋升检查() const {
     const int32_t 官职 = g.playerData.获取玩家官职序号();
-    if (官职 <= 0) return;
-    if (官职 >= 最高官职) return g.gameUIManager.弹出提示("您已官至顶级！");
+    if (官职 <= 0) return false;
+    if (官职 >= 最高官职) return g.gameUIManager.弹出提示("您已官至顶级！"), false;
+    return true;
+}
+
+void GuanZhiManager::官职界面_晋升() {
+    const 操作 op{"官职界面_晋升"};
+    // The prompt names the next post, so a player at the top is told so before it is built.
+    if (!g.caoZuoTai.检查(op)) return;
+    const int32_t 官职 = g.playerData.获取玩家官职序号();
     // The skills asked are those of the present post: four points a grade held.
     const int32_t 目标 = 官职 + 1;
-    g.tiShiManager.打开提示(
+    g.tiShiManager.询问(
         text::连接("您确定要晋升官职至<color=blue>", PlayerData::返回官职名称(目标),
                    "</color>吗？政绩值需达到<color=blue>", PlayerData::获取官职升级所需政绩(目标),
                    "</color>点、处世能力需达到<color=blue>", PlayerData::获取官职升级所需处世能力(官职),
@@ -44,7 +69,7 @@ void GuanZhiManager::官职界面_晋升() {
                    "</color>点、地方规模需达到<color=blue>",
                    GuanZhiData::返回官职地方等级名称(PlayerData::获取官职升级所需规模序号(目标)),
                    "</color>！"),
-        [this] { 官职界面_晋升逻辑(); });
+        op);
 }
 
 void GuanZhiManager::官职界面_晋升逻辑() {
@@ -77,7 +102,7 @@ void GuanZhiManager::官职界面_晋升逻辑() {
 }
 
 void GuanZhiManager::官职界面_辞官() {
-    g.tiShiManager.打开提示("您确定要辞官吗？此生将永不录用！", [this] { 官职界面_辞官逻辑(); });
+    g.tiShiManager.询问("您确定要辞官吗？此生将永不录用！", 操作{"官职界面_辞官"});
 }
 
 void GuanZhiManager::官职界面_辞官逻辑() {
@@ -158,13 +183,7 @@ void GuanZhiManager::刷新爵位界面UI显示() {
 }
 
 void GuanZhiManager::爵位详情界面_晋爵() {
-    const auto& p = g.playerData;
-    auto& ui = g.gameUIManager;
-    const int32_t 爵位 = p.获取玩家爵位序号();
-    if (爵位 >= 最高爵位) return ui.弹出提示("爵位已达到最高级！");
-    if (p.获取玩家功勋值() < PlayerData::获取爵位升级所需功勋(爵位 + 1))
-        return ui.弹出提示("您的功勋值不足！");
-    g.tiShiManager.打开提示("您确定要晋爵吗？", [this] { 爵位详情界面_晋爵逻辑(); });
+    g.tiShiManager.询问("您确定要晋爵吗？", 操作{"爵位详情界面_晋爵"});
 }
 
 void GuanZhiManager::爵位详情界面_晋爵逻辑() {
@@ -181,9 +200,7 @@ void GuanZhiManager::爵位详情界面_晋爵逻辑() {
 }
 
 void GuanZhiManager::爵位详情界面_辞爵() {
-    if (g.playerData.获取玩家爵位序号() <= 0) return g.gameUIManager.弹出提示("您没有爵位！");
-    g.tiShiManager.打开提示("您确定要辞爵吗？您将失去爵位且功勋值将损失50%！",
-                            [this] { 爵位详情界面_辞爵逻辑(); });
+    g.tiShiManager.询问("您确定要辞爵吗？您将失去爵位且功勋值将损失50%！", 操作{"爵位详情界面_辞爵"});
 }
 
 void GuanZhiManager::爵位详情界面_辞爵逻辑() {

@@ -29,22 +29,46 @@ void GuanZhiManager::构建地方巡视界面(ui::Node& root) {
                         "每巡视一处花费一点行动点。查出不法之事，官员合格率降二十。"
                         "捉拿贪官可得政绩，冤枉清官或放过贪官都会受朝廷问责。");
     auto& 去处 = 地方巡视界面->panel("地方巡视_去处区", ui::Role::Bar);
-    去处.button("官职巡视_巡视官府", "巡视官府", [this] { 官职巡视_巡视官府(); });
-    去处.button("官职巡视_巡视街市", "巡视街市", [this] { 官职巡视_巡视街市(); });
-    去处.button("官职巡视_巡视村庄", "巡视村庄", [this] { 官职巡视_巡视村庄(); });
-    去处.button("官职巡视_巡视农田", "巡视农田", [this] { 官职巡视_巡视农田(); });
+    auto& 台 = g.caoZuoTai;
+    // Each look is an operation of its own place: it spends a point and draws whether it finds.
+    struct 去处项 {
+        const char* 名称;
+        const char* 文字;
+        void (SuiJiShiJianManager::*事件)();
+    };
+    static constexpr 去处项 去处表[] = {
+        {"官职巡视_巡视官府", "巡视官府", &SuiJiShiJianManager::事件5_官府查处},
+        {"官职巡视_巡视街市", "巡视街市", &SuiJiShiJianManager::事件6_街市检举},
+        {"官职巡视_巡视村庄", "巡视村庄", &SuiJiShiJianManager::事件7_修缮村庄},
+        {"官职巡视_巡视农田", "巡视农田", &SuiJiShiJianManager::事件8_开仓放粮},
+    };
+    for (const auto& 项 : 去处表) {
+        台.登记(
+            项.名称, [this, &项](const 操作&) { 巡视(项.事件); },
+            [this](const 操作&) {
+                if (!巡视中) return false;
+                return 临时变量_巡视点数 > 0 || (g.gameUIManager.弹出提示("巡视点数不足！"), false);
+            });
+        去处.button(项.名称, 项.文字, [this, &项] { g.caoZuoTai.提交(操作{项.名称}); });
+    }
+    台.登记("官职巡视_捉拿官员", [this](const 操作&) { 官职巡视_捉拿官员逻辑(); });
+    台.登记("地方巡视_结束", [this](const 操作&) { 地方巡视_结束逻辑(); });
     auto& 了结 = 地方巡视界面->panel("地方巡视_了结区", ui::Role::Bar);
     了结.button("官职巡视_捉拿官员", "捉拿官员", [this] { 官职巡视_捉拿官员(); });
     了结.button("地方巡视_结束", "结束巡视", [this] { 地方巡视_结束(); });
     地方巡视界面->hide();
 }
 
-void GuanZhiManager::官职界面_地方巡视() {
+bool GuanZhiManager::地方巡视检查() const {
     auto& ui = g.gameUIManager;
-    if (!g.guanZhiData.获取官职可否巡视状态()) return ui.弹出提示("每年仅可巡视一次！");
-    if (g.playerData.获取玩家官职序号() < 巡视最低官职) return ui.弹出提示("您的官职没有达到从二品！");
-    g.tiShiManager.打开提示("您确定要进行地方巡视吗？巡视需花费官库白银*10000两，每年仅可巡视一次！",
-                            [this] { 官职界面_地方巡视逻辑(); });
+    if (!g.guanZhiData.获取官职可否巡视状态()) return ui.弹出提示("每年仅可巡视一次！"), false;
+    if (g.playerData.获取玩家官职序号() < 巡视最低官职) return ui.弹出提示("您的官职没有达到从二品！"), false;
+    return true;
+}
+
+void GuanZhiManager::官职界面_地方巡视() {
+    g.tiShiManager.询问("您确定要进行地方巡视吗？巡视需花费官库白银*10000两，每年仅可巡视一次！",
+                        操作{"官职界面_地方巡视"});
 }
 
 void GuanZhiManager::官职界面_地方巡视逻辑() {
@@ -56,6 +80,7 @@ void GuanZhiManager::官职界面_地方巡视逻辑() {
     c.设置官职府库储银(c.获取官职府库储银() - 巡视花费);
     c.设置官职可否巡视状态(false);
     初始化巡视数据();
+    巡视中 = true;
     地方巡视界面->show();
     刷新地方巡视界面UI显示();
     ui.弹出提示("开始巡视！");
@@ -76,7 +101,6 @@ void GuanZhiManager::刷新地方巡视界面UI显示() {
 }
 
 void GuanZhiManager::巡视(void (SuiJiShiJianManager::*事件)()) {
-    if (临时变量_巡视点数 <= 0) return g.gameUIManager.弹出提示("巡视点数不足！");
     临时变量_巡视点数 -= 1;
     if (g.services.random.range32(0, 11) < 发现下限) {
         g.gameUIManager.弹出提示("巡视结果一切正常！");
@@ -87,18 +111,14 @@ void GuanZhiManager::巡视(void (SuiJiShiJianManager::*事件)()) {
     刷新地方巡视界面UI显示();
 }
 
-void GuanZhiManager::官职巡视_巡视官府() { 巡视(&SuiJiShiJianManager::事件5_官府查处); }
-void GuanZhiManager::官职巡视_巡视街市() { 巡视(&SuiJiShiJianManager::事件6_街市检举); }
-void GuanZhiManager::官职巡视_巡视村庄() { 巡视(&SuiJiShiJianManager::事件7_修缮村庄); }
-void GuanZhiManager::官职巡视_巡视农田() { 巡视(&SuiJiShiJianManager::事件8_开仓放粮); }
-
 void GuanZhiManager::官职巡视_捉拿官员() {
-    g.tiShiManager.打开提示("您确定要捉拿此官员吗？", [this] { 官职巡视_捉拿官员逻辑(); });
+    g.tiShiManager.询问("您确定要捉拿此官员吗？", 操作{"官职巡视_捉拿官员"});
 }
 
 void GuanZhiManager::官职巡视_捉拿官员逻辑() {
-    // Only the open inspection can be settled, and only once.
-    if (!地方巡视界面->visible()) return;
+    // Only the inspection under way can be settled, and only once.
+    if (!巡视中) return;
+    巡视中 = false;
     auto& p = g.playerData;
     if (临时变量_巡视合格率 >= 60) {
         g.suiJiShiJianManager.事件2_问责冤案();
@@ -114,12 +134,11 @@ void GuanZhiManager::官职巡视_捉拿官员逻辑() {
     g.events.发生(事件类型::巡视结束, 临时变量_巡视合格率 < 30 ? 巡视结果::捉拿 : 巡视结果::问责);
 }
 
-void GuanZhiManager::地方巡视_结束() {
-    g.tiShiManager.打开提示("您确定要结束巡视吗？", [this] { 地方巡视_结束逻辑(); });
-}
+void GuanZhiManager::地方巡视_结束() { g.tiShiManager.询问("您确定要结束巡视吗？", 操作{"地方巡视_结束"}); }
 
 void GuanZhiManager::地方巡视_结束逻辑() {
-    if (!地方巡视界面->visible()) return;
+    if (!巡视中) return;
+    巡视中 = false;
     auto& p = g.playerData;
     if (临时变量_巡视合格率 <= 40) {
         g.suiJiShiJianManager.事件3_问责漏查();

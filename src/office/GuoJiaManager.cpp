@@ -9,7 +9,16 @@ void GuoJiaManager::构建界面(ui::Node& root) {
 
     朝廷界面 = &root.screen("朝廷界面", "朝廷");
     朝廷界面_内容显示 = &朝廷界面->label("朝廷界面_内容显示");
-    朝廷界面->button("国家界面_处理事务", "处理事务", [this] { 国家界面_处理事务(); });
+    g.caoZuoTai.登记(
+        "国家界面_处理事务", [this](const 操作&) { 国家界面_处理事务(); },
+        [this](const 操作&) {
+            auto& ui = g.gameUIManager;
+            if (!在朝()) return ui.弹出提示("您的官职未达到正二品！"), false;
+            if (g.guoJiaData.获取国家待处理事务() <= 0) return ui.弹出提示("没有待处理的事务！"), false;
+            return true;
+        });
+    朝廷界面->button("国家界面_处理事务", "处理事务",
+                     [this] { g.caoZuoTai.提交(操作{"国家界面_处理事务"}); });
     朝廷界面->button("国家界面_帮助", "帮助", [this] { 国家界面_帮助(); });
     朝廷界面->button("控制朝廷界面显示", "关闭", [this] { 控制朝廷界面显示(); });
 }
@@ -48,8 +57,6 @@ void GuoJiaManager::国家界面_帮助() {
 void GuoJiaManager::国家界面_处理事务() {
     auto& ui = g.gameUIManager;
     auto& c = g.guoJiaData;
-    if (!在朝()) return ui.弹出提示("您的官职未达到正二品！");
-    if (c.获取国家待处理事务() <= 0) return ui.弹出提示("没有待处理的事务！");
     c.设置国家待处理事务(c.获取国家待处理事务() - 1);
     if (g.services.random.range32(1, 11) < 9) {
         int32_t 增加 = g.services.random.range32(1, 3);

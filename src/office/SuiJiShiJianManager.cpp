@@ -7,8 +7,58 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 
+namespace {
+
+// The county's store a request draws on, with the notice when it holds too little.
+struct 储备 {
+    int64_t (GuanZhiData::*取)() const;
+    void (GuanZhiData::*存)(int64_t);
+    std::string_view 不足;
+};
+constexpr 储备 官库{&GuanZhiData::获取官职府库储银, &GuanZhiData::设置官职府库储银, "官库白银不足！"};
+constexpr 储备 粮仓{&GuanZhiData::获取官职府库储粮, &GuanZhiData::设置官职府库储粮, "粮仓粮食不足！"};
+
+bool 储备足够(Game& g, const 储备& s, int64_t 数额) {
+    if ((g.guanZhiData.*s.取)() >= 数额) return true;
+    g.gameUIManager.弹出提示(s.不足);
+    return false;
+}
+
+void 支取(Game& g, const 储备& s, int64_t 数额) {
+    auto& c = g.guanZhiData;
+    (c.*s.存)((c.*s.取)() - 数额);
+}
+
+}  // namespace
+
+// Each event by its number: its dialog and its choices. A choice is the operation 随机事件_选项
+// {event, choice}; its check refuses what the county cannot pay, and the dialog then stays open.
+struct SuiJiShiJianManager::选项项 {
+    std::string_view 文字;
+    bool (*检查)(const SuiJiShiJianManager&) = nullptr;
+    void (*执行)(SuiJiShiJianManager&) = nullptr;
+};
+
+struct SuiJiShiJianManager::事件项 {
+    int32_t 号;
+    std::string_view 标题;
+    std::string_view 内容;
+    std::array<选项项, 2> 选项;
+};
+
 void SuiJiShiJianManager::构建模板(ui::Node& canvas) {
     系统画布 = &canvas;
+    // A choice of an event's dialog: {event, choice 1 or 2}, from the dialog's buttons 随机事件_选项N.
+    g.caoZuoTai.登记(
+        "随机事件_选项",
+        [this](const 操作& op) {
+            const 选项项* o = 查找选项(op);
+            g.zhangBenData.按来源(账目来源::随机事件, [this, o] { o->执行(*this); });
+        },
+        [this](const 操作& op) {
+            const 选项项* o = 查找选项(op);
+            return o && (!o->检查 || o->检查(*this));
+        });
     随机事件模板 = &canvas.templ("随机事件模板", ui::Role::Dialog);
     随机事件模板->label("随机事件_标题");
     随机事件模板->label("随机事件_内容");
@@ -69,51 +119,107 @@ void SuiJiShiJianManager::增加民心(int32_t 数值) {
 
 // --- the events ------------------------------------------------------------------------------------
 
-void SuiJiShiJianManager::事件2_问责冤案() {
-    触发随机事件("朝廷问责", "经朝廷调查，你冤枉廉洁官员，政绩值-20%！", "臣知罪！", "", "", "",
-                 [this] { 事件2_选项1逻辑(); });
+const SuiJiShiJianManager::事件项* SuiJiShiJianManager::查找事件(int32_t 号) {
+    using M = SuiJiShiJianManager;
+    static const std::array<事件项, 8> 表 = {{
+        {2,
+         "朝廷问责",
+         "经朝廷调查，你冤枉廉洁官员，政绩值-20%！",
+         {{{"臣知罪！", nullptr, [](M& m) { m.问责逻辑(); }}}}},
+        {3,
+         "朝廷问责",
+         "经朝廷调查，你漏捉贪腐官员，政绩值-20%！",
+         {{{"臣知罪！", nullptr, [](M& m) { m.问责逻辑(); }}}}},
+        {4,
+         "通融",
+         "当地官员塞给您一袋白银意欲通融！",
+         {{{"秉公执法", nullptr,
+            [](M& m) {
+                auto& p = m.g.playerData;
+                int32_t 增加 = m.g.services.random.range32(30, 51);
+                p.设置玩家政绩值(num::饱和加(p.获取玩家政绩值(), 增加));
+                m.g.gameUIManager.系统提示(text::连接("捉拿完成，已押送至刑部！政绩值+", 增加));
+                m.g.guanZhiManager.刷新有官职界面UI显示();
+                m.结束事件();
+            }},
+           {"下不为例", nullptr,
+            [](M& m) {
+                m.g.playerData.增加玩家白银(m.g.services.random.range(20, 41));
+                m.g.guanZhiManager.刷新有官职界面UI显示();
+                m.结束事件();
+            }}}}},
+        {5,
+         "查处",
+         "你发现此地官员有贪腐现象！",
+         {{{"严查处理", nullptr, [](M& m) { m.奖惩(3000, 0, 1, "你选择了严查处理！官库白银+3000 民心+1"); }},
+           {"不作处理", nullptr, [](M& m) { m.奖惩(0, 5000, -3, "你选择了不作处理！铜钱+5000 民心-3"); }}}}},
+        {6,
+         "检举",
+         "有百姓向你揭发此地官员加收杂税！",
+         {{{"严查处理", nullptr, [](M& m) { m.奖惩(1000, 0, 1, "你选择了严查处理！官库白银+1000 民心+1"); }},
+           {"不作处理", nullptr, [](M& m) { m.奖惩(0, 1000, -3, "你选择了不作处理！铜钱+1000 民心-3"); }}}}},
+        {7,
+         "修缮",
+         "有百姓向你请求拨款修缮村庄，此次拨款需花费官库白银3万两！",
+         {{{"同意请求", [](const M& m) { return 储备足够(m.g, 官库, 30000); },
+            [](M& m) {
+                支取(m.g, 官库, 30000);
+                m.奖惩(0, 0, 3, "你选择了同意请求！官库白银-30000 民心+3");
+            }},
+           {"拒绝请求", nullptr, [](M& m) { m.奖惩(0, 0, -1, "你选择了拒绝请求！民心-1"); }}}}},
+        {8,
+         "放粮",
+         "有百姓向你请求为受灾地方开仓放粮，此次放粮需调拨粮仓粮食5万斤！",
+         {{{"同意请求", [](const M& m) { return 储备足够(m.g, 粮仓, 50000); },
+            [](M& m) {
+                支取(m.g, 粮仓, 50000);
+                m.奖惩(0, 0, 3, "你选择了同意请求！粮仓粮食-50000 民心+3");
+            }},
+           {"拒绝请求", nullptr, [](M& m) { m.奖惩(0, 0, -1, "你选择了拒绝请求！民心-1"); }}}}},
+        {9,
+         "朝会",
+         "皇帝在朝会所颁布的圣旨内容存在一些错误。",
+         {{{"直言纠正", nullptr,
+            [](M& m) {
+                auto& c = m.g.guoJiaData;
+                c.设置国家皇帝信任值(num::饱和加(c.获取国家皇帝信任值(), 5));  // the setter stops it at 100
+                m.结束事件();
+                m.g.gameUIManager.系统提示("皇帝龙颜大悦，夸奖你敢于直言！皇帝信任值+5");
+            }},
+           {"还是算了", nullptr, [](M& m) { m.结束事件(); }}}}},
+    }};
+    for (const auto& e : 表) {
+        if (e.号 == 号) return &e;
+    }
+    return nullptr;
 }
 
-void SuiJiShiJianManager::事件3_问责漏查() {
-    触发随机事件("朝廷问责", "经朝廷调查，你漏捉贪腐官员，政绩值-20%！", "臣知罪！", "", "", "",
-                 [this] { 事件3_选项1逻辑(); });
+const SuiJiShiJianManager::选项项* SuiJiShiJianManager::查找选项(const 操作& op) {
+    const 事件项* e = 查找事件(op.序号(0));
+    const int64_t i = op.参数(1) - 1;
+    if (!e || i < 0 || i >= static_cast<int64_t>(e->选项.size())) return nullptr;
+    const 选项项& o = e->选项[static_cast<size_t>(i)];
+    return o.执行 ? &o : nullptr;
 }
 
-void SuiJiShiJianManager::事件4_巡视通融() {
-    触发随机事件(
-        "通融", "当地官员塞给您一袋白银意欲通融！", "秉公执法", "下不为例", "", "",
-        [this] { 事件4_选项1逻辑(); }, [this] { 事件4_选项2逻辑(); });
+void SuiJiShiJianManager::打开事件(int32_t 号) {
+    const 事件项* e = 查找事件(号);
+    if (!e) return;
+    const auto 选择 = [this, 号](int32_t 选项号) -> ui::Action {
+        return [this, 号, 选项号] { g.caoZuoTai.提交(操作{"随机事件_选项", {号, 选项号}}); };
+    };
+    触发随机事件(e->标题, e->内容, e->选项[0].文字, e->选项[1].文字, "", "", 选择(1),
+                 e->选项[1].执行 ? 选择(2) : ui::Action{});
 }
 
-void SuiJiShiJianManager::事件5_官府查处() {
-    触发随机事件(
-        "查处", "你发现此地官员有贪腐现象！", "严查处理", "不作处理", "", "", [this] { 事件5_选项1逻辑(); },
-        [this] { 事件5_选项2逻辑(); });
-}
-
-void SuiJiShiJianManager::事件6_街市检举() {
-    触发随机事件(
-        "检举", "有百姓向你揭发此地官员加收杂税！", "严查处理", "不作处理", "", "",
-        [this] { 事件6_选项1逻辑(); }, [this] { 事件6_选项2逻辑(); });
-}
-
-void SuiJiShiJianManager::事件7_修缮村庄() {
-    触发随机事件(
-        "修缮", "有百姓向你请求拨款修缮村庄，此次拨款需花费官库白银3万两！", "同意请求", "拒绝请求", "", "",
-        [this] { 事件7_选项1逻辑(); }, [this] { 事件7_选项2逻辑(); });
-}
-
-void SuiJiShiJianManager::事件8_开仓放粮() {
-    触发随机事件(
-        "放粮", "有百姓向你请求为受灾地方开仓放粮，此次放粮需调拨粮仓粮食5万斤！", "同意请求", "拒绝请求", "",
-        "", [this] { 事件8_选项1逻辑(); }, [this] { 事件8_选项2逻辑(); });
-}
-
-void SuiJiShiJianManager::事件9_指责皇帝() {
-    触发随机事件(
-        "朝会", "皇帝在朝会所颁布的圣旨内容存在一些错误。", "直言纠正", "还是算了", "", "",
-        [this] { 事件9_选项1逻辑(); }, [this] { 事件9_选项2逻辑(); });
-}
+void SuiJiShiJianManager::事件2_问责冤案() { 打开事件(2); }
+void SuiJiShiJianManager::事件3_问责漏查() { 打开事件(3); }
+void SuiJiShiJianManager::事件4_巡视通融() { 打开事件(4); }
+void SuiJiShiJianManager::事件5_官府查处() { 打开事件(5); }
+void SuiJiShiJianManager::事件6_街市检举() { 打开事件(6); }
+void SuiJiShiJianManager::事件7_修缮村庄() { 打开事件(7); }
+void SuiJiShiJianManager::事件8_开仓放粮() { 打开事件(8); }
+void SuiJiShiJianManager::事件9_指责皇帝() { 打开事件(9); }
 
 // --- their choices ---------------------------------------------------------------------------------
 
@@ -125,90 +231,13 @@ void SuiJiShiJianManager::问责逻辑() {
     结束事件();
 }
 
-void SuiJiShiJianManager::事件2_选项1逻辑() { 问责逻辑(); }
-void SuiJiShiJianManager::事件3_选项1逻辑() { 问责逻辑(); }
-
-void SuiJiShiJianManager::事件4_选项1逻辑() {
-    auto& p = g.playerData;
-    int32_t 增加 = g.services.random.range32(30, 51);
-    p.设置玩家政绩值(num::饱和加(p.获取玩家政绩值(), 增加));
-    g.gameUIManager.系统提示(text::连接("捉拿完成，已押送至刑部！政绩值+", 增加));
-    g.guanZhiManager.刷新有官职界面UI显示();
+void SuiJiShiJianManager::奖惩(int64_t 官银, int64_t 铜钱, int32_t 民心, std::string_view 提示) {
+    if (官银) {
+        auto& c = g.guanZhiData;
+        c.设置官职府库储银(num::饱和加<int64_t>(c.获取官职府库储银(), 官银));
+    }
+    if (铜钱) g.playerData.增加玩家铜钱(铜钱);
+    增加民心(民心);
     结束事件();
+    g.gameUIManager.系统提示(提示);
 }
-
-void SuiJiShiJianManager::事件4_选项2逻辑() {
-    g.playerData.增加玩家白银(g.services.random.range(20, 41));
-    g.guanZhiManager.刷新有官职界面UI显示();
-    结束事件();
-}
-
-void SuiJiShiJianManager::事件5_选项1逻辑() {
-    auto& c = g.guanZhiData;
-    c.设置官职府库储银(num::饱和加<int64_t>(c.获取官职府库储银(), 3000));
-    增加民心(1);
-    结束事件();
-    g.gameUIManager.系统提示("你选择了严查处理！官库白银+3000 民心+1");
-}
-
-void SuiJiShiJianManager::事件5_选项2逻辑() {
-    g.playerData.增加玩家铜钱(5000);
-    增加民心(-3);
-    结束事件();
-    g.gameUIManager.系统提示("你选择了不作处理！铜钱+5000 民心-3");
-}
-
-void SuiJiShiJianManager::事件6_选项1逻辑() {
-    auto& c = g.guanZhiData;
-    c.设置官职府库储银(num::饱和加<int64_t>(c.获取官职府库储银(), 1000));
-    增加民心(1);
-    结束事件();
-    g.gameUIManager.系统提示("你选择了严查处理！官库白银+1000 民心+1");
-}
-
-void SuiJiShiJianManager::事件6_选项2逻辑() {
-    g.playerData.增加玩家铜钱(1000);
-    增加民心(-3);
-    结束事件();
-    g.gameUIManager.系统提示("你选择了不作处理！铜钱+1000 民心-3");
-}
-
-void SuiJiShiJianManager::事件7_选项1逻辑() {
-    auto& c = g.guanZhiData;
-    // The dialog stays open, so the player can still refuse.
-    if (c.获取官职府库储银() < 30000) return g.gameUIManager.弹出提示("官库白银不足！");
-    c.设置官职府库储银(c.获取官职府库储银() - 30000);
-    增加民心(3);
-    结束事件();
-    g.gameUIManager.系统提示("你选择了同意请求！官库白银-30000 民心+3");
-}
-
-void SuiJiShiJianManager::事件7_选项2逻辑() {
-    增加民心(-1);
-    结束事件();
-    g.gameUIManager.系统提示("你选择了拒绝请求！民心-1");
-}
-
-void SuiJiShiJianManager::事件8_选项1逻辑() {
-    auto& c = g.guanZhiData;
-    if (c.获取官职府库储粮() < 50000) return g.gameUIManager.弹出提示("粮仓粮食不足！");
-    c.设置官职府库储粮(c.获取官职府库储粮() - 50000);
-    增加民心(3);
-    结束事件();
-    g.gameUIManager.系统提示("你选择了同意请求！粮仓粮食-50000 民心+3");
-}
-
-void SuiJiShiJianManager::事件8_选项2逻辑() {
-    增加民心(-1);
-    结束事件();
-    g.gameUIManager.系统提示("你选择了拒绝请求！民心-1");
-}
-
-void SuiJiShiJianManager::事件9_选项1逻辑() {
-    auto& c = g.guoJiaData;
-    c.设置国家皇帝信任值(num::饱和加(c.获取国家皇帝信任值(), 5));  // the setter stops it at 100
-    结束事件();
-    g.gameUIManager.系统提示("皇帝龙颜大悦，夸奖你敢于直言！皇帝信任值+5");
-}
-
-void SuiJiShiJianManager::事件9_选项2逻辑() { 结束事件(); }

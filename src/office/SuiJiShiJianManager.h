@@ -4,11 +4,13 @@
 // inspection, a court affair), and its choices change the county, the player's money, the performance
 // points or the emperor's trust.
 
+#include <cstdint>
 #include <string_view>
 
 #include "ui/Node.h"
 
 class Game;
+struct 操作;
 
 class SuiJiShiJianManager {
   public:
@@ -38,25 +40,20 @@ class SuiJiShiJianManager {
     void 事件8_开仓放粮();
     void 事件9_指责皇帝();
 
-    // --- their choices ------------------------------------------------------------------------------
-    void 事件2_选项1逻辑();
-    void 事件3_选项1逻辑();
-    void 事件4_选项1逻辑();
-    void 事件4_选项2逻辑();
-    void 事件5_选项1逻辑();
-    void 事件5_选项2逻辑();
-    void 事件6_选项1逻辑();
-    void 事件6_选项2逻辑();
-    void 事件7_选项1逻辑();
-    void 事件7_选项2逻辑();
-    void 事件8_选项1逻辑();
-    void 事件8_选项2逻辑();
-    void 事件9_选项1逻辑();
-    void 事件9_选项2逻辑();
-
   private:
+    // The events' table (in the .cpp): each event's dialog and what its choices check and do.
+    struct 选项项;
+    struct 事件项;
+    static const 事件项* 查找事件(int32_t 号);
+    // The choice an operation 随机事件_选项 names, or null for none.
+    static const 选项项* 查找选项(const 操作& op);
+    // Opens the event's dialog, each choice submitting its operation.
+    void 打开事件(int32_t 号);
+
     // A reprimand from the court takes a fifth of the performance points.
     void 问责逻辑();
+    // Most choices: treasury silver and copper gained, support moved, the event ended and said so.
+    void 奖惩(int64_t 官银, int64_t 铜钱, int32_t 民心, std::string_view 提示);
     // Every choice that ends its event closes the dialog and says so.
     void 结束事件();
     void 增加民心(int32_t 数值);

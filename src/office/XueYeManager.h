@@ -23,10 +23,13 @@ class XueYeManager {
     void 控制学业界面显示();
     void 刷新学业界面UI显示();
     void 开启关闭自动学习();
+    // The switch itself, for a player who holds the right.
+    void 开启关闭自动学习逻辑();
+    // The reward, once the video is watched to its end.
     void 获取自动学习权限逻辑();
-    void 调整自动学习科目();
+    void 调整自动学习科目逻辑(int32_t 科目);
     void 学堂界面_手动学习();
-    void 学堂界面_手动学习逻辑();
+    void 学堂界面_手动学习逻辑(int32_t 科目);
     static std::string_view 返回学业科目名称(int32_t 科目序号);
     static std::string_view 返回自动学习状态名称(bool 状态);
 

@@ -68,7 +68,9 @@ void CunDangManager::构建界面(ui::Node& root) {
     存档界面->label("存档界面_自动存档说明", "自动存档");
     自动存档选择框 =
         &存档界面->dropdown("自动存档选择框", {"不自动存档", "每回合自动存档", "每年正月自动存档"});
-    自动存档选择框->setSelected(1);  // saving every turn loses the least when a phone closes the page
+    // Saving every turn loses the least when a phone closes the page.
+    自动存档选择框->setSelected(自动存档模式);
+    自动存档选择框->addAction([this] { 自动存档模式 = 自动存档选择框->selected(); });
     存档界面->button("控制存档界面显示", "关闭", [this] { 控制存档界面显示(); });
 
     读档界面 = &root.screen("读档界面", "读取存档");
@@ -415,8 +417,7 @@ void CunDangManager::删除存档() {
 
 void CunDangManager::自动存档检测逻辑() {
     if (!g.playerData.获取玩家状态()) return;
-    int mode = 自动存档选择框->selected();
-    if (mode == 1 || (mode == 2 && g.timeData.获取月() == 1)) 游戏中自动存档();
+    if (自动存档模式 == 1 || (自动存档模式 == 2 && g.timeData.获取月() == 1)) 游戏中自动存档();
 }
 
 void CunDangManager::控制备份界面显示(int32_t 序号) {

@@ -29,6 +29,9 @@ class CunDangManager {
     ui::Node* 读档_存档[4] = {};
     ui::Node* 写档_存档[4] = {};
     ui::Node* 自动存档选择框 = nullptr;
+    // When the game saves by itself: 0 never, 1 every turn, 2 each first month. A setting of this
+    // run, not of the life: the slot does not keep it. Its dropdown shows it and changes it.
+    int32_t 自动存档模式 = 1;
     // The current slot: last written through the save screen or last loaded; 0 until then.
     int32_t 操作档号 = 0;
 

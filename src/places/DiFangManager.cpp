@@ -27,6 +27,16 @@ void DiFangManager::构建界面(ui::Node& root) {
     前往方式界面 = &root.screen("前往方式界面", "选择前往方式");
     前往方式界面->label("前往方式界面_说明",
                         "快速到达：无需路费，即刻到达。\r\n普通前往：花费铜钱200文，赶路8秒。");
+    auto& t = g.caoZuoTai;
+    // Quick travel takes the place chosen on the details screen; only a player with the permission
+    // travels so (the permission is the video's reward).
+    t.登记(
+        "前往方式_快速到达", [this](const 操作& op) { 前往方式_快速到达逻辑(op.序号()); },
+        [this](const 操作&) { return g.playerData.获取玩家快速到达权限状态(); });
+    t.登记("前往方式_快速到达奖励", [this](const 操作&) { 快速到达权限奖励逻辑(); });
+    t.登记("前往方式_普通前往", [this](const 操作&) { 前往方式_普通前往逻辑(); });
+    // The journey's last tick: the platform's answer, with the place the player is bound for.
+    t.登记("赶路_到达", [this](const 操作& op) { 赶路到达逻辑(op.序号()); });
     前往方式界面->button("前往方式_快速到达", "快速到达", [this] { 前往方式_快速到达(); });
     前往方式界面->button("前往方式_普通前往", "普通前往", [this] { 前往方式_普通前往(); });
     前往方式界面->button("控制前往方式界面显示", "返回", [this] { 控制前往方式界面显示(); });
@@ -83,7 +93,7 @@ void DiFangManager::控制前往方式界面显示() { GameUIManager::切换(*�
 
 void DiFangManager::前往方式_快速到达() {
     if (g.playerData.获取玩家快速到达权限状态()) {
-        g.tiShiManager.打开提示("您确定要前往此地吗？", [this] { 前往方式_快速到达逻辑(); });
+        g.tiShiManager.询问("您确定要前往此地吗？", 操作{"前往方式_快速到达", {预操作地方号}});
     } else {
         g.tiShiManager.打开提示(
             "您还没有获取快速到达权限，您可通过观看广告获取此权限，快速到达可免除赶路时间及路费！",
@@ -91,17 +101,24 @@ void DiFangManager::前往方式_快速到达() {
     }
 }
 
-void DiFangManager::前往方式_快速到达逻辑() {
+void DiFangManager::前往方式_快速到达逻辑(int32_t 地方号) {
     关闭出行界面();
-    g.playerData.设置玩家位置序号(预操作地方号);
+    g.playerData.设置玩家位置序号(地方号);
     g.gameUIManager.弹出提示("已达到目的地！");
-    g.events.发生(事件类型::到达地方, 预操作地方号);
+    g.events.发生(事件类型::到达地方, 地方号);
 }
 
-void DiFangManager::获取快速到达权限逻辑() { g.rewardManager.SetID(2); }
+void DiFangManager::获取快速到达权限逻辑() { g.rewardManager.播放广告(操作{"前往方式_快速到达奖励"}); }
+
+// A video watched to its end: quick travel for the rest of the game.
+void DiFangManager::快速到达权限奖励逻辑() {
+    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
+    g.playerData.设置玩家快速到达权限状态(true);
+    g.gameUIManager.弹出提示("获取快速到达权限完成！");
+}
 
 void DiFangManager::前往方式_普通前往() {
-    g.tiShiManager.打开提示("您将花费铜钱*200文，且需8秒才可到达！", [this] { 前往方式_普通前往逻辑(); });
+    g.tiShiManager.询问("您将花费铜钱*200文，且需8秒才可到达！", 操作{"前往方式_普通前往"});
 }
 
 void DiFangManager::前往方式_普通前往逻辑() {
@@ -129,15 +146,20 @@ void DiFangManager::赶路时间计算逻辑() {
     开始赶路时间 -= 1;
     刷新开始赶路界面UI显示();
     if (开始赶路时间 > 0) return;
+    // The destination is the place the details screen shows when the journey ends.
+    g.caoZuoTai.提交(操作{"赶路_到达", {预操作地方号}});
+}
+
+void DiFangManager::赶路到达逻辑(int32_t 地方号) {
     开始赶路时间 = 0;
     刷新开始赶路界面UI显示();
     赶路界面->hide();
-    g.playerData.设置玩家位置序号(预操作地方号);
+    g.playerData.设置玩家位置序号(地方号);
     g.gameUIManager.弹出提示("已到达目的地！");
     关闭出行界面();
-    g.services.scheduler.cancel(赶路计时);
+    if (赶路计时) g.services.scheduler.cancel(赶路计时);
     赶路计时 = 0;
-    g.events.发生(事件类型::到达地方, 预操作地方号);
+    g.events.发生(事件类型::到达地方, 地方号);
 }
 
 void DiFangManager::取消赶路() {

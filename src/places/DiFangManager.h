@@ -34,13 +34,17 @@ class DiFangManager {
     void 销毁地方列表();
     void 控制地方详情界面显示();
     void 控制前往方式界面显示();
+    // Presses build the operations; the …逻辑 apply them with what the press read.
     void 前往方式_快速到达();
-    void 前往方式_快速到达逻辑();
+    void 前往方式_快速到达逻辑(int32_t 地方号);
     void 获取快速到达权限逻辑();
+    void 快速到达权限奖励逻辑();
     void 前往方式_普通前往();
     void 前往方式_普通前往逻辑();
     void 开始赶路();
+    // A tick of the journey's timer; the last one submits 赶路_到达 {the place}.
     void 赶路时间计算逻辑();
+    void 赶路到达逻辑(int32_t 地方号);
     void 刷新开始赶路界面UI显示();
     void 刷新地方详情界面UI显示();
 

@@ -11,6 +11,7 @@
 #include "ui/Node.h"
 
 class Game;
+struct 操作;
 
 class XingDongManager {
   public:
@@ -49,17 +50,24 @@ class XingDongManager {
 
     void 控制行动界面显示();
 
+    // Every action that changes the game is an operation under its button's name, registered where its
+    // screen is built: the button reads the screen once, builds the operation and submits it (or asks
+    // first); the check holds the refusals that came before the prompt, the apply (…逻辑) takes what was
+    // read as arguments.
+
     // --- bank, in XingDongManager_QianZhuang.cpp -----------------------------------------------------
     void 控制钱庄界面显示();
     void 刷新钱庄界面UI显示();
     void 钱庄界面_存款();
+    void 钱庄界面_存款逻辑(int64_t 数额);
     void 钱庄界面_取款();
+    void 钱庄界面_取款逻辑(int64_t 数额);
     void 控制钱庄银钱兑换界面显示();
     void 刷新钱庄银钱界面内容显示();
     void 钱庄银钱兑换_兑换白银();
-    void 钱庄银钱兑换_兑换白银逻辑();
+    void 钱庄银钱兑换_兑换白银逻辑(int64_t 白银);
     void 钱庄银钱兑换_兑换铜钱();
-    void 钱庄银钱兑换_兑换铜钱逻辑();
+    void 钱庄银钱兑换_兑换铜钱逻辑(int64_t 白银);
     // Turn rules.
     void 钱庄利息结算逻辑();
     void 钱庄银钱比例波动逻辑();
@@ -68,7 +76,7 @@ class XingDongManager {
     void 控制粮铺界面显示();
     void 刷新粮铺界面UI显示();
     void 粮铺界面_购买粮食();
-    void 粮铺界面_购买粮食逻辑();
+    void 粮铺界面_购买粮食逻辑(int64_t 斤数);
     // Turn rule.
     void 粮价跌涨逻辑();
 
@@ -76,6 +84,7 @@ class XingDongManager {
     void 控制官府界面显示();
     void 刷新官府界面UI显示();
     void 官府界面_缴纳赋税();
+    void 官府界面_缴纳赋税逻辑();
     // Turn rules.
     void 赋税发放逻辑();
     void 赋税检测逻辑();
@@ -86,27 +95,11 @@ class XingDongManager {
     void 生成医馆医治疾病列表();
     void 销毁医馆医治疾病列表();
     void 医馆医治疾病_医治();
-    void 医馆医治疾病_医治逻辑();
-    void 医馆界面_恢复健康();
-    void 医馆界面_恢复健康逻辑();
-    void 医馆界面_免费恢复();
-    void 医馆界面_免费恢复逻辑();
+    void 医馆医治疾病_医治逻辑(int32_t 疾病号);
     void 控制戏院界面显示();
-    void 戏院界面_恢复心情();
-    void 戏院界面_恢复心情逻辑();
-    void 戏院界面_免费恢复();
-    void 戏院界面_免费恢复逻辑();
 
     // --- fortune teller, in XingDongManager_YuCe.cpp -------------------------------------------------
     void 控制预测界面显示();
-    void 预测界面_预测命数();
-    void 预测界面_预测命数逻辑();
-    void 预测界面_免费预测命数();
-    void 预测界面_免费预测命数逻辑();
-    void 预测界面_预测子女();
-    void 预测界面_预测子女逻辑();
-    void 预测界面_免费预测子女();
-    void 预测界面_免费预测子女逻辑();
     // What the fortune teller writes into the log, paid or by a sponsor video.
     void 预测剩余寿命();
     void 预测待产子女();
@@ -116,7 +109,7 @@ class XingDongManager {
     void 生成相亲列表();
     void 销毁相亲列表();
     void 相亲界面_相亲();
-    void 相亲界面_相亲逻辑();
+    void 相亲界面_相亲逻辑(int32_t 序号);
 
   private:
     // Each screen is built in its service's file.
@@ -129,6 +122,21 @@ class XingDongManager {
     void 构建戏院界面(ui::Node& root);
     void 构建预测界面(ui::Node& root);
     void 构建相亲界面(ui::Node& root);
+    // The clinic's and the theatre's paid and free mending, one routine over a table
+    // (XingDongManager_YiGuanXiYuan.cpp); the fortune teller's two readings likewise
+    // (XingDongManager_YuCe.cpp).
+    struct 消遣项目;
+    struct 免费项目;
+    struct 预测项目;
+    static const 消遣项目 医馆恢复健康, 戏院恢复心情;
+    static const 免费项目 医馆免费恢复, 戏院免费恢复;
+    static const 预测项目 预测命数, 预测子女;
+    void 登记消遣(ui::Node& 界面, const 消遣项目& a);
+    void 登记免费(ui::Node& 界面, const 免费项目& a);
+    void 登记预测(const 预测项目& a);
+    // True, with its notice, when the reading needs a child on the way and there is none.
+    bool 须有身孕而无(const 预测项目& a) const;
+    bool 相亲检查(const 操作& op) const;
     // XingDongManager_XiangQin.cpp
     void 为子成婚(int32_t 序号);
     void 为女成婚(int32_t 序号);

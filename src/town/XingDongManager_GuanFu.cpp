@@ -12,6 +12,17 @@ void XingDongManager::构建官府界面(ui::Node& root) {
     官府界面->label("官府界面_说明",
                     "未入仕者每年正月核算赋税：田地每亩五十文，户内每人一百文。"
                     "须在期限内缴清，逾期强制征收，另罚两成。");
+    // Paying asks nothing: its refusals are the check.
+    g.caoZuoTai.登记(
+        "官府界面_缴纳赋税", [this](const 操作&) { 官府界面_缴纳赋税逻辑(); },
+        [this](const 操作&) {
+            auto& ui = g.gameUIManager;
+            const int64_t 赋税 = g.guanFuData.获取未缴纳赋税();
+            if (赋税 <= 0) return ui.弹出提示("当前没有待缴赋税！"), false;
+            // All or nothing: the office takes no part payments.
+            if (g.playerData.获取玩家铜钱() < 赋税) return ui.弹出提示("您的铜钱不足！"), false;
+            return true;
+        });
     官府界面->button("官府界面_缴纳赋税", "缴纳赋税", [this] { 官府界面_缴纳赋税(); });
     官府界面->button("控制官府界面显示", "关闭", [this] { 控制官府界面显示(); });
 }
@@ -34,16 +45,13 @@ void XingDongManager::刷新官府界面UI显示() {
                                          "</color>个月"));
 }
 
-void XingDongManager::官府界面_缴纳赋税() {
+void XingDongManager::官府界面_缴纳赋税() { g.caoZuoTai.提交(操作{"官府界面_缴纳赋税"}); }
+
+void XingDongManager::官府界面_缴纳赋税逻辑() {
     // Paid in time: plain tax, no fine (that is the forced collection's).
     const auto 记账 = g.zhangBenData.来源(账目来源::赋税);
     auto& gf = g.guanFuData;
-    const int64_t 赋税 = gf.获取未缴纳赋税();
-    if (赋税 <= 0) return g.gameUIManager.弹出提示("当前没有待缴赋税！");
-    auto& p = g.playerData;
-    // All or nothing: the office takes no part payments.
-    if (p.获取玩家铜钱() < 赋税) return g.gameUIManager.弹出提示("您的铜钱不足！");
-    p.扣除玩家铜钱(赋税);
+    g.playerData.扣除玩家铜钱(gf.获取未缴纳赋税());
     gf.设置未缴纳赋税(0);
     gf.设置剩余期限(0);
     g.gameUIManager.弹出提示("赋税缴纳完成！");

@@ -3,6 +3,7 @@
 #include "town/XingDongManager.h"
 
 #include <optional>
+#include <string>
 
 #include "core/Game.h"
 #include "core/Numbers.h"
@@ -10,15 +11,14 @@
 
 namespace {
 
-// N catties at the current price. Nothing when the field holds no amount above 0, or when the cost
+// N catties at the current price. Nothing when the field held no amount above 0, or when the cost
 // does not fit 64 bits: the player is asked for another amount either way.
 struct 购粮 {
     int64_t 斤数 = 0;
     int64_t 花费 = 0;
 };
 
-std::optional<购粮> 计算购粮(const ui::Node& 输入框, int32_t 价格) {
-    auto 斤数 = num::读取数额(输入框.text());
+std::optional<购粮> 计算购粮(std::optional<int64_t> 斤数, int32_t 价格) {
     if (!斤数) return std::nullopt;
     购粮 d;
     d.斤数 = *斤数;
@@ -33,6 +33,13 @@ void XingDongManager::构建粮铺界面(ui::Node& root) {
     粮铺内容显示 = &粮铺界面->label("粮铺内容显示");
     粮铺界面->label("粮铺界面_说明", "家中每人每月吃粮三十斤。粮价平时每斤二文，偶有上涨，数月后回落。");
     粮铺界面_粮食输入框 = &粮铺界面->input("粮铺界面_粮食输入框", ui::Digits, "粮食斤数(斤)");
+    g.caoZuoTai.登记(
+        "粮铺界面_购买粮食", [this](const 操作& op) { 粮铺界面_购买粮食逻辑(*op.数额()); },
+        [this](const 操作& op) {
+            if (计算购粮(op.数额(), g.liangPuData.获取粮食价格())) return true;
+            g.gameUIManager.弹出提示("请输入粮食斤数！");
+            return false;
+        });
     粮铺界面->button("粮铺界面_购买粮食", "购买粮食", [this] { 粮铺界面_购买粮食(); });
     粮铺界面->button("控制粮铺界面显示", "关闭", [this] { 控制粮铺界面显示(); });
 }
@@ -54,19 +61,21 @@ void XingDongManager::刷新粮铺界面UI显示() {
                                      "</color>文/斤"));
 }
 
+// The screen reads the catties once; a refused amount shows its notice and opens no prompt.
 void XingDongManager::粮铺界面_购买粮食() {
-    auto d = 计算购粮(*粮铺界面_粮食输入框, g.liangPuData.获取粮食价格());
-    if (!d) return g.gameUIManager.弹出提示("请输入粮食斤数！");
-    g.tiShiManager.打开提示(text::连接("您将花费铜钱<color=blue>", d->花费, "</color>文购买<color=blue>",
-                                       d->斤数, "</color>斤粮食！"),
-                            [this] { 粮铺界面_购买粮食逻辑(); });
+    const auto 斤数 = num::读取数额(粮铺界面_粮食输入框->text());
+    const auto d = 计算购粮(斤数, g.liangPuData.获取粮食价格());
+    g.tiShiManager.询问(d ? text::连接("您将花费铜钱<color=blue>", d->花费, "</color>文购买<color=blue>",
+                                       d->斤数, "</color>斤粮食！")
+                          : std::string(),
+                        操作{"粮铺界面_购买粮食", {作参数(斤数)}});
 }
 
-void XingDongManager::粮铺界面_购买粮食逻辑() {
+void XingDongManager::粮铺界面_购买粮食逻辑(int64_t 斤数) {
     const auto 记账 = g.zhangBenData.来源(账目来源::粮食);
-    // Worked out again from the field and the price as they are now, which is what gets paid.
-    auto d = 计算购粮(*粮铺界面_粮食输入框, g.liangPuData.获取粮食价格());
-    if (!d) return g.gameUIManager.弹出提示("请输入粮食斤数！");
+    // Worked out again at the price as it is now, which is what gets paid; the check let it through.
+    const auto d = 计算购粮(斤数, g.liangPuData.获取粮食价格());
+    if (!d) return;
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < d->花费) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(d->花费);

@@ -2,6 +2,8 @@
 
 #include "town/XingDongManager.h"
 
+#include <string>
+
 #include "core/Game.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
@@ -25,6 +27,9 @@ void XingDongManager::构建相亲界面(ui::Node& root) {
     auto& 条 = 相亲信息条预制体->button("相亲界面_相亲", "");
     条.label("相亲信息条_姓名");
     条.label("相亲信息条_年龄");
+    g.caoZuoTai.登记(
+        "相亲界面_相亲", [this](const 操作& op) { 相亲界面_相亲逻辑(op.序号()); },
+        [this](const 操作& op) { return 相亲检查(op); });
     相亲界面->button("控制相亲界面显示", "关闭", [this] { 控制相亲界面显示(); });
 }
 
@@ -62,43 +67,51 @@ void XingDongManager::生成相亲列表() {
 
 void XingDongManager::销毁相亲列表() { g.tree.destroyChildren(*相亲列表父物体); }
 
+// The row pressed is who marries: 0 for the player, otherwise a son's or daughter's id.
 void XingDongManager::相亲界面_相亲() {
     预操作相亲号 = g.gameUIManager.统一序号;
+    const int32_t 序号 = 预操作相亲号;
+    std::string 确认语 = "您确定要成婚吗？您将花费铜钱<color=blue>10000</color>文作为聘礼！";
+    if (序号 != 0) {
+        const auto& d = g.jiaZuData;
+        const int32_t 关系 = d.获取家族成员关系序号(序号);
+        const std::string 姓名 = d.获取家族成员姓名(序号);
+        if (关系 == 4)
+            确认语 = text::连接("您确定要为【<color=blue>子</color>】<color=blue>", 姓名,
+                                "</color>成婚吗？您将花费铜钱<color=blue>10000</color>文作为聘礼！");
+        if (关系 == 5)
+            确认语 = text::连接("您确定要为【<color=blue>女</color>】<color=blue>", 姓名,
+                                "</color>成婚吗？您将收到聘礼<color=blue>10000</color>文铜钱！");
+    }
+    g.tiShiManager.询问(确认语, 操作{"相亲界面_相亲", {序号}});
+}
+
+bool XingDongManager::相亲检查(const 操作& op) const {
     const auto& d = g.jiaZuData;
-    if (预操作相亲号 != 0) {
-        const int32_t 关系 = d.获取家族成员关系序号(预操作相亲号);
-        const std::string 姓名 = d.获取家族成员姓名(预操作相亲号);
-        if (关系 == 4) {
-            g.tiShiManager.打开提示(
-                text::连接("您确定要为【<color=blue>子</color>】<color=blue>", 姓名,
-                           "</color>成婚吗？您将花费铜钱<color=blue>10000</color>文作为聘礼！"),
-                [this] { 相亲界面_相亲逻辑(); });
-        } else if (关系 == 5) {
-            g.tiShiManager.打开提示(
-                text::连接("您确定要为【<color=blue>女</color>】<color=blue>", 姓名,
-                           "</color>成婚吗？您将收到聘礼<color=blue>10000</color>文铜钱！"),
-                [this] { 相亲界面_相亲逻辑(); });
-        }
-        return;
+    const int32_t 序号 = op.序号();
+    // Only a son or a daughter is married off; anyone else is no match and nothing is asked.
+    if (序号 != 0) {
+        const int32_t 关系 = d.获取家族成员关系序号(序号);
+        return 关系 == 4 || 关系 == 5;
     }
     // A wife moves in, so the main residence must have room for one more.
     const auto& f = g.fangChanData;
     const int32_t 容纳上限 = FangChanData::获取房产容纳上限(f.获取房产等级(d.获取家族主要房产序号()));
-    if (容纳上限 < d.获取家族需容纳成员人数() + 1)
-        return g.gameUIManager.弹出提示("您的房产无法容纳这么多人！");
-    g.tiShiManager.打开提示("您确定要成婚吗？您将花费铜钱<color=blue>10000</color>文作为聘礼！",
-                            [this] { 相亲界面_相亲逻辑(); });
+    if (容纳上限 < d.获取家族需容纳成员人数() + 1) {
+        g.gameUIManager.弹出提示("您的房产无法容纳这么多人！");
+        return false;
+    }
+    return true;
 }
 
-void XingDongManager::相亲界面_相亲逻辑() {
-    预操作相亲号 = g.gameUIManager.统一序号;
-    const int32_t 关系 = g.jiaZuData.获取家族成员关系序号(预操作相亲号);
-    if (预操作相亲号 == 0) {
+void XingDongManager::相亲界面_相亲逻辑(int32_t 序号) {
+    const int32_t 关系 = g.jiaZuData.获取家族成员关系序号(序号);
+    if (序号 == 0) {
         玩家成婚();
     } else if (关系 == 4) {
-        为子成婚(预操作相亲号);
+        为子成婚(序号);
     } else if (关系 == 5) {
-        为女成婚(预操作相亲号);
+        为女成婚(序号);
     }
     // Whoever married drops off the list.
     生成相亲列表();

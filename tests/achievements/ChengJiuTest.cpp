@@ -128,9 +128,8 @@ TEST_F(ChengJiuTest, TheRulesAndActionsThatKnowReportTheirMoments) {
         {"a cure at the clinic",
          [&] {
              g.yiGuanData.新增疾病(1, 1, 5);
-             g.xingDongManager.预操作疾病号 = g.yiGuanData.疾病列表.back().序号;
              s.random.expect(0, 101, 0);
-             g.xingDongManager.医馆医治疾病_医治逻辑();
+             g.caoZuoTai.提交(操作{"医馆医治疾病_医治", {g.yiGuanData.疾病列表.back().序号}});
          },
          妙手回春},
         {"a journey's end",
@@ -143,9 +142,7 @@ TEST_F(ChengJiuTest, TheRulesAndActionsThatKnowReportTheirMoments) {
         {"a house bought",
          [&] {
              p.设置玩家白银(1000);
-             g.fangChanManager.房产购买_地方选择框->setSelected(10);
-             g.fangChanManager.房产购买_等级选择框->setSelected(3);
-             g.fangChanManager.房产购买_购买逻辑();
+             g.caoZuoTai.提交(操作{"房产购买_购买", {10, 3}});
          },
          雕梁画栋},
         {"the family raised a level",
@@ -165,9 +162,7 @@ TEST_F(ChengJiuTest, TheRulesAndActionsThatKnowReportTheirMoments) {
         {"goods sold to a place",
          [&] {
              g.shangYeData.设置商业成品(5);
-             g.shangYeManager.预操作商号出货序号 = 4;
-             g.shangYeManager.商号出货数量输入框->type("2");
-             g.shangYeManager.商号出货详情_出货逻辑();
+             g.caoZuoTai.提交(操作{"商号出货详情_出货", {2, 4}});
          },
          开张大吉},
         {"the county raised to its top scale",
@@ -186,7 +181,7 @@ TEST_F(ChengJiuTest, TheRulesAndActionsThatKnowReportTheirMoments) {
          大邑之治},
         {"an inspection ended clean",
          [&] {
-             g.guanZhiManager.地方巡视界面->show();
+             g.guanZhiManager.巡视中 = true;
              g.guanZhiManager.临时变量_巡视合格率 = 100;
              g.guanZhiManager.地方巡视_结束逻辑();
          },

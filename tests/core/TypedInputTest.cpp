@@ -113,14 +113,16 @@ TEST_F(TypedNameTest, RenamesRefuseMarkupAndDropDirectionMarks) {
     jz.家族成员更名_更名();
     EXPECT_EQ(lastNotice(), "请输入名称！");
     EXPECT_EQ(prompt(), nullptr);
-    // A field changed behind the open prompt is checked again before anything is paid.
-    jz.家族成员更名输入框->type("远");
+    EXPECT_EQ(g.jiaZuData.获取家族成员姓名(父), 原名);
+    EXPECT_EQ(g.playerData.获取玩家白银(), 1000);
+    // The prompt holds the name typed at the press: mark-up typed behind it is never given.
+    jz.家族成员更名输入框->type("承");
     jz.家族成员更名_更名();
     jz.家族成员更名输入框->type("</color>");
     confirm();
-    EXPECT_EQ(lastNotice(), "请输入名称！");
-    EXPECT_EQ(g.jiaZuData.获取家族成员姓名(父), 原名);
-    EXPECT_EQ(g.playerData.获取玩家白银(), 1000);
+    EXPECT_EQ(lastNotice(), "更名完成！");
+    EXPECT_EQ(g.jiaZuData.家族成员列表.at(0).名称, "承");
+    EXPECT_EQ(g.playerData.获取玩家白银(), 999);
 
     jz.家族成员更名输入框->type("\xE2\x80\x8F远");
     jz.家族成员更名_更名();

@@ -232,7 +232,6 @@ TEST_F(NongYeTest, ThePermissionComesFromAWatchedVideoAndSwitchesPlantingOn) {
     EXPECT_EQ(promptText(), "您当前还没有自动种植权限，您确定要观看广告获取自动种植权限吗？");
     confirm();
     EXPECT_EQ(s.ads.rewardedRequests, 1);
-    EXPECT_EQ(g.rewardManager.奖励ID, 14);
     EXPECT_FALSE(p().获取自动种田权限());
 
     s.ads.watchToEnd = true;

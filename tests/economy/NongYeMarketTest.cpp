@@ -296,13 +296,8 @@ TEST_F(MarketTest, SellingAllOfAPlotRemovesIt) {
     加地(3, 3);
     openSale(3);
     sell("3");
-    // The field is read again on confirm.
+    // The prompt holds the mu asked about: the field emptied behind it changes nothing.
     nm().卖地界面_土地亩数输入框->type("");
-    confirm();
-    EXPECT_EQ(lastNotice(), "请输入土地亩数！");
-    EXPECT_EQ(nd().获取土地亩数(3), 3);
-
-    sell("3");
     confirm();
     EXPECT_EQ(p().获取玩家白银(), 15);
     EXPECT_FALSE(nd().获取土地所在地状态(3));

@@ -514,7 +514,7 @@ TEST_F(ShangYeTest, TheRestockingSwitchNeedsAWatchedVideoOnce) {
     s.ads.watchToEnd = true;
     toggle->press();
     confirm();
-    EXPECT_EQ(g.rewardManager.奖励ID, 10);
+    EXPECT_EQ(s.ads.rewardedRequests, 2);
     EXPECT_EQ(lastNotice(), "获取权限完成！");
     EXPECT_TRUE(p().获取自动补料权限());
     EXPECT_TRUE(p().获取自动补料状态());

@@ -191,11 +191,12 @@ TEST_F(LifeTest, RevivalRestoresHealthAndMoodOnly) {
 
     // A video closed early grants nothing and leaves the player dead.
     s.ads.watchToEnd = false;
+    const int requests = s.ads.rewardedRequests;
     press("逝世界面_复活");
     ASSERT_TRUE(prompt());
     EXPECT_EQ(prompt()->find("提示_内容")->text(), "您确定要通过观看广告复活吗？");
     confirm();
-    EXPECT_EQ(g.rewardManager.奖励ID, 6);
+    EXPECT_EQ(s.ads.rewardedRequests, requests + 1);
     EXPECT_FALSE(p().获取玩家状态());
 
     s.ads.watchToEnd = true;

@@ -448,7 +448,7 @@ TEST_F(CountyActionsTest, AutomaticHandlingIsUnlockedByAWatchedVideoAndThenSwitc
     s.ads.watchToEnd = true;
     pressOffice("开启关闭自动处理");
     confirm();
-    EXPECT_EQ(g.rewardManager.奖励ID, 13);
+    EXPECT_EQ(s.ads.rewardedRequests, 2);
     EXPECT_TRUE(p().获取自动处理权限());
     EXPECT_TRUE(p().获取自动处理状态());
     EXPECT_EQ(lastNotice(), "获取权限完成！");

@@ -385,7 +385,7 @@ TEST_F(KeJuTest, TheSkipAppointsTheLowestPostOnceTheVideoIsWatched) {
     s.ads.watchToEnd = true;
     gz().无官职界面->find("科举界面_跳过考试")->press();
     confirm();
-    EXPECT_EQ(g.rewardManager.奖励ID, 11);
+    EXPECT_EQ(s.ads.rewardedRequests, 2);
     EXPECT_EQ(lastNotice(), "您跳过了考试！");
     EXPECT_FALSE(gz().官职界面->visible());
     EXPECT_EQ(p().获取玩家官职序号(), 1);

@@ -106,7 +106,10 @@ TEST_F(DiFangTest, QuickTravelNeedsThePermission) {
     EXPECT_EQ(prompt()->find("提示_内容")->text(),
               "您还没有获取快速到达权限，您可通过观看广告获取此权限，快速到达可免除赶路时间及路费！");
     confirm();
-    EXPECT_EQ(g.rewardManager.奖励ID, 2);
+    // The video watched to its end grants the permission.
+    EXPECT_EQ(s.ads.rewardedRequests, 1);
+    EXPECT_EQ(lastNotice(), "获取快速到达权限完成！");
+    EXPECT_TRUE(g.playerData.获取玩家快速到达权限状态());
     EXPECT_EQ(g.playerData.获取玩家位置序号(), 1);
 
     g.playerData.设置玩家快速到达权限状态(true);

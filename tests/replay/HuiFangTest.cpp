@@ -47,6 +47,19 @@ struct 录制局 {
     }
 };
 
+// The operations of month `m`, for a message when a replay of it differs.
+std::string 本月操作(const 回放& r, int32_t m) {
+    std::string out;
+    for (const auto& e : r.条目表) {
+        if (e.月序 != m) continue;
+        out += e.op.名称;
+        for (int64_t v : e.op.数) out += " " + std::to_string(v);
+        if (!e.op.文.empty()) out += " 「" + e.op.文 + "」";
+        out += "; ";
+    }
+    return out;
+}
+
 // Plays `r` month by month and checks each month's slot file against what the game wrote then.
 void 逐月比对(const 回放& r, const std::map<int32_t, std::string>& 各月存档) {
     回放器 p(r);
@@ -54,7 +67,8 @@ void 逐月比对(const 回放& r, const std::map<int32_t, std::string>& 各月�
     ASSERT_EQ(p.当前月(), 0);
     for (int32_t m = 1; m <= p.总月数(); ++m) {
         p.前往(m);
-        ASSERT_FALSE(p.分歧月()) << "the replay differs at month " << *p.分歧月();
+        ASSERT_FALSE(p.分歧月()) << "the replay differs at month " << *p.分歧月() << ", after "
+                                 << 本月操作(r, m - 1);
         ASSERT_EQ(p.当前月(), m);
         const auto it = 各月存档.find(m);
         if (it != 各月存档.end()) ASSERT_EQ(p.当前存档(), it->second) << "month " << m;
@@ -312,9 +326,8 @@ TEST(HuiFangRecordTest, AScriptedGameRecordsNothing) {
 
 // --- versions of the file ------------------------------------------------------------------------
 
-const std::filesystem::path 金样 =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "persistence" / "golden" / "sidefiles" /
-    "replay-v1.bin";
+const std::filesystem::path 金样 = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                   "persistence" / "golden" / "sidefiles" / "replay-v1.bin";
 
 // A life of a few months with a load in it, saved: what a slot's replay file holds.
 std::string 录一段(录制局& 局) {
@@ -401,7 +414,9 @@ void 备老年存档(录制局& 局) {
 }
 
 TEST(HuiFangLongGameTest, ACarelessGameOfThreeHundredMonthsReplaysToTheSameSlotEveryMonth) {
-    录制局 局(2027);
+    // JN_SEED=n plays another game, to look for what this one does not reach.
+    const uint64_t 种 = std::getenv("JN_SEED") ? std::stoull(std::getenv("JN_SEED")) : 2027;
+    录制局 局(种);
     备老年存档(局);
     auto& g = *局.g;
     g.cunDangManager.读取存档(1);
@@ -409,21 +424,7 @@ TEST(HuiFangLongGameTest, ACarelessGameOfThreeHundredMonthsReplaysToTheSameSlotE
     const size_t 世系起 = g.jiaZuData.家族世系列表.size();
     g.cunDangManager.自动存档选择框->choose(1);
     逐月存档 存档(g);
-    随手玩家 玩家(g, 局.s, 99);
-    // Buttons not yet operations: what this test has found so far. The player leaves them alone, but
-    // for the death screen's, which it must press for the family to go on; the replay is then compared
-    // up to the month the first of those was pressed. Each name goes once its button submits an
-    // operation, and with the last the whole game is compared.
-    玩家.待转换 = {
-        "前往方式_快速到达",   "前往方式_普通前往",     "医馆医治疾病_医治",   "医馆界面_免费恢复",
-        "医馆界面_恢复健康",   "戏院界面_免费恢复",     "地方建设_开垦",       "学堂界面_手动学习",
-        "官府界面_缴纳赋税",   "家族详情_传承",         "就业工作_应聘",       "广告推送_领取奖励",
-        "开启关闭自动培养",    "开启关闭自动处理",      "开启关闭自动学习",    "开启关闭自动种植",
-        "戏院界面_恢复心情",   "相亲界面_相亲",         "科举界面_参加考试",   "科举界面_跳过考试",
-        "科举考试界面_回答_A", "科举考试界面_回答_B",   "科举考试界面_回答_C", "科举考试界面_回答_D",
-        "粮铺界面_购买粮食",   "自动种植界面_设置类型", "调整自动学习科目",    "钱庄界面_取款",
-        "钱庄界面_存款",       "继承界面_继承",         "逝世界面_复活",
-    };
+    随手玩家 玩家(g, 局.s, 种 * 31 + 7);
     const 回放& r = g.huiFangData.当前();
     for (int step = 0; step < 40000 && r.总月数() < 300; ++step) 玩家.一步();
     std::ostringstream 漏;
@@ -431,12 +432,7 @@ TEST(HuiFangLongGameTest, ACarelessGameOfThreeHundredMonthsReplaysToTheSameSlotE
     EXPECT_TRUE(玩家.未记录.empty()) << "presses that changed the game without an operation: " << 漏.str();
     ASSERT_GE(r.总月数(), 300) << "stuck on " << 玩家.顶层名() << (玩家.逝世中() ? ", dead" : "");
     EXPECT_GE(g.jiaZuData.家族世系列表.size() - 世系起, 2u) << "two successions";
-    const int32_t 比到 = 玩家.首个待转换月.value_or(r.总月数());
-    if (玩家.首个待转换月)
-        std::cout << "replay compared up to month " << 比到 << ", before " << 玩家.首个待转换 << "\n";
-    回放 前段 = r;
-    std::erase_if(前段.月末表, [&](const 回放::月末& m) { return m.月序 > 比到; });
-    逐月比对(前段, 存档.之(前段));
+    逐月比对(r, 存档.之(r));
 }
 
 }  // namespace

@@ -111,21 +111,19 @@ TEST_F(LiangPuGuanFuTest, RefusedPurchasesChangeNothing) {
         EXPECT_EQ(grain(), 1200);
     }
 
-    // The field emptied while the prompt was open; then a cancelled prompt.
-    buy("10");
-    xd().粮铺界面_粮食输入框->type("");
-    confirm();
-    EXPECT_EQ(lastNotice(), "请输入粮食斤数！");
+    // A cancelled prompt.
     buy("10");
     cancel();
     EXPECT_EQ(copper(), 2000);
     EXPECT_EQ(grain(), 1200);
 }
 
-TEST_F(LiangPuGuanFuTest, ConfirmingPaysThePriceOfThatMoment) {
+TEST_F(LiangPuGuanFuTest, ConfirmingBuysTheCattiesAskedAboutAtThePriceOfThatMoment) {
     openTown("控制粮铺界面显示");
     buy("100");
     g.liangPuData.设置粮食价格(9);
+    // The prompt holds the catties asked about: the field emptied behind it changes nothing.
+    xd().粮铺界面_粮食输入框->type("");
     confirm();
     EXPECT_EQ(copper(), 1100);
     EXPECT_EQ(grain(), 1300);

@@ -220,18 +220,13 @@ TEST_F(QianZhuangTest, RefusedExchangesChangeNothing) {
     EXPECT_EQ(silver(), 2);
 }
 
-TEST_F(QianZhuangTest, ConfirmingPaysWhatTheFieldAndRateSayThen) {
+TEST_F(QianZhuangTest, ConfirmingPaysTheAmountAskedAboutAtTheRateOfThen) {
     openExchange();
     exchange("钱庄银钱兑换_兑换白银", "1");
     ASSERT_NE(prompt(), nullptr);
-    g.qianZhuangData.设置钱庄银钱兑换比例(1100);
-    xd().钱庄银钱兑换_数额输入框->type("");
-    confirm();
-    EXPECT_EQ(lastNotice(), "请输入白银数额！");
-    EXPECT_EQ(copper(), 2000);
-
-    exchange("钱庄银钱兑换_兑换白银", "1");
     g.qianZhuangData.设置钱庄银钱兑换比例(1200);
+    // The prompt holds the taels asked about: the field emptied behind it changes nothing.
+    xd().钱庄银钱兑换_数额输入框->type("");
     confirm();
     EXPECT_EQ(copper(), 2000 - 1212);
     EXPECT_EQ(silver(), 1);

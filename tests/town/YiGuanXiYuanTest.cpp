@@ -199,7 +199,6 @@ TEST_F(YiGuanXiYuanTest, FreeServicesAskForTheirVideoAndGrantOnlyWhenItIsWatched
             EXPECT_EQ(s.ads.rewardedRequests, requests);  // only once the player confirms
             confirm();
             EXPECT_EQ(s.ads.rewardedRequests, requests + 1);
-            EXPECT_EQ(g.rewardManager.奖励ID, c.reward);
             EXPECT_EQ(p().获取玩家铜钱(), 2000);
             EXPECT_EQ(p().获取玩家白银(), 0);
             if (watched) {
