@@ -292,6 +292,29 @@ TEST(HuiFangRecordTest, ASaveWithoutAReplayReplaysFromItsLoadAndALoadWithOneGoes
     EXPECT_EQ(q.当前存档(), p.当前存档());
 }
 
+TEST(HuiFangRecordTest, PlayingOnFromAReplayedMonthGivesASlotWhoseReplayGoesOnFromIt) {
+    录制局 局(14);
+    局.新人生();
+    for (int i = 0; i < 10; ++i) 局.g->caoZuoTai.提交(操作{"完成回合"});
+    回放器 p(局.g->huiFangData.当前());
+    p.前往(4);
+    // Another player's game takes the month as a slot of its own, with the replay up to it.
+    录制局 另(15);
+    std::string 回放文件;
+    写出回放(p.截至当前(), 回放文件);
+    另.s.storage.createDirectory("Config");
+    另.s.storage.writeAtomically("Config/save_3", p.当前存档());
+    另.s.storage.writeAtomically("Config/replay_3", 回放文件);
+    另.g->cunDangManager.读取存档(3);
+    const 回放& r = 另.g->huiFangData.当前();
+    ASSERT_EQ(r.起点, 回放::起点种类::新人生);
+    EXPECT_EQ(r.总月数(), 4);
+    逐月存档 存档(*另.g);
+    for (int i = 0; i < 3; ++i) 另.g->caoZuoTai.提交(操作{"完成回合"});
+    EXPECT_EQ(r.总月数(), 7);
+    逐月比对(r, 存档.之(r));
+}
+
 TEST(HuiFangRecordTest, AReplayThatDoesNotReproduceSaysWhereItDiverges) {
     录制局 局(13);
     局.新人生();
