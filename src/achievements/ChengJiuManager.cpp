@@ -2,11 +2,12 @@
 
 #include "core/Game.h"
 #include "core/Text.h"
+#include "family/QinShu.h"
 
 namespace {
 constexpr int32_t 地方总数 = 18;
 constexpr uint32_t 全部地方 = (uint32_t{1} << (地方总数 + 1)) - 2;
-constexpr int32_t 父 = 1, 母 = 2, 子 = 4, 女 = 5;
+using 亲属::父, 亲属::母, 亲属::子, 亲属::女;
 }  // namespace
 
 using enum 成就编号;

@@ -34,7 +34,6 @@ constexpr std::array 表 = {
 
 }  // namespace
 
-std::span<const 珍宝项> ZhenBaoData::珍宝表() { return 表; }
 
 const 珍宝项* ZhenBaoData::查找珍宝(int32_t 编号) {
     for (const auto& z : 表) {

@@ -44,7 +44,6 @@ class ZhenBaoData final : public 槽位附属 {
   public:
     std::vector<获得记录> 珍宝列表;
 
-    static std::span<const 珍宝项> 珍宝表();
     static const 珍宝项* 查找珍宝(int32_t 编号);
     const 获得记录* 查找(int32_t 编号) const { return 获得记录表::查找(珍宝列表, 编号); }
 

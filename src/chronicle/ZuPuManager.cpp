@@ -7,14 +7,13 @@
 #include "core/Game.h"
 #include "core/Json.h"
 #include "core/Text.h"
+#include "family/QinShu.h"
 
 namespace {
 
-constexpr int32_t 父 = 1, 母 = 2, 妻 = 3, 子 = 4, 女 = 5;
+using 亲属::父, 亲属::母, 亲属::妻, 亲属::子, 亲属::女;
 
-bool 女性(int32_t 关系序号) {
-    return 关系序号 == 母 || 关系序号 == 妻 || 关系序号 == 女 || 关系序号 == 8 || 关系序号 == 9;
-}
+bool 女性(int32_t 关系序号) { return 亲属::是女性(关系序号); }
 
 // Texts on the card are plain: the colour mark-up of the life story is left out.
 std::string 去色(std::string_view s) {

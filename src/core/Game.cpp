@@ -107,6 +107,7 @@ Game::Game(platform::Services s)
     guanZhiManager.游戏初始化题库();
     cunDangManager.登记附属(zhenBaoData);
     cunDangManager.登记附属(zhangBenData);
+    zhangBenData.接通();
     cunDangManager.登记附属(kuaiJinManager.设置文件);
     // The life's replay hears every operation and every month's end, and goes with each slot.
     cunDangManager.登记附属(huiFangData);

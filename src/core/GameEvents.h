@@ -11,8 +11,8 @@
 #include "platform/Callback.h"
 
 enum class 事件类型 : uint8_t {
-    子嗣诞生,  // 序号: the new member; 值: relation (4 son, 5 daughter)
-    成员成婚,  // 序号: the member who married, 0 for the player himself; 值: relation (0 player, 4, 5)
+    子嗣诞生,  // 序号: the new member; 值: relation (亲属::子 or 亲属::女)
+    成员成婚,  // 序号: the member who married, 0 for the player himself; 值: relation (0 for the player, 亲属::子, 亲属::女)
     成员逝世,  // 序号: the member; 值: age at death
     玩家逝世,  // 值: age at death
     玩家复活,  //

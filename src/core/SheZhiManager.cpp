@@ -92,7 +92,6 @@ bool SheZhiManager::礼包兑换_兑换检查(const 操作& op) {
 }
 
 void SheZhiManager::礼包兑换_兑换逻辑(size_t 码序号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;
     (p.*礼包码设置[码序号])(false);
     p.增加玩家铜钱(1888);

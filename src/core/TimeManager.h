@@ -7,8 +7,7 @@
 
 class Game;
 
-// One monthly rule: its place in the order, its name as "Manager.rule", and what runs. Rules of
-// domains not yet in the game hold their place with no action.
+// One monthly rule: its place in the order, its name as "Manager.rule", and what runs.
 struct 月度规则 {
     int 序号;
     std::string_view 名称;

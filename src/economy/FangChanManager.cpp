@@ -168,7 +168,6 @@ bool FangChanManager::房产购买_购买检查(const 操作& op) const {
 }
 
 void FangChanManager::房产购买_购买逻辑(int32_t 地方, int32_t 等级) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
     const int64_t 价格 = FangChanData::获取房产购买价格(等级);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 价格) return g.gameUIManager.弹出提示("您的白银不足！");
@@ -223,7 +222,6 @@ bool FangChanManager::房产详情_出售检查(const 操作& op) const {
 }
 
 void FangChanManager::房产详情_出售逻辑(int32_t 房产号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
     auto& d = g.fangChanData;
     const int64_t 价格 = FangChanData::获取房产出售价格(d.获取房产等级(房产号));
     d.删除房产(房产号);
@@ -251,7 +249,6 @@ bool FangChanManager::房产详情_出租检查(const 操作& op) const {
 }
 
 void FangChanManager::房产详情_出租逻辑(int32_t 房产号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::房租);
     auto& d = g.fangChanData;
     const int32_t 等级 = d.获取房产等级(房产号);
     // The whole year's rent is paid at once, less the rent tax.
@@ -279,7 +276,6 @@ bool FangChanManager::房产详情_设置主要房产检查(const 操作& op) co
 }
 
 void FangChanManager::房产详情_设置主要房产逻辑(int32_t 房产号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::房产买卖);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 设置主要房产费用) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(设置主要房产费用);

@@ -246,7 +246,6 @@ void JiuYeManager::开启关闭自动工作逻辑() {
 }
 
 void JiuYeManager::获取自动工作权限逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     g.jiuYeData.设置自动工作权限(true);
     g.jiuYeData.设置自动工作状态(true);
     刷新就业详情界面UI显示();

@@ -149,7 +149,6 @@ bool NongYeManager::农业详情_种植检查(const 操作& op) const {
 }
 
 void NongYeManager::农业详情_种植逻辑(int32_t 农作物序号, int32_t 土地号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::农田耕种);
     auto& d = g.nongYeData;
     auto& p = g.playerData;
     int64_t 成本 = d.获取土地亩数(土地号) * 每亩种植成本(农作物序号);

@@ -80,7 +80,7 @@ class NongYeManager {
     void 刷新卖地界面UI显示();
     void 卖地界面_卖地();
     bool 卖地界面_卖地检查(const 操作& op) const;
-    void 卖地界面_卖地逻辑(int32_t 土地号, int64_t 亩数);
+    void 卖地界面_卖地逻辑(int32_t 土地号, int64_t 卖出亩数);
 
     // Turn rules: automatic planting (NongYeManager_ZiDong.cpp), the land offers (NongYeManager_TuDi.cpp)
     // and the harvest (NongYeManager_ShouHuo.cpp).

@@ -123,7 +123,6 @@ void NongYeManager::买地界面_买地() {
 }
 
 void NongYeManager::买地界面_买地逻辑(int32_t 买地号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::土地买卖);
     auto& d = g.nongYeData;
     auto& p = g.playerData;
     // An offer that is gone (bought from an earlier prompt) must not turn into an empty plot.
@@ -173,7 +172,6 @@ bool NongYeManager::买地界面_一键购买检查() const {
 }
 
 void NongYeManager::买地界面_一键购买逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::土地买卖);
     auto& d = g.nongYeData;
     auto& p = g.playerData;
     auto s = 统计全部买地(d);
@@ -227,7 +225,6 @@ bool NongYeManager::卖地界面_卖地检查(const 操作& op) const {
 }
 
 void NongYeManager::卖地界面_卖地逻辑(int32_t 土地号, int64_t 卖出亩数) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::土地买卖);
     auto& d = g.nongYeData;
     int32_t 亩数 = d.获取土地亩数(土地号);
     if (亩数 < 卖出亩数) return g.gameUIManager.弹出提示("您在此地没有这么多的土地！");

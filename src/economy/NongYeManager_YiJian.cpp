@@ -71,7 +71,6 @@ bool NongYeManager::一键种植检查() const {
 }
 
 void NongYeManager::一键种植逻辑(int32_t 农作物序号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::农田耕种);
     auto& p = g.playerData;
     int64_t 成本 = 统计空闲土地(g.nongYeData).全部 * 每亩种植成本(农作物序号);
     if (p.获取玩家铜钱() < 成本) return g.gameUIManager.弹出提示("您的铜钱不足！");
@@ -100,7 +99,6 @@ bool NongYeManager::一键种植_轮作种植检查() const {
 }
 
 void NongYeManager::一键种植_轮作种植逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::农田耕种);
     auto a = 统计空闲土地(g.nongYeData);
     int64_t 小麦面积 = a.上次水稻;
     int64_t 水稻面积 = a.上次小麦;

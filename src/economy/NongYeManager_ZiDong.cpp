@@ -83,7 +83,6 @@ void NongYeManager::开启关闭自动种植逻辑() {
 }
 
 void NongYeManager::获取自动种植权限逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;
     p.设置自动种田权限(true);
     p.设置自动种田状态(true);

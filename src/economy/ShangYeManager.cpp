@@ -133,7 +133,6 @@ bool ShangYeManager::无商业界面_开办商号检查(const 操作& op) const 
 }
 
 void ShangYeManager::无商业界面_开办商号逻辑(std::string_view 名称) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     g.playerData.扣除玩家白银(开办费用);
     if (商业界面->visible()) 控制商业界面显示();  // closes it
     g.shangYeData.开办商业(名称);
@@ -163,7 +162,6 @@ bool ShangYeManager::商号界面_更名检查(const 操作& op) const {
 }
 
 void ShangYeManager::商号界面_更名逻辑(std::string_view 名称) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 更名费用) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(更名费用);
@@ -210,7 +208,6 @@ bool ShangYeManager::商号界面_补充原料检查() const {
 }
 
 void ShangYeManager::商号界面_补充原料逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& d = g.shangYeData;
     const 补料 b = 计算补料(d.获取商业原料());
     auto& p = g.playerData;

@@ -129,7 +129,6 @@ bool ShangYeManager::商号关系详情界面_捐献检查(const 操作& op) con
 }
 
 void ShangYeManager::商号关系详情界面_捐献逻辑(int32_t 两, int32_t 地方序号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto* 地方 = g.shangYeData.查找地方(地方序号);
     if (!地方) return;
     g.playerData.扣除玩家白银(两);
@@ -222,7 +221,6 @@ bool ShangYeManager::商号出货详情_出货检查(const 操作& op) const {
 }
 
 void ShangYeManager::商号出货详情_出货逻辑(int32_t 地方序号, int64_t 数量) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号销售);
     auto& d = g.shangYeData;
     const int64_t 收入 = num::饱和乘(数量, static_cast<int64_t>(d.获取商业地方报价(地方序号)));
     const int64_t 剩余 = num::饱和减(static_cast<int64_t>(d.获取商业成品()), 数量);

@@ -105,7 +105,6 @@ bool ShangYeManager::商号事务界面_商号升级检查() const {
 }
 
 void ShangYeManager::商号事务界面_商号升级逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& d = g.shangYeData;
     auto& p = g.playerData;
     const 升级条件 c = 获取升级条件(d.获取商业等级());
@@ -132,7 +131,6 @@ bool ShangYeManager::商号事务界面_雇佣雇工检查() const {
 }
 
 void ShangYeManager::商号事务界面_雇佣雇工逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 雇佣费用) return g.gameUIManager.弹出提示("您的铜钱不足！");
     auto& d = g.shangYeData;
@@ -184,7 +182,6 @@ void ShangYeManager::商号事务界面_获取自动补充原材料权限() {
 
 // A video watched to its end: the permission, with the switch already on.
 void ShangYeManager::自动补料权限奖励逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;
     p.设置自动补料权限(true);
     p.设置自动补料状态(true);
@@ -223,7 +220,6 @@ bool ShangYeManager::商号货仓界面_扩容检查() const {
 }
 
 void ShangYeManager::商号货仓界面_扩容逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号开支);
     auto& p = g.playerData;
     if (p.获取玩家白银() < 1) return g.gameUIManager.弹出提示("您的白银不足！");
     auto& d = g.shangYeData;

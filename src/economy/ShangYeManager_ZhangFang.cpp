@@ -77,7 +77,6 @@ bool ShangYeManager::商号账房界面_数额检查(const 操作& op) const {
 }
 
 void ShangYeManager::商号账房界面_账房存入逻辑(int64_t 数额) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号账房存取);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 数额) return g.gameUIManager.弹出提示("您的铜钱不足！");
     auto& d = g.shangYeData;
@@ -88,7 +87,6 @@ void ShangYeManager::商号账房界面_账房存入逻辑(int64_t 数额) {
 }
 
 void ShangYeManager::商号账房界面_账房取出逻辑(int64_t 数额) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::商号账房存取);
     auto& d = g.shangYeData;
     if (d.获取商业账房余额() < 数额) return g.gameUIManager.弹出提示("账房钱财不足！");
     d.设置商业账房余额(d.获取商业账房余额() - 数额);

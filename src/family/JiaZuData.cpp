@@ -5,11 +5,10 @@
 #include "core/Game.h"
 #include "core/Text.h"
 #include "family/JiaZuNames.h"
+#include "family/QinShu.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 10> 关系名称表 = {"",   "父", "母", "妻", "子",
-                                                         "女", "兄", "弟", "姊", "妹"};
 constexpr std::array<std::string_view, 5> 等级名称表 = {"-", "无名小族", "区域强族", "地方强族", "名门望族"};
 
 // Reads one field of the member with this id, or gives the field's empty value when there is none.
@@ -42,14 +41,14 @@ void JiaZuData::初始化数据(std::string_view 姓氏) {
         auto 名 = 返回随机男名();
         int32_t 年龄 = r.range32(45, 51);
         int32_t 生命值 = r.range32(240, 432);
-        新增家族成员(姓氏, 名, 年龄, 生命值, 0, 0, 0, 0, 0, 100, 1, 0, 0);
+        新增家族成员(姓氏, 名, 年龄, 生命值, 0, 0, 0, 0, 0, 100, 亲属::父, 0, 0);
     }
     {
         auto 母姓 = 返回随机姓氏();
         auto 名 = 返回随机女名();
         int32_t 年龄 = r.range32(45, 51);
         int32_t 生命值 = r.range32(240, 432);
-        新增家族成员(母姓, 名, 年龄, 生命值, 0, 0, 0, 0, 0, 100, 2, 0, 0);
+        新增家族成员(母姓, 名, 年龄, 生命值, 0, 0, 0, 0, 0, 100, 亲属::母, 0, 0);
     }
     int32_t 今年 = g.timeData.获取年();
     for (int32_t id : {1, 2}) {
@@ -165,9 +164,6 @@ int32_t JiaZuData::获取家族成员出生月份(int32_t 序号) const {
 int32_t JiaZuData::获取家族成员健康值(int32_t 序号) const {
     return 成员字段(查找成员(序号), &家族成员属性::健康值);
 }
-int32_t JiaZuData::获取家族成员亲密值(int32_t 序号) const {
-    return 成员字段(查找成员(序号), &家族成员属性::亲密值);
-}
 int32_t JiaZuData::获取家族成员魅力值(int32_t 序号) const {
     return 成员字段(查找成员(序号), &家族成员属性::魅力值);
 }
@@ -210,8 +206,8 @@ void JiaZuData::设置家族成员能力值(int32_t 序号, int32_t value) {
 void JiaZuData::设置家族成员名称(int32_t 序号, std::string_view txt) {
     auto* m = 查找成员(序号);
     if (!m) return;
-    if (m->关系序号 == 4 || m->关系序号 == 5) {
-        g.playerData.新增生平(text::连接(m->关系序号 == 4 ? "你的儿子" : "你的女儿", m->姓氏, m->名称,
+    if (亲属::是子女(m->关系序号)) {
+        g.playerData.新增生平(text::连接(m->关系序号 == 亲属::子 ? "你的儿子" : "你的女儿", m->姓氏, m->名称,
                                          "更名为", m->姓氏, txt, "！"));
     }
     m->名称 = txt;
@@ -304,8 +300,8 @@ std::string JiaZuData::获取家族世系姓名(int32_t 世系) const {
 }
 
 std::string_view JiaZuData::返回家族成员关系名称(int32_t 关系序号) {
-    if (关系序号 < 1 || 关系序号 >= static_cast<int32_t>(关系名称表.size())) return {};
-    return 关系名称表[static_cast<size_t>(关系序号)];
+    if (关系序号 < 1 || 关系序号 >= static_cast<int32_t>(亲属::名称表.size())) return {};
+    return 亲属::名称表[static_cast<size_t>(关系序号)];
 }
 
 std::string_view JiaZuData::返回家族成员状态名称(int32_t 生命值, int32_t 健康值) {

@@ -45,7 +45,6 @@ class JiaZuData {
     int32_t 获取家族成员出生年份(int32_t 序号) const;
     int32_t 获取家族成员出生月份(int32_t 序号) const;
     int32_t 获取家族成员健康值(int32_t 序号) const;
-    int32_t 获取家族成员亲密值(int32_t 序号) const;
     int32_t 获取家族成员魅力值(int32_t 序号) const;
     int32_t 获取家族成员能力值(int32_t 序号) const;
     int32_t 获取家族成员处世能力(int32_t 序号) const;
@@ -67,8 +66,6 @@ class JiaZuData {
     void 设置家族等级(int32_t v) { 家族数据[0].家族等级 = v; }
     int32_t 获取家族存世年份() const { return 家族数据[0].家族存世; }
     void 设置家族存世年份(int32_t v) { 家族数据[0].家族存世 = v; }
-    int32_t 获取家族声望() const { return 家族数据[0].家族声望; }
-    void 设置家族声望(int32_t v) { 家族数据[0].家族声望 = v; }
     int32_t 获取家族主要房产序号() const { return 家族数据[0].主要房产序号; }
     void 设置家族主要房产序号(int32_t v) { 家族数据[0].主要房产序号 = v; }
     bool 获取可否培养状态() const { return 家族数据[0].可否培养状态; }

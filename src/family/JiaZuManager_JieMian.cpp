@@ -12,6 +12,7 @@
 #include "core/TiShiDst.h"
 #include "family/JiaZuManager_Shared.h"
 #include "ui/Headings.h"
+#include "family/QinShu.h"
 
 using jiazu::可培养;
 using jiazu::女;
@@ -149,7 +150,7 @@ ui::Node* JiaZuManager::写成员详情() {
                                d.获取家族成员年龄(id), "</color>岁\r\n关系：<color=blue>",
                                JiaZuData::返回家族成员关系名称(关系), "</color>\r\n健康值：<color=blue>",
                                d.获取家族成员健康值(id));
-    if (关系 == 3) text::追加(t, "</color>\r\n魅力值：<color=blue>", d.获取家族成员魅力值(id));
+    if (关系 == 亲属::妻) text::追加(t, "</color>\r\n魅力值：<color=blue>", d.获取家族成员魅力值(id));
     if (关系 == 子 || 关系 == 女) {
         text::追加(t, "</color>\r\n能力值：<color=blue>", d.获取家族成员能力值(id),
                    "</color>\r\n处世能力：<color=blue>", d.获取家族成员处世能力(id),
@@ -192,7 +193,6 @@ void JiaZuManager::家族成员更名_更名() {
 }
 
 void JiaZuManager::家族成员更名_更名逻辑(int32_t 成员号, const std::string& 名称) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& p = g.playerData;
     if (p.获取玩家白银() <= 0) return g.gameUIManager.弹出提示("您的白银不足！");
     p.扣除玩家白银(1);

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
+#include "family/QinShu.h"
 #include "persistence/Records.h"
 
 namespace jiazu {
 
-constexpr int32_t 子 = 4;
-constexpr int32_t 女 = 5;
+using 亲属::子, 亲属::女;
 constexpr int32_t 成年岁数 = 18;
 
 // A son who may still be trained: alive, not yet of age past eighteen, not married a full year.

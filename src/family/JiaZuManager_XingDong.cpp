@@ -86,7 +86,6 @@ void JiaZuManager::家族详情界面_提升等级() {
 }
 
 void JiaZuManager::家族详情界面_提示等级逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& d = g.jiaZuData;
     auto& p = g.playerData;
     const int64_t 费用 = JiaZuData::获取家族等级升级费用(d.获取家族等级());
@@ -113,7 +112,6 @@ void JiaZuManager::家族详情界面_一键医治() {
 }
 
 void JiaZuManager::家族详情界面_一键医治逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& p = g.playerData;
     const int64_t 费用 = 一键医治费用();
     if (p.获取玩家铜钱() < 费用) return g.gameUIManager.弹出提示("您的铜钱不足！");
@@ -139,7 +137,6 @@ void JiaZuManager::家族详情界面_一键培养() {
 }
 
 void JiaZuManager::家族详情界面_一键培养逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::家族);
     auto& p = g.playerData;
     const int64_t 费用 = int64_t{可培养子嗣数()} * 50;
     if (p.获取玩家铜钱() < 费用) return g.gameUIManager.弹出提示("您的铜钱不足！");
@@ -168,7 +165,6 @@ void JiaZuManager::开启关闭自动培养逻辑() {
 }
 
 void JiaZuManager::获取自动培养权限逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& d = g.jiaZuData;
     d.设置自动培养权限(true);
     d.设置自动培养状态(true);

@@ -35,6 +35,58 @@ constexpr std::array<账目来源, 69> 规则来源表 = [] {
     return t;
 }();
 
+// The source of each operation that moves money, by its name; a reward a video brings (…奖励) is
+// always a 礼包奖励. An operation whose parts move money for different reasons names them itself.
+struct 操作来源项 {
+    std::string_view 名;
+    账目来源 来源;
+};
+constexpr 操作来源项 操作来源表[] = {
+    {"前往方式_普通前往", 账目来源::旅费},
+    {"荣誉详情界面_出售荣誉", 账目来源::荣誉},
+    {"买地界面_买地", 账目来源::土地买卖},
+    {"买地界面_一键购买", 账目来源::土地买卖},
+    {"卖地界面_卖地", 账目来源::土地买卖},
+    {"无商业界面_开办商号", 账目来源::商号开支},
+    {"商号界面_更名", 账目来源::商号开支},
+    {"商号界面_补充原料", 账目来源::商号开支},
+    {"商号关系详情界面_捐献", 账目来源::商号开支},
+    {"商号事务界面_商号升级", 账目来源::商号开支},
+    {"商号事务界面_雇佣雇工", 账目来源::商号开支},
+    {"商号货仓界面_扩容", 账目来源::商号开支},
+    {"商号出货详情_出货", 账目来源::商号销售},
+    {"商号账房界面_账房存入", 账目来源::商号账房存取},
+    {"商号账房界面_账房取出", 账目来源::商号账房存取},
+    {"房产购买_购买", 账目来源::房产买卖},
+    {"房产详情_出售", 账目来源::房产买卖},
+    {"房产详情_设置主要房产", 账目来源::房产买卖},
+    {"房产详情_出租", 账目来源::房租},
+    {"钱庄界面_存款", 账目来源::钱庄存取},
+    {"钱庄界面_取款", 账目来源::钱庄存取},
+    {"钱庄银钱兑换_兑换白银", 账目来源::钱庄兑换},
+    {"钱庄银钱兑换_兑换铜钱", 账目来源::钱庄兑换},
+    {"官府界面_缴纳赋税", 账目来源::赋税},
+    {"粮铺界面_购买粮食", 账目来源::粮食},
+    {"医馆医治疾病_医治", 账目来源::医药消遣},
+    {"医馆界面_恢复健康", 账目来源::医药消遣},
+    {"戏院界面_恢复心情", 账目来源::医药消遣},
+    {"预测界面_预测命数", 账目来源::医药消遣},
+    {"预测界面_预测子女", 账目来源::医药消遣},
+    {"相亲界面_相亲", 账目来源::婚嫁},
+    {"学堂界面_手动学习", 账目来源::学业},
+    {"地方捐献_捐献", 账目来源::官职捐献},
+    {"家族详情界面_提升等级", 账目来源::家族},
+    {"家族详情界面_一键医治", 账目来源::家族},
+    {"家族详情界面_一键培养", 账目来源::家族},
+    {"家族成员更名_更名", 账目来源::家族},
+    {"礼包兑换_兑换", 账目来源::礼包奖励},
+    {"农业详情_种植小麦", 账目来源::农田耕种},
+    {"农业详情_种植水稻", 账目来源::农田耕种},
+    {"一键种植_种植小麦", 账目来源::农田耕种},
+    {"一键种植_种植水稻", 账目来源::农田耕种},
+    {"一键种植_轮作种植", 账目来源::农田耕种},
+};
+
 void 加(int64_t& to, int64_t v) { to = num::饱和加(to, v); }
 
 // One source's six numbers, into `p` (room for sixty bytes); where they end.
@@ -97,6 +149,31 @@ void 读账簿(persistence::附属读入& r, 账簿& b, uint32_t 版来源数) {
         加(t.白银出, a.白银出), 加(t.粮食入, a.粮食入), 加(t.粮食出, a.粮食出);
     }
     return t;
+}
+
+账目来源 ZhangBenData::操作来源(std::string_view 操作名) {
+    for (const auto& e : 操作来源表)
+        if (e.名 == 操作名) return e.来源;
+    constexpr std::string_view 奖励 = "奖励";
+    if (操作名.size() > 奖励.size() && 操作名.substr(操作名.size() - 奖励.size()) == 奖励)
+        return 账目来源::礼包奖励;
+    return 账目来源::其他;
+}
+
+std::vector<std::string_view> ZhangBenData::有来源的操作() {
+    std::vector<std::string_view> out;
+    for (const auto& e : 操作来源表) out.push_back(e.名);
+    return out;
+}
+
+void ZhangBenData::接通() {
+    g.caoZuoTai.订阅([this](const 操作& op) {
+        操作前来源_ = 当前来源_;
+        // An operation that names no source leaves the one it was submitted under (a random event's
+        // dialog names its own around its buttons).
+        if (const 账目来源 s = 操作来源(op.名称); s != 账目来源::其他) 当前来源_ = s;
+    });
+    g.caoZuoTai.订阅完成([this](const 操作&) { 当前来源_ = 操作前来源_; });
 }
 
 ZhangBenData::ZhangBenData(Game& g) : g(g) {

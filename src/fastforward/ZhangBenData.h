@@ -96,6 +96,14 @@ class ZhangBenData final : public 槽位附属 {
     // Called by PlayerData for every change of a balance.
     void 记(账物 物, int64_t 增减);
 
+    // Hears the door of operations: what an operation moves is booked under the source its name
+    // says (操作来源), unless a part of it names another. Once, when the game is built.
+    void 接通();
+    // The source an operation's money belongs to, by its name; 其他 for one that moves none.
+    static 账目来源 操作来源(std::string_view 操作名);
+    // Every operation named in the table, for a test that they all exist.
+    static std::vector<std::string_view> 有来源的操作();
+
     // Names the source of whatever moves money until the returned guard goes out of scope.
     class 来源范围 {
       public:
@@ -168,6 +176,7 @@ class ZhangBenData final : public 槽位附属 {
 
     Game& g;
     账目来源 当前来源_ = 账目来源::其他;
+    账目来源 操作前来源_ = 账目来源::其他;
     uint64_t 次数_ = 1;
     // The file is written every month, but a month moves only a few sources of this year's book and
     // the other books change once a year at most: the parts that did not move keep the bytes they

@@ -112,7 +112,6 @@ void DiFangManager::获取快速到达权限逻辑() { g.rewardManager.播放广
 
 // A video watched to its end: quick travel for the rest of the game.
 void DiFangManager::快速到达权限奖励逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     g.playerData.设置玩家快速到达权限状态(true);
     g.gameUIManager.弹出提示("获取快速到达权限完成！");
 }
@@ -122,7 +121,6 @@ void DiFangManager::前往方式_普通前往() {
 }
 
 void DiFangManager::前往方式_普通前往逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::旅费);
     if (g.playerData.获取玩家铜钱() < 200) return g.gameUIManager.弹出提示("您的铜钱不足！");
     g.playerData.扣除玩家铜钱(200);
     开始赶路();

@@ -136,8 +136,9 @@ uint64_t 有界(persistence::附属读入& r, uint64_t 最大) {
     for (const auto& n : 名称)
         if (!见过.insert(n).second) r.失败();
 
+    // Lists grow as their items are read, never to a claimed count: an entry held takes many times the
+    // bytes it was read from.
     const uint32_t 条数 = r.条数(条目数上限, 4);
-    p.条目表.reserve(条数);
     int32_t 月 = 0;
     uint32_t 已用名 = 0;  // names come in the order of their first use
     for (uint32_t i = 0; i < 条数 && r.ok(); ++i) {
@@ -161,7 +162,6 @@ uint64_t 有界(persistence::附属读入& r, uint64_t 最大) {
     if (已用名 != 名称.size()) r.失败();
 
     const uint32_t 月末数 = r.条数(月末数上限, 2);
-    p.月末表.reserve(月末数);
     月 = 0;
     for (uint32_t i = 0; i < 月末数 && r.ok(); ++i) {
         回放::月末 m;

@@ -58,6 +58,9 @@ struct 回放器::内部 {
         // nothing to compare with, and the life as saved is what the turn leaves.
         if (下月末 >= r.月末表.size() && 下条 >= r.条目表.size()) return;
         const int32_t 月 = 当前月();
+        // A month the recording has no end of: the player died in it, the death's own save went into
+        // the slot before the month's end was noted, and that save was loaded. Nothing to compare.
+        if (下月末 < r.月末表.size() && r.月末表[下月末].月序 > 月) return;
         const bool 同 =
             下月末 < r.月末表.size() && r.月末表[下月末].月序 == 月 && r.月末表[下月末].指纹 == 月末指纹(*g);
         ++下月末;

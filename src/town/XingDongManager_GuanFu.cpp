@@ -49,7 +49,6 @@ void XingDongManager::官府界面_缴纳赋税() { g.caoZuoTai.提交(操作{"�
 
 void XingDongManager::官府界面_缴纳赋税逻辑() {
     // Paid in time: plain tax, no fine (that is the forced collection's).
-    const auto 记账 = g.zhangBenData.来源(账目来源::赋税);
     auto& gf = g.guanFuData;
     g.playerData.扣除玩家铜钱(gf.获取未缴纳赋税());
     gf.设置未缴纳赋税(0);

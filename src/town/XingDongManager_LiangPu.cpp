@@ -72,7 +72,6 @@ void XingDongManager::粮铺界面_购买粮食() {
 }
 
 void XingDongManager::粮铺界面_购买粮食逻辑(int64_t 斤数) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::粮食);
     // Worked out again at the price as it is now, which is what gets paid; the check let it through.
     const auto d = 计算购粮(斤数, g.liangPuData.获取粮食价格());
     if (!d) return;

@@ -105,7 +105,6 @@ void XingDongManager::钱庄界面_存款() {
 }
 
 void XingDongManager::钱庄界面_存款逻辑(int64_t 数额) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::钱庄存取);
     auto& bank = g.qianZhuangData;
     g.playerData.扣除玩家铜钱(数额);
     bank.设置钱庄存款(num::饱和加(bank.获取钱庄存款(), 数额));
@@ -118,7 +117,6 @@ void XingDongManager::钱庄界面_取款() {
 }
 
 void XingDongManager::钱庄界面_取款逻辑(int64_t 数额) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::钱庄存取);
     auto& bank = g.qianZhuangData;
     bank.设置钱庄存款(bank.获取钱庄存款() - 数额);
     g.playerData.增加玩家铜钱(数额);
@@ -154,7 +152,6 @@ void XingDongManager::钱庄银钱兑换_兑换白银() {
 }
 
 void XingDongManager::钱庄银钱兑换_兑换白银逻辑(int64_t 白银) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::钱庄兑换);
     // Worked out again at the rate as it is now, which is what gets paid; the check let it through.
     const auto d = 计算兑换(白银, g.qianZhuangData.获取钱庄银钱兑换比例());
     if (!d) return;
@@ -177,7 +174,6 @@ void XingDongManager::钱庄银钱兑换_兑换铜钱() {
 }
 
 void XingDongManager::钱庄银钱兑换_兑换铜钱逻辑(int64_t 白银) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::钱庄兑换);
     const auto d = 计算兑换(白银, g.qianZhuangData.获取钱庄银钱兑换比例());
     if (!d) return;
     auto& p = g.playerData;

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "family/QinShu.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void XingDongManager::生成相亲列表() {
     if (p.获取玩家年龄() >= 成婚岁数 && !d.获取家族成员关系存在状态(3))
         加一行(0, p.获取玩家姓名(), p.获取玩家年龄());
     for (const auto& m : d.家族成员列表) {
-        const bool 子女 = m.关系序号 == 4 || m.关系序号 == 5;
+        const bool 子女 = 亲属::是子女(m.关系序号);
         if (子女 && m.状态 && !m.成婚状态 && m.年龄 >= 成婚岁数) 加一行(m.序号, m.姓氏 + m.名称, m.年龄);
     }
 }
@@ -76,10 +77,10 @@ void XingDongManager::相亲界面_相亲() {
         const auto& d = g.jiaZuData;
         const int32_t 关系 = d.获取家族成员关系序号(序号);
         const std::string 姓名 = d.获取家族成员姓名(序号);
-        if (关系 == 4)
+        if (关系 == 亲属::子)
             确认语 = text::连接("您确定要为【<color=blue>子</color>】<color=blue>", 姓名,
                                 "</color>成婚吗？您将花费铜钱<color=blue>10000</color>文作为聘礼！");
-        if (关系 == 5)
+        if (关系 == 亲属::女)
             确认语 = text::连接("您确定要为【<color=blue>女</color>】<color=blue>", 姓名,
                                 "</color>成婚吗？您将收到聘礼<color=blue>10000</color>文铜钱！");
     }
@@ -92,7 +93,7 @@ bool XingDongManager::相亲检查(const 操作& op) const {
     // Only a son or a daughter is married off; anyone else is no match and nothing is asked.
     if (序号 != 0) {
         const int32_t 关系 = d.获取家族成员关系序号(序号);
-        return 关系 == 4 || 关系 == 5;
+        return 亲属::是子女(关系);
     }
     // A wife moves in, so the main residence must have room for one more.
     const auto& f = g.fangChanData;
@@ -108,9 +109,9 @@ void XingDongManager::相亲界面_相亲逻辑(int32_t 序号) {
     const int32_t 关系 = g.jiaZuData.获取家族成员关系序号(序号);
     if (序号 == 0) {
         玩家成婚();
-    } else if (关系 == 4) {
+    } else if (关系 == 亲属::子) {
         为子成婚(序号);
-    } else if (关系 == 5) {
+    } else if (关系 == 亲属::女) {
         为女成婚(序号);
     }
     // Whoever married drops off the list.
@@ -118,7 +119,6 @@ void XingDongManager::相亲界面_相亲逻辑(int32_t 序号) {
 }
 
 void XingDongManager::为子成婚(int32_t 序号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 聘礼) return g.gameUIManager.弹出提示("您的铜钱不足！");
     auto* m = g.jiaZuData.查找成员(序号);
@@ -135,7 +135,6 @@ void XingDongManager::为子成婚(int32_t 序号) {
 }
 
 void XingDongManager::为女成婚(int32_t 序号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto* m = g.jiaZuData.查找成员(序号);
     if (!m) return;
     auto& p = g.playerData;
@@ -150,7 +149,6 @@ void XingDongManager::为女成婚(int32_t 序号) {
 }
 
 void XingDongManager::玩家成婚() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::婚嫁);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 聘礼) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(聘礼);
@@ -162,9 +160,9 @@ void XingDongManager::玩家成婚() {
     const int32_t 年龄 = r.range32(18, 22);
     const int32_t 生命值 = r.range32(600, 792);
     const int32_t 魅力值 = r.range32(50, 101);
-    d.新增家族成员(姓氏, 名称, 年龄, 生命值, 魅力值, 0, 0, 0, 0, 100, 3, 0, 0);
+    d.新增家族成员(姓氏, 名称, 年龄, 生命值, 魅力值, 0, 0, 0, 0, 100, 亲属::妻, 0, 0);
     for (auto& m : d.家族成员列表) {
-        if (m.状态 && m.关系序号 == 3) {
+        if (m.状态 && m.关系序号 == 亲属::妻) {
             d.设置家族成员出生年月(m.序号, g.timeData.获取年() - m.年龄, r.range32(1, 13));
             break;
         }

@@ -72,7 +72,6 @@ void XingDongManager::构建戏院界面(ui::Node& root) {
 
 void XingDongManager::登记消遣(ui::Node& 界面, const 消遣项目& a) {
     g.caoZuoTai.登记(a.操作名, [this, &a](const 操作&) {
-        const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
         auto& p = g.playerData;
         if (p.获取玩家铜钱() < 100) return g.gameUIManager.弹出提示("您的铜钱不足！");
         // Paid even when already full; neither value ever goes past 100.
@@ -85,7 +84,6 @@ void XingDongManager::登记消遣(ui::Node& 界面, const 消遣项目& a) {
 
 void XingDongManager::登记免费(ui::Node& 界面, const 免费项目& a) {
     g.caoZuoTai.登记(a.奖励名, [this, &a](const 操作&) {
-        const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
         (g.playerData.*a.设置)(100);
         g.gameUIManager.弹出提示(a.完成语);
     });
@@ -129,7 +127,6 @@ void XingDongManager::医馆医治疾病_医治() {
 }
 
 void XingDongManager::医馆医治疾病_医治逻辑(int32_t 疾病号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
     auto& p = g.playerData;
     if (p.获取玩家铜钱() < 500) return g.gameUIManager.弹出提示("您的铜钱不足！");
     p.扣除玩家铜钱(500);

@@ -66,7 +66,6 @@ void XingDongManager::登记预测(const 预测项目& a) {
     g.caoZuoTai.登记(
         a.操作名,
         [this, &a](const 操作&) {
-            const auto 记账 = g.zhangBenData.来源(账目来源::医药消遣);
             auto& p = g.playerData;
             if (p.获取玩家白银() < a.白银) return g.gameUIManager.弹出提示("您的白银不足！");
             p.扣除玩家白银(a.白银);
@@ -75,7 +74,6 @@ void XingDongManager::登记预测(const 预测项目& a) {
         },
         [this, &a](const 操作&) { return !须有身孕而无(a); });
     g.caoZuoTai.登记(a.奖励名, [this, &a](const 操作&) {
-        const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
         (this->*a.预测)();
         g.gameUIManager.弹出提示(预测完成);
     });

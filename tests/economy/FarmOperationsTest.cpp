@@ -254,4 +254,95 @@ TEST_F(FarmOperationsTest, WorkIsRefusedBeforeAnyDraw) {
     EXPECT_TRUE(heard.empty());
 }
 
+// A replay gets nothing but the operations: pressing through the screens in one game and submitting
+// what it heard to another from the same start must leave the same slot.
+TEST_F(FarmOperationsTest, TheScreensPressedAndTheOperationsTheyBuiltLeaveTheSameSlot) {
+    TestServices s2;
+    Game g2{s2.services()};
+    const auto 备好 = [](Game& game) {
+        auto& p = game.playerData;
+        p.设置玩家铜钱(10'000);
+        p.设置玩家白银(1'000);
+        p.设置玩家农业能力(100);
+        p.设置玩家年龄(20);
+        三块地(game);
+        game.nongYeData.新增买地(7, 2, 10);
+        game.nongYeData.新增买地(8, 3, 9);
+    };
+    const auto 存档 = [](Game& game) { return persistence::写出存档(game.cunDangManager.创建存档()); };
+    同样开局(g2);
+    备好(g);
+    备好(g2);
+    ASSERT_TRUE(存档(g) == 存档(g2));
+
+    auto& m = g.nongYeManager;
+    auto rowOf = [](ui::Node& list, std::string_view templ, int32_t id) -> ui::Node& {
+        for (auto* r : list.findAll(templ))
+            if (r->rowId() == id) return *r;
+        ADD_FAILURE() << "no row " << id;
+        return list;
+    };
+    g.gameUIManager.游戏界面_功能区->find("控制农业界面显示")->press();
+    m.农业界面->find("控制买地界面显示")->press();
+    rowOf(*m.买地列表父物体, "买地信息条预制体", g.nongYeData.买地列表.back().序号)
+        .find("买地界面_买地")
+        ->press();
+    confirm();
+    m.买地界面->find("控制买地界面显示")->press();
+    rowOf(*m.农业列表父物体, "农业信息条预制体", 3).find("控制农业详情界面显示")->press();
+    m.农业详情界面->find("农业详情_种植小麦")->press();
+    confirm();
+    m.农业详情界面->find("控制农业详情界面显示")->press();
+    rowOf(*m.农业列表父物体, "农业信息条预制体", 5).find("控制农业详情界面显示")->press();
+    m.农业详情界面->find("控制卖地界面显示")->press();
+    m.卖地界面_土地亩数输入框->type("2");
+    m.卖地界面->find("卖地界面_卖地")->press();
+    confirm();
+    m.卖地界面->find("控制卖地界面显示")->press();
+    m.农业详情界面->find("控制农业详情界面显示")->press();
+    m.农业界面->find("控制一键种植界面显示")->press();
+    m.一键种植界面->find("一键种植_轮作种植")->press();
+    confirm();
+    m.一键种植界面->find("控制一键种植界面显示")->press();
+    m.农业界面->find("控制自动种植界面显示")->press();
+    m.自动种植界面->find("开启关闭自动种植")->press();
+    confirm();  // the video, watched to its end
+    m.自动种植类型选择框->choose(1);
+    m.自动种植界面->find("自动种植界面_设置类型")->press();
+    m.自动种植界面->find("开启关闭自动种植")->press();
+    const size_t 月前 = heard.size();
+    turn();
+
+    auto& j = g.jiuYeManager;
+    g.gameUIManager.游戏界面_功能区->find("控制就业界面显示")->press();
+    rowOf(*j.就业列表父物体, "就业信息条预制体", 1).find("就业工作_应聘")->press();
+    confirm();
+    j.有工作界面->find("就业详情_工作")->press();
+    j.有工作界面->find("开启关闭自动工作")->press();
+    confirm();
+    auto& f = g.fangChanManager;
+    g.gameUIManager.游戏界面_功能区->find("控制房产界面显示")->press();
+    f.房产界面->find("控制房产购买界面显示")->press();
+    f.房产购买_地方选择框->choose(12);
+    f.房产购买_等级选择框->choose(2);
+    f.房产购买界面->find("房产购买_购买")->press();
+    confirm();
+    f.房产购买界面->find("控制房产购买界面显示")->press();
+    rowOf(*f.房产列表父物体, "房产信息条预制体", g.fangChanData.房产列表.back().序号)
+        .find("控制房产详情界面显示")
+        ->press();
+    f.房产详情界面->find("房产详情_出租")->press();
+    confirm();
+    f.房产详情界面->find("房产详情_设置主要房产")->press();  // refused: it is let
+
+    ASSERT_EQ(heard.size(), 12u);
+    for (size_t i = 0; i < heard.size(); ++i) {
+        if (i == 月前) g2.timeManager.完成回合();
+        g2.caoZuoTai.提交(heard[i]);
+    }
+    EXPECT_TRUE(存档(g) == 存档(g2)) << "the slots differ";
+    EXPECT_EQ(g2.fangChanData.房产列表.back().租期, 12);
+    EXPECT_EQ(g2.jiuYeData.获取就业序号(), 1);
+}
+
 }  // namespace

@@ -212,3 +212,23 @@ TEST_F(ZhangBenTest, TheBookSurvivesASaveAndADamagedFileStartsFresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// The book hears the door: an operation's money goes under the source its name says, whether it was
+// pressed or submitted; a name the table holds but the game no longer registers would book nothing.
+TEST_F(ZhangBenTest, AnOperationsMoneyIsBookedUnderTheSourceItsNameSays) {
+    for (std::string_view 名 : ZhangBenData::有来源的操作())
+        EXPECT_TRUE(g.caoZuoTai.已登记(名)) << 名 << " is in the book's table but no operation has that name";
+    EXPECT_EQ(ZhangBenData::操作来源("逝世界面_复活奖励"), 账目来源::礼包奖励);
+    EXPECT_EQ(ZhangBenData::操作来源("完成回合"), 账目来源::其他) << "the month's rules name their own";
+
+    g.caoZuoTai.提交(操作{"钱庄界面_存款", {3000}});
+    EXPECT_EQ(本年(账目来源::钱庄存取).铜钱出, 3000);
+    g.playerData.设置玩家白银(100);
+    g.caoZuoTai.提交(操作{"预测界面_预测命数"});
+    EXPECT_GT(本年(账目来源::医药消遣).白银出, 0);
+    EXPECT_EQ(本年(账目来源::其他).铜钱出 + 本年(账目来源::其他).白银出, 0) << "nothing went unnamed";
+}
+
+}  // namespace

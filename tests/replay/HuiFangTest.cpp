@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -43,6 +47,19 @@ struct 录制局 {
     }
 };
 
+// The operations of month `m`, for a message when a replay of it differs.
+std::string 本月操作(const 回放& r, int32_t m) {
+    std::string out;
+    for (const auto& e : r.条目表) {
+        if (e.月序 != m) continue;
+        out += e.op.名称;
+        for (int64_t v : e.op.数) out += " " + std::to_string(v);
+        if (!e.op.文.empty()) out += " 「" + e.op.文 + "」";
+        out += "; ";
+    }
+    return out;
+}
+
 // Plays `r` month by month and checks each month's slot file against what the game wrote then.
 void 逐月比对(const 回放& r, const std::map<int32_t, std::string>& 各月存档) {
     回放器 p(r);
@@ -50,7 +67,8 @@ void 逐月比对(const 回放& r, const std::map<int32_t, std::string>& 各月�
     ASSERT_EQ(p.当前月(), 0);
     for (int32_t m = 1; m <= p.总月数(); ++m) {
         p.前往(m);
-        ASSERT_FALSE(p.分歧月()) << "the replay differs at month " << *p.分歧月();
+        ASSERT_FALSE(p.分歧月()) << "the replay differs at month " << *p.分歧月() << ", after "
+                                 << 本月操作(r, m - 1);
         ASSERT_EQ(p.当前月(), m);
         const auto it = 各月存档.find(m);
         if (it != 各月存档.end()) ASSERT_EQ(p.当前存档(), it->second) << "month " << m;
@@ -274,6 +292,29 @@ TEST(HuiFangRecordTest, ASaveWithoutAReplayReplaysFromItsLoadAndALoadWithOneGoes
     EXPECT_EQ(q.当前存档(), p.当前存档());
 }
 
+TEST(HuiFangRecordTest, PlayingOnFromAReplayedMonthGivesASlotWhoseReplayGoesOnFromIt) {
+    录制局 局(14);
+    局.新人生();
+    for (int i = 0; i < 10; ++i) 局.g->caoZuoTai.提交(操作{"完成回合"});
+    回放器 p(局.g->huiFangData.当前());
+    p.前往(4);
+    // Another player's game takes the month as a slot of its own, with the replay up to it.
+    录制局 另(15);
+    std::string 回放文件;
+    写出回放(p.截至当前(), 回放文件);
+    另.s.storage.createDirectory("Config");
+    另.s.storage.writeAtomically("Config/save_3", p.当前存档());
+    另.s.storage.writeAtomically("Config/replay_3", 回放文件);
+    另.g->cunDangManager.读取存档(3);
+    const 回放& r = 另.g->huiFangData.当前();
+    ASSERT_EQ(r.起点, 回放::起点种类::新人生);
+    EXPECT_EQ(r.总月数(), 4);
+    逐月存档 存档(*另.g);
+    for (int i = 0; i < 3; ++i) 另.g->caoZuoTai.提交(操作{"完成回合"});
+    EXPECT_EQ(r.总月数(), 7);
+    逐月比对(r, 存档.之(r));
+}
+
 TEST(HuiFangRecordTest, AReplayThatDoesNotReproduceSaysWhereItDiverges) {
     录制局 局(13);
     局.新人生();
@@ -306,6 +347,72 @@ TEST(HuiFangRecordTest, AScriptedGameRecordsNothing) {
     EXPECT_EQ(g.huiFangData.当前(), 回放{});
 }
 
+// --- versions of the file ------------------------------------------------------------------------
+
+const std::filesystem::path 金样 = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                   "persistence" / "golden" / "sidefiles" / "replay-v1.bin";
+
+// A life of a few months with a load in it, saved: what a slot's replay file holds.
+std::string 录一段(录制局& 局) {
+    局.新人生();
+    局.按("保存手动存档_1");
+    局.g->cunDangManager.自动存档选择框->choose(1);
+    for (int i = 0; i < 4; ++i) 局.g->caoZuoTai.提交(操作{"完成回合"});
+    局.g->cunDangManager.读取存档(1);
+    for (int i = 0; i < 3; ++i) 局.g->caoZuoTai.提交(操作{"完成回合"});
+    局.按("游戏中存档");
+    return *局.s.storage.read("Config/replay_1");
+}
+
+// Written by hand when the version is raised (JN_WRITE_GOLDEN=1 jinnian_tests
+// --gtest_filter='*GoldenFile*'), then checked in beside the older ones, which stay.
+TEST(HuiFangVersionsTest, WritesTheGoldenFileWhenAsked) {
+    if (!std::getenv("JN_WRITE_GOLDEN")) GTEST_SKIP() << "set JN_WRITE_GOLDEN=1 to write it";
+    录制局 局(21);
+    const std::string bytes = 录一段(局);
+    ASSERT_EQ(读入回放(bytes)->总月数(), 7);
+    std::ofstream(金样, std::ios::binary) << bytes;
+}
+
+TEST(HuiFangVersionsTest, TheFirstVersionStillReadsWritesBackItsBytesAndReplaysToItsEnd) {
+    std::ifstream in(金样, std::ios::binary);
+    ASSERT_TRUE(in) << 金样;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    录制局 局(22);
+    ASSERT_EQ(局.g->huiFangData.读取(bytes), 附属结果::已读);
+    EXPECT_EQ(局.g->huiFangData.写出(), bytes);
+    const 回放& r = 局.g->huiFangData.当前();
+    EXPECT_EQ(r.条目表.back().op.名称, "完成回合");
+    // This build plays the old build's life as it was played.
+    回放器 p(r);
+    p.前往(p.总月数());
+    EXPECT_FALSE(p.分歧月());
+    EXPECT_EQ(p.当前月(), 7);
+}
+
+TEST(HuiFangVersionsTest, ALoadWithADamagedOrALaterGamesReplayBeginsAReplayThere) {
+    persistence::附属写出 w("JNHF", 2);
+    w.文本("a field this game does not know");
+    const std::string 后来 = std::move(w).取出();
+    const struct {
+        std::string bytes;
+        std::string_view 提示;
+    } 表[] = {{"JNHF\x01\x00\x09", "人生回放文件已损坏，已重新记录。"},
+              {后来, "人生回放由较新版本的游戏写入，已另存，本版本从头记录。"}};
+    for (const auto& e : 表) {
+        录制局 局(23);
+        录一段(局);
+        局.s.storage.files["Config/replay_1"] = e.bytes;
+        局.s.storage.files.erase("Config/set_1");
+        局.g->cunDangManager.读取存档(1);
+        EXPECT_EQ(noticesOf(*局.g).back(), e.提示);
+        const 回放& r = 局.g->huiFangData.当前();
+        EXPECT_EQ(r.起点, 回放::起点种类::读档);
+        EXPECT_EQ(r.起点存档, *局.s.storage.read("Config/save_1"));
+        if (e.bytes == 后来) EXPECT_EQ(局.s.storage.files["Config/replay_1.newer"].str(), 后来);
+    }
+}
+
 // --- the long careless game ------------------------------------------------------------------------
 
 // An old player near the end of his life (at the latest in five years) with nine grown sons and grain for
@@ -330,7 +437,9 @@ void 备老年存档(录制局& 局) {
 }
 
 TEST(HuiFangLongGameTest, ACarelessGameOfThreeHundredMonthsReplaysToTheSameSlotEveryMonth) {
-    录制局 局(2027);
+    // JN_SEED=n plays another game, to look for what this one does not reach.
+    const uint64_t 种 = std::getenv("JN_SEED") ? std::stoull(std::getenv("JN_SEED")) : 2027;
+    录制局 局(种);
     备老年存档(局);
     auto& g = *局.g;
     g.cunDangManager.读取存档(1);
@@ -338,21 +447,7 @@ TEST(HuiFangLongGameTest, ACarelessGameOfThreeHundredMonthsReplaysToTheSameSlotE
     const size_t 世系起 = g.jiaZuData.家族世系列表.size();
     g.cunDangManager.自动存档选择框->choose(1);
     逐月存档 存档(g);
-    随手玩家 玩家(g, 局.s, 99);
-    // Buttons not yet operations: what this test has found so far. The player leaves them alone, but
-    // for the death screen's, which it must press for the family to go on; the replay is then compared
-    // up to the month the first of those was pressed. Each name goes once its button submits an
-    // operation, and with the last the whole game is compared.
-    玩家.待转换 = {
-        "前往方式_快速到达",   "前往方式_普通前往",     "医馆医治疾病_医治",   "医馆界面_免费恢复",
-        "医馆界面_恢复健康",   "戏院界面_免费恢复",     "地方建设_开垦",       "学堂界面_手动学习",
-        "官府界面_缴纳赋税",   "家族详情_传承",         "就业工作_应聘",       "广告推送_领取奖励",
-        "开启关闭自动培养",    "开启关闭自动处理",      "开启关闭自动学习",    "开启关闭自动种植",
-        "戏院界面_恢复心情",   "相亲界面_相亲",         "科举界面_参加考试",   "科举界面_跳过考试",
-        "科举考试界面_回答_A", "科举考试界面_回答_B",   "科举考试界面_回答_C", "科举考试界面_回答_D",
-        "粮铺界面_购买粮食",   "自动种植界面_设置类型", "调整自动学习科目",    "钱庄界面_取款",
-        "钱庄界面_存款",       "继承界面_继承",         "逝世界面_复活",
-    };
+    随手玩家 玩家(g, 局.s, 种 * 31 + 7);
     const 回放& r = g.huiFangData.当前();
     for (int step = 0; step < 40000 && r.总月数() < 300; ++step) 玩家.一步();
     std::ostringstream 漏;
@@ -360,12 +455,7 @@ TEST(HuiFangLongGameTest, ACarelessGameOfThreeHundredMonthsReplaysToTheSameSlotE
     EXPECT_TRUE(玩家.未记录.empty()) << "presses that changed the game without an operation: " << 漏.str();
     ASSERT_GE(r.总月数(), 300) << "stuck on " << 玩家.顶层名() << (玩家.逝世中() ? ", dead" : "");
     EXPECT_GE(g.jiaZuData.家族世系列表.size() - 世系起, 2u) << "two successions";
-    const int32_t 比到 = 玩家.首个待转换月.value_or(r.总月数());
-    if (玩家.首个待转换月)
-        std::cout << "replay compared up to month " << 比到 << ", before " << 玩家.首个待转换 << "\n";
-    回放 前段 = r;
-    std::erase_if(前段.月末表, [&](const 回放::月末& m) { return m.月序 > 比到; });
-    逐月比对(前段, 存档.之(前段));
+    逐月比对(r, 存档.之(r));
 }
 
 }  // namespace

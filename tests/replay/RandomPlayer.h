@@ -9,7 +9,6 @@
 // chance, would be lost to a replay, and is named in 未记录.
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,18 +20,16 @@
 
 class 随手玩家 {
   public:
-    随手玩家(Game& g, TestServices& s, uint64_t seed) : g(g), s(s), 选(seed) {}
+    随手玩家(Game& g, TestServices& s, uint64_t seed) : g(g), s(s), 选(seed) {
+        上次存档_ = g.cunDangManager.写出当前存档();
+        g.services.random.getState(上次随机_);
+    }
 
     // Buttons it never presses: they end the life (a new one would start its own replay) or leave
     // the game, which a careless player still does not mean to.
     std::set<std::string, std::less<>> 不按 = {
         "逝世界面_结束", "控制角色创建界面显示", "角色创建_完成", "返回开始界面",
         "退出游戏",      "在此页继续",           "导入存档",      "导出全部"};
-    // Buttons whose presses are not operations yet, left alone so the rest can be replayed.
-    std::set<std::string, std::less<>> 待转换;
-    // The month the first of those was pressed all the same (the family's succession cannot wait).
-    std::optional<int32_t> 首个待转换月;
-    std::string 首个待转换;
     // Presses that changed the save (or drew chance) without going in as an operation, with how often.
     std::map<std::string, int> 未记录;
 
@@ -118,8 +115,7 @@ class 随手玩家 {
         if (!顶) return {};
         std::vector<ui::Node*> 控件;
         收集(*顶, 控件);
-        std::erase_if(
-            控件, [this](ui::Node* n) { return 不按.count(n->name()) > 0 || 待转换.count(n->name()) > 0; });
+        std::erase_if(控件, [this](ui::Node* n) { return 不按.count(n->name()) > 0; });
         if (控件.empty()) return {};
         ui::Node& n = *控件[static_cast<size_t>(选.range(0, static_cast<int64_t>(控件.size())))];
         std::string 名 = 称呼(n);  // a press may destroy the node (a prompt's own buttons)
@@ -215,14 +211,7 @@ class 随手玩家 {
         platform::Random::State 随机{};
         g.services.random.getState(随机);
         if (g.huiFangData.变更次数() == 前次数 && !做了.empty() && (存档 != 上次存档_ || 随机 != 上次随机_)) {
-            const std::string 按者 = 做了.substr(0, 做了.find("→"));
-            if (待转换.count(按者) == 0) {
-                ++未记录[做了];
-            } else if (!首个待转换月) {
-                // Known: the replay holds up to the month it happened in.
-                首个待转换月 = g.huiFangData.当前().总月数();
-                首个待转换 = 做了;
-            }
+            ++未记录[做了];
         }
         上次存档_ = std::move(存档);
         上次随机_ = 随机;

@@ -20,6 +20,19 @@ inline std::vector<std::string> noticesOf(Game& g) {
     return out;
 }
 
+// On a second game, the life GameTest::newGame() starts with its defaults, pressed the same way: two
+// games begun so from fresh test services are in the same state, draws included.
+inline void 同样开局(Game& game) {
+    auto& ui = game.gameUIManager;
+    game.ui().get("控制角色创建界面显示").press();
+    ui.角色创建_姓氏输入框->type("赵");
+    ui.角色创建_名称输入框->type("远");
+    ui.角色创建_家境选择框->choose(1);
+    ui.角色创建_出生地选择框->choose(10);
+    game.ui().get("角色创建_完成").press();
+    ui.系统画布->findAll("提示对话框").back()->find("确定")->press();
+}
+
 class GameTest : public ::testing::Test {
   protected:
     TestServices s;
