@@ -142,15 +142,21 @@ async function auditPage(page) {
 // test instead (JN_REPLAY_STRICT=1 or 0 overrides it for one run).
 const replayMustReproduce = process.env.JN_REPLAY_STRICT ? process.env.JN_REPLAY_STRICT === '1' : false;
 
-async function checkReplays(page, testInfo) {
-  if (page.isClosed()) return;
-  const said = await page
+// What the page's replayer says of the lives on the page: '' when each gives back its slot file,
+// else what differs; undefined when no game runs there.
+export async function replayCheck(page) {
+  if (page.isClosed()) return undefined;
+  return page
     .evaluate(() => {
       const ask = new CustomEvent('jn-replay-check', { detail: {} });
       document.dispatchEvent(ask);
       return ask.detail['result'];
     })
     .catch(() => undefined);
+}
+
+async function checkReplays(page, testInfo) {
+  const said = await replayCheck(page);
   // Nothing to say (no game on the page), or every life reproduced.
   if (typeof said !== 'string' || said === '') return;
   const title = testInfo.titlePath.slice(1).join(' › ');

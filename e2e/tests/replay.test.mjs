@@ -11,7 +11,7 @@ import {
   node,
   openGame,
   openLoadScreen,
-  prompt,
+  replayCheck,
   saved,
   screenshot,
   test,
@@ -135,6 +135,8 @@ test('a shared life plays in a fresh profile to the same header and family, and 
   await openGame(other);
   await loadSlot(other, 2);
   await expect(node(other, '游戏界面_日期显示')).toHaveText(after);
+  // The life played on from the watched month replays to its slot file, as every life does.
+  expect(await replayCheck(other)).toBe('');
   await fresh.close();
 });
 
