@@ -71,7 +71,9 @@ void 逐月比对(const 回放& r, const std::map<int32_t, std::string>& 各月�
                                  << 本月操作(r, m - 1);
         ASSERT_EQ(p.当前月(), m);
         const auto it = 各月存档.find(m);
-        if (it != 各月存档.end()) ASSERT_EQ(p.当前存档(), it->second) << "month " << m;
+        if (it != 各月存档.end()) {
+            ASSERT_EQ(p.当前存档(), it->second) << "month " << m;
+        }
     }
 }
 
@@ -409,7 +411,9 @@ TEST(HuiFangVersionsTest, ALoadWithADamagedOrALaterGamesReplayBeginsAReplayThere
         const 回放& r = 局.g->huiFangData.当前();
         EXPECT_EQ(r.起点, 回放::起点种类::读档);
         EXPECT_EQ(r.起点存档, *局.s.storage.read("Config/save_1"));
-        if (e.bytes == 后来) EXPECT_EQ(局.s.storage.files["Config/replay_1.newer"].str(), 后来);
+        if (e.bytes == 后来) {
+            EXPECT_EQ(局.s.storage.files["Config/replay_1.newer"].str(), 后来);
+        }
     }
 }
 
