@@ -94,7 +94,6 @@ class PlayerManager {
     // A row asks about its member; confirming submits 继承界面_继承 {the member's id}.
     void 继承界面_继承();
     void 继承界面_继承逻辑(int32_t 继承人序号);
-    void 继承遗产分配逻辑();
 
     // The bonus offer, every five years in the fifth month while offers remain.
     void 广告推送_领取奖励();

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "persistence/Records.h"
 #include "ui/Node.h"
 
 class Game;
@@ -106,7 +107,20 @@ class JiaZuManager {
     void 家族成员耗粮逻辑();
     void 家族成员逝世检测逻辑();
 
+    // Succession (JiaZuManager_JiCheng.cpp): who may take over, and the taking over itself, which
+    // gives the heir's relation to the dead player, or nothing when the heir is no longer there.
+    static bool 可继承(const 家族成员属性& m);
+    std::optional<int32_t> 继承家业(int32_t 继承人序号);
+
   private:
+    void 继承遗产分配逻辑();
+    void 记下逝者();
+    家族成员属性 取出继承人(int32_t 继承人序号);
+    void 按继承人重排亲属(const 家族成员属性& 继承人);
+    void 补全继承人家室(const 家族成员属性& 继承人);
+    void 继承人接任(const 家族成员属性& 继承人);
+    void 培养继承人之子();
+
     bool 正月() const;
     // The member details screen of a relation, or null for a relation without one.
     ui::Node* 详情界面(int32_t 关系序号) const;

@@ -73,6 +73,8 @@ constexpr 操作来源项 操作来源表[] = {
     {"预测界面_预测命数", 账目来源::医药消遣},
     {"预测界面_预测子女", 账目来源::医药消遣},
     {"相亲界面_相亲", 账目来源::婚嫁},
+    {"学堂界面_手动学习", 账目来源::学业},
+    {"地方捐献_捐献", 账目来源::官职捐献},
     {"家族详情界面_提升等级", 账目来源::家族},
     {"家族详情界面_一键医治", 账目来源::家族},
     {"家族详情界面_一键培养", 账目来源::家族},
@@ -167,7 +169,9 @@ std::vector<std::string_view> ZhangBenData::有来源的操作() {
 void ZhangBenData::接通() {
     g.caoZuoTai.订阅([this](const 操作& op) {
         操作前来源_ = 当前来源_;
-        当前来源_ = 操作来源(op.名称);
+        // An operation that names no source leaves the one it was submitted under (a random event's
+        // dialog names its own around its buttons).
+        if (const 账目来源 s = 操作来源(op.名称); s != 账目来源::其他) 当前来源_ = s;
     });
     g.caoZuoTai.订阅完成([this](const 操作&) { 当前来源_ = 操作前来源_; });
 }

@@ -148,7 +148,6 @@ void RongYuManager::荣誉详情界面_出售荣誉() {
 }
 
 void RongYuManager::荣誉详情界面_出售荣誉逻辑(int32_t 荣誉号) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::荣誉);
     auto& 列表 = g.rongYuData.荣誉列表;
     auto it =
         std::find_if(列表.begin(), 列表.end(), [荣誉号](const 荣誉属性& r) { return r.序号 == 荣誉号; });

@@ -387,7 +387,6 @@ void GuanZhiManager::地方捐献_捐献() {
 }
 
 void GuanZhiManager::地方捐献_捐献逻辑(int32_t 数额) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::官职捐献);
     auto& p = g.playerData;
     auto& c = g.guanZhiData;
     auto& ui = g.gameUIManager;
@@ -530,7 +529,6 @@ void GuanZhiManager::开启关闭自动处理逻辑() {
 }
 
 void GuanZhiManager::获取自动处理权限逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     auto& p = g.playerData;
     p.设置自动处理权限(true);
     p.设置自动处理状态(true);

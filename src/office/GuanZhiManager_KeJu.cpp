@@ -318,7 +318,6 @@ void GuanZhiManager::科举界面_跳过考试() {
 }
 
 void GuanZhiManager::科举界面_跳过考试逻辑() {
-    const auto 记账 = g.zhangBenData.来源(账目来源::礼包奖励);
     // The office screen closes first: the appointment below makes its no-office page stale.
     if (官职界面->visible()) 控制官职界面显示();
     g.playerData.初始化官职数据(1);

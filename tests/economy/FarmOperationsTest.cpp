@@ -259,16 +259,6 @@ TEST_F(FarmOperationsTest, WorkIsRefusedBeforeAnyDraw) {
 TEST_F(FarmOperationsTest, TheScreensPressedAndTheOperationsTheyBuiltLeaveTheSameSlot) {
     TestServices s2;
     Game g2{s2.services()};
-    const auto 同样开局 = [](Game& game) {
-        auto& ui = game.gameUIManager;
-        game.ui().get("控制角色创建界面显示").press();
-        ui.角色创建_姓氏输入框->type("赵");
-        ui.角色创建_名称输入框->type("远");
-        ui.角色创建_家境选择框->choose(1);
-        ui.角色创建_出生地选择框->choose(10);
-        game.ui().get("角色创建_完成").press();
-        game.gameUIManager.系统画布->findAll("提示对话框").back()->find("确定")->press();
-    };
     const auto 备好 = [](Game& game) {
         auto& p = game.playerData;
         p.设置玩家铜钱(10'000);

@@ -177,7 +177,7 @@ TEST_F(TradeOperationsTest, TheUpgradeIsRefusedAtTheTopBeforeItsPrompt) {
 TEST_F(TradeOperationsTest, TheScreensPressedAndTheOperationsTheyBuiltLeaveTheSameSlot) {
     TestServices s2;
     Game g2{s2.services()};
-    创建人生(g2, "赵", "远", 1, 10);
+    同样开局(g2);
     const auto 备好 = [](Game& game) {
         game.playerData.设置玩家白银(1'000);
         game.playerData.设置玩家铜钱(10'000);

@@ -153,4 +153,38 @@ TEST_F(RongYuTest, IdentitiesNeedWhatTheyName) {
     EXPECT_EQ(g.playerData.获取玩家身份序号(), 0);
 }
 
+// Wearing and selling as operations: each carries the honour it was pressed for.
+TEST_F(RongYuTest, WearingAndSellingAsOperationsApplyToTheHonourCarried) {
+    const int32_t 秀才 = grant("秀才", 2, 1, 0, false);
+    const int32_t 乡贤 = grant("乡贤", 1, 1, 300, false);
+    g.caoZuoTai.提交(操作{"荣誉详情界面_佩戴荣誉", {乡贤}});
+    EXPECT_EQ(g.playerData.获取玩家荣誉序号(), 乡贤);
+
+    const int64_t 铜钱 = g.playerData.获取玩家铜钱();
+    g.caoZuoTai.提交(操作{"荣誉详情界面_出售荣誉", {乡贤}});
+    ASSERT_EQ(d().荣誉列表.size(), 1u);
+    EXPECT_EQ(d().荣誉列表[0].序号, 秀才);
+    EXPECT_EQ(g.playerData.获取玩家铜钱(), 铜钱 + 300);
+    EXPECT_EQ(g.playerData.获取玩家荣誉序号(), 0);  // the one worn is gone
+    EXPECT_EQ(lastNotice(), "出售完成！");
+    EXPECT_FALSE(m().荣誉详情界面->visible());  // no details were open, and none are opened
+
+    // Only an honour of this generation is worn.
+    m().荣誉本代获得状态重置逻辑();
+    g.caoZuoTai.提交(操作{"荣誉详情界面_佩戴荣誉", {秀才}});
+    EXPECT_EQ(lastNotice(), "仅可佩戴本人所获荣誉！");
+    EXPECT_EQ(g.playerData.获取玩家荣誉序号(), 0);
+}
+
+TEST_F(RongYuTest, ASalePromptHoldsTheHonourOfThePress) {
+    const int32_t 秀才 = grant("秀才", 2, 1, 100, false);
+    const int32_t 乡贤 = grant("乡贤", 1, 1, 300, false);
+    openDetails(秀才);
+    press("荣誉详情界面_出售荣誉");
+    m().预操作荣誉号 = 乡贤;
+    confirm();
+    ASSERT_EQ(d().荣誉列表.size(), 1u);
+    EXPECT_EQ(d().荣誉列表[0].序号, 乡贤);
+}
+
 }  // namespace

@@ -20,20 +20,17 @@ inline std::vector<std::string> noticesOf(Game& g) {
     return out;
 }
 
-// The creation screen filled in as a player does, on any game (a test may need a second one).
-inline void 填写创建(Game& g, std::string_view 姓, std::string_view 名, int 家境, int 出生地) {
-    g.ui().get("控制角色创建界面显示").press();
-    g.gameUIManager.角色创建_姓氏输入框->type(姓);
-    g.gameUIManager.角色创建_名称输入框->type(名);
-    g.gameUIManager.角色创建_家境选择框->choose(家境);
-    g.gameUIManager.角色创建_出生地选择框->choose(出生地);
-}
-
-// A life created and confirmed on a game of the test's own, the same start as GameTest::newGame gives.
-inline void 创建人生(Game& g, std::string_view 姓, std::string_view 名, int 家境, int 出生地) {
-    填写创建(g, 姓, 名, 家境, 出生地);
-    g.ui().get("角色创建_完成").press();
-    g.gameUIManager.系统画布->findAll("提示对话框").back()->find("确定")->press();
+// On a second game, the life GameTest::newGame() starts with its defaults, pressed the same way: two
+// games begun so from fresh test services are in the same state, draws included.
+inline void 同样开局(Game& game) {
+    auto& ui = game.gameUIManager;
+    game.ui().get("控制角色创建界面显示").press();
+    ui.角色创建_姓氏输入框->type("赵");
+    ui.角色创建_名称输入框->type("远");
+    ui.角色创建_家境选择框->choose(1);
+    ui.角色创建_出生地选择框->choose(10);
+    game.ui().get("角色创建_完成").press();
+    ui.系统画布->findAll("提示对话框").back()->find("确定")->press();
 }
 
 class GameTest : public ::testing::Test {
@@ -65,7 +62,11 @@ class GameTest : public ::testing::Test {
     }
 
     void fillCreation(std::string_view 姓, std::string_view 名, int 家境, int 出生地) {
-        填写创建(g, 姓, 名, 家境, 出生地);
+        press("控制角色创建界面显示");
+        g.gameUIManager.角色创建_姓氏输入框->type(姓);
+        g.gameUIManager.角色创建_名称输入框->type(名);
+        g.gameUIManager.角色创建_家境选择框->choose(家境);
+        g.gameUIManager.角色创建_出生地选择框->choose(出生地);
     }
     // Creates a character the way a player does and confirms the prompt.
     void newGame(std::string_view 姓 = "赵", std::string_view 名 = "远", int 家境 = 1, int 出生地 = 10) {
