@@ -12,14 +12,8 @@ namespace {
 using bench::六月一歇;
 using bench::基准服务;
 
-// A new life through its operation, so its replay records.
 void 录制新游戏(Game& g) {
-    auto& ui = g.gameUIManager;
-    ui.角色创建_姓氏输入框->type("赵");
-    ui.角色创建_名称输入框->type("远");
-    ui.角色创建_家境选择框->choose(1);
-    ui.角色创建_出生地选择框->choose(1);
-    g.caoZuoTai.提交(操作{"角色创建_完成"});
+    bench::新游戏(g);
     g.cunDangManager.设置档号(1);
 }
 

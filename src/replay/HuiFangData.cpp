@@ -322,6 +322,12 @@ void HuiFangData::记月末() {
     改变();
 }
 
+uint64_t HuiFangData::套哈希(std::string_view bytes) const {
+    constexpr size_t 尾长 = 64;
+    return SlotBackups::内容哈希(bytes.substr(bytes.size() > 尾长 ? bytes.size() - 尾长 : 0)) ^
+           (static_cast<uint64_t>(bytes.size()) * 0x9E3779B97F4A7C15ULL);
+}
+
 void HuiFangData::写出到(std::string& out) const {
     写出文件(out, 当前_, 名称表_, 条目码_, 当前_.条目表.size(), 月末码_, 当前_.月末表.size());
 }

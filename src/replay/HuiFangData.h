@@ -87,6 +87,10 @@ class HuiFangData final : public 槽位附属 {
     bool 可读入(std::string_view bytes) const override;
     void 重置() override;
     uint64_t 变更次数() const override { return 变更_; }
+    // A life's replay only grows, and its last bytes carry the newest month's fingerprint of the
+    // draws: with its length they tell one save's file from another's without hashing the whole life
+    // every month (a century's replay is tens of kilobytes).
+    uint64_t 套哈希(std::string_view bytes) const override;
 
   private:
     void 开始(回放::起点种类 种类, std::string 存档);

@@ -17,6 +17,7 @@
 #include "core/Game.h"
 #include "core/Text.h"
 #include "persistence/SideFile.h"
+#include "persistence/SlotBackups.h"
 #include "replay/HuiFangQi.h"
 #include "support/GameFixture.h"
 
@@ -71,7 +72,9 @@ void 逐月比对(const 回放& r, const std::map<int32_t, std::string>& 各月�
                                  << 本月操作(r, m - 1);
         ASSERT_EQ(p.当前月(), m);
         const auto it = 各月存档.find(m);
-        if (it != 各月存档.end()) ASSERT_EQ(p.当前存档(), it->second) << "month " << m;
+        if (it != 各月存档.end()) {
+            ASSERT_EQ(p.当前存档(), it->second) << "month " << m;
+        }
     }
 }
 
@@ -292,6 +295,30 @@ TEST(HuiFangRecordTest, ASaveWithoutAReplayReplaysFromItsLoadAndALoadWithOneGoes
     EXPECT_EQ(q.当前存档(), p.当前存档());
 }
 
+// The set file holds a replay by its length and last bytes only (it grows every month): another
+// save's replay beside the slot, one month older or cut short, is still told apart.
+TEST(HuiFangRecordTest, TheSlotsSetTellsAnotherSavesReplayApart) {
+    录制局 局(15);
+    局.新人生();
+    局.按("保存手动存档_1");
+    局.g->cunDangManager.自动存档选择框->choose(1);
+    局.g->caoZuoTai.提交(操作{"完成回合"});
+    const std::string 旧 = 局.s.storage.files["Config/replay_1"].str();
+    局.g->caoZuoTai.提交(操作{"完成回合"});
+    const std::string 新 = 局.s.storage.files["Config/replay_1"].str();
+    const auto 套 = [&](const std::string& 回放字节) {
+        局.s.storage.writeAtomically("Config/replay_1", 回放字节);
+        SlotBackups b(局.s.storage, 局.g->cunDangManager.附属列表());
+        return b.当前套检查(1).完整();
+    };
+    EXPECT_TRUE(套(新));
+    EXPECT_FALSE(套(旧)) << "last month's replay";
+    EXPECT_FALSE(套(新.substr(0, 新.size() - 1))) << "cut short";
+    std::string 改 = 新;
+    改.back() = static_cast<char>(改.back() ^ 1);
+    EXPECT_FALSE(套(改)) << "its last month's end changed";
+}
+
 TEST(HuiFangRecordTest, PlayingOnFromAReplayedMonthGivesASlotWhoseReplayGoesOnFromIt) {
     录制局 局(14);
     局.新人生();
@@ -409,7 +436,9 @@ TEST(HuiFangVersionsTest, ALoadWithADamagedOrALaterGamesReplayBeginsAReplayThere
         const 回放& r = 局.g->huiFangData.当前();
         EXPECT_EQ(r.起点, 回放::起点种类::读档);
         EXPECT_EQ(r.起点存档, *局.s.storage.read("Config/save_1"));
-        if (e.bytes == 后来) EXPECT_EQ(局.s.storage.files["Config/replay_1.newer"].str(), 后来);
+        if (e.bytes == 后来) {
+            EXPECT_EQ(局.s.storage.files["Config/replay_1.newer"].str(), 后来);
+        }
     }
 }
 
