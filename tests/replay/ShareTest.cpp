@@ -14,15 +14,18 @@
 
 namespace {
 
+// The test doubles with the draws of a real engine, so the life's replay records.
+platform::Services 用引擎(TestServices& s, uint64_t seed) {
+    s.useEngine = true;
+    s.engine.reseed(seed);
+    return s.services();
+}
+
 // A game on the test doubles, but with draws that can be told, so its life is recorded.
 struct 记录的游戏 {
     TestServices s;
-    platform::PortableRandom random;
     Game g;
-    explicit 记录的游戏(uint64_t seed)
-        : random(seed),
-          g(platform::Services{random, s.clock, s.app, s.storage, s.ads, s.audio, s.login, s.config,
-                               s.saveFiles, s.guide}) {}
+    explicit 记录的游戏(uint64_t seed) : g(用引擎(s, seed)) {}
 
     void press(std::string_view name) { g.ui().get(name).press(); }
     void 确定() {
