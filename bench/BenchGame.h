@@ -21,14 +21,9 @@ struct 基准服务 {
     }
 };
 
-inline void 新游戏(Game& g) {
-    auto& ui = g.gameUIManager;
-    ui.角色创建_姓氏输入框->type("赵");
-    ui.角色创建_名称输入框->type("远");
-    ui.角色创建_家境选择框->choose(1);
-    ui.角色创建_出生地选择框->choose(1);
-    ui.角色创建_完成逻辑();
-}
+// A new life through its operation, as the creation screen submits it (so its replay records, as a
+// player's does).
+inline void 新游戏(Game& g) { g.caoZuoTai.提交(GameUIManager::角色创建操作("赵", "远", 1, 1)); }
 
 // A long run would otherwise starve, fall ill and die, and a dead player's month is not a month of
 // play: every six turns, out of the timing, the log is emptied as a player sees it and the household

@@ -61,7 +61,7 @@ BENCHMARK(BM_族谱排布)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 void BM_族谱数据(benchmark::State& state) {
     TestServices s;
     Game g(s.services());
-    g.playerManager.初始化全部数据();
+    g.playerManager.初始化全部数据("赵", "远", 1);
     g.jiaShiData.族人列表 = 大家族(static_cast<size_t>(state.range(0)));
     g.jiaShiData.当前家主 = 1;
     size_t 字节 = 0;

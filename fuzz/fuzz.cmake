@@ -32,7 +32,9 @@ jn_fuzz(ledger fuzz/LedgerFuzz.cpp ${JN_SIDE} src/fastforward/ZhangBenData.cpp t
 jn_fuzz(fastforward fuzz/FastForwardFuzz.cpp ${JN_SIDE} src/fastforward/KuaiJinSheZhi.cpp)
 jn_fuzz(treasure fuzz/TreasureFuzz.cpp ${JN_SIDE} ${JN_RECORDS} src/achievements/ZhenBaoData.cpp)
 jn_fuzz(profile fuzz/ProfileFuzz.cpp ${JN_SIDE} ${JN_RECORDS} src/achievements/ChengJiuData.cpp)
+jn_fuzz(replay fuzz/ReplayFuzz.cpp ${JN_SIDE} src/replay/HuiFangData.cpp tests/support/TestServices.cpp)
 target_link_libraries(jinnian_fuzz_ledger PRIVATE GTest::gtest)
+target_link_libraries(jinnian_fuzz_replay PRIVATE GTest::gtest)
 
 jn_fuzz(export fuzz/ExportFuzz.cpp src/persistence/DaoChuBao.cpp)
 

@@ -22,6 +22,7 @@ Game::Game(platform::Services s)
       zhenBaoData(),
       zhangBenData(*this),
       jiaShiData(),
+      huiFangData(*this),
       minganciManager(),
       rewardManager(*this),
       tiShiManager(*this),
@@ -104,6 +105,9 @@ Game::Game(platform::Services s)
     cunDangManager.登记附属(zhangBenData);
     zhangBenData.接通();
     cunDangManager.登记附属(kuaiJinManager.设置文件);
+    // The life's replay hears every operation and every month's end, and goes with each slot.
+    cunDangManager.登记附属(huiFangData);
+    huiFangData.接通();
 
     gameUIManager.启动();
     // After the system canvas, so a damaged profile can say so.

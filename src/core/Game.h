@@ -46,6 +46,7 @@
 #include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
 #include "places/DiFangManager.h"
+#include "replay/HuiFangData.h"
 #include "platform/AccountLoginManager.h"
 #include "platform/Services.h"
 #include "town/GuanFuData.h"
@@ -93,6 +94,8 @@ class Game {
     ZhangBenData zhangBenData;
     // The chronicle's people, monthly samples and marks, kept in a file beside each slot.
     JiaShiData jiaShiData;
+    // The current life's replay: its start and every operation since, kept in a file beside each slot.
+    HuiFangData huiFangData;
 
     // Managers.
     MinganciManager minganciManager;

@@ -422,7 +422,8 @@ void KuaiJinManager::快进一月() {
     if (auto r = 状态原因(); !r.empty()) return 停止快进(r);
     月中诞生_ = 月中成婚_ = 月中逝世_ = 月中断粮_ = false;
     月前可科举_ = 可参加科举();
-    g.timeManager.完成回合();
+    // The month is the player's operation, as if 完成回合 were pressed: the life's replay hears it.
+    g.caoZuoTai.提交(操作{"完成回合"});
     ++已过_;
     if (g.timeData.获取月() == 1) 跨年_ = true;
     待画_ = true;

@@ -387,7 +387,6 @@ void GuanZhiManager::地方捐献_捐献() {
 }
 
 void GuanZhiManager::地方捐献_捐献逻辑(int32_t 数额) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::官职捐献);
     auto& p = g.playerData;
     auto& c = g.guanZhiData;
     auto& ui = g.gameUIManager;

@@ -152,7 +152,6 @@ void XueYeManager::学堂界面_手动学习() {
 }
 
 void XueYeManager::学堂界面_手动学习逻辑(int32_t 科目) {
-    const auto 记账 = g.zhangBenData.来源(账目来源::学业);
     auto& p = g.playerData;
     auto& ui = g.gameUIManager;
     const int32_t 点数 = 手动点数(科目);

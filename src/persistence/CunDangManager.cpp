@@ -259,6 +259,12 @@ void CunDangManager::设置游戏数据(SaveManager&& s) {
     g.rewardManager.推送次数 = s.推送次数;
 }
 
+std::string CunDangManager::写出当前存档() {
+    std::string out;
+    存档写出.写出到(引用存档(), out);
+    return out;
+}
+
 bool CunDangManager::写入存档(int32_t 序号, const 存档摘要& 摘要) {
     auto& storage = g.services.storage;
     // Looked for once, not every month; after a failed save it is looked for again.
@@ -400,6 +406,8 @@ void CunDangManager::读入存档(int32_t 存档号, bool 查套) {
     自动存档暂停档号 = -1;
     // A game saved after its player died reopens on the death screen.
     g.playerManager.玩家逝世检测逻辑();
+    // Last, so a replay of this load takes the draws where the whole load left them.
+    g.huiFangData.读档后(存档号, *bytes);
 }
 
 void CunDangManager::删除存档() {

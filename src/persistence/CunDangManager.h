@@ -75,6 +75,9 @@ class CunDangManager {
     // The same record borrowing the holders' lists instead of copying them: what every save writes.
     存档引用 引用存档() const;
     void 设置游戏数据(SaveManager&& save);
+    // The slot file the running game would write now, touching no storage (a replay's start), by the
+    // writer every save uses.
+    std::string 写出当前存档();
     void 自动存档检测逻辑();
 
     // Backups: the sheet of one slot's backups, and restoring one over the slot.

@@ -78,9 +78,11 @@ uint64_t SlotBackups::内容哈希(std::string_view bytes) {
     return 终混(h);
 }
 
-套项 SlotBackups::项(const std::optional<std::string>& bytes) {
+uint64_t 槽位附属::套哈希(std::string_view bytes) const { return SlotBackups::内容哈希(bytes); }
+
+套项 SlotBackups::项(const 槽位附属& 附属, const std::optional<std::string>& bytes) {
     if (!bytes) return {};
-    return {true, bytes->size(), 内容哈希(*bytes)};
+    return {true, bytes->size(), 附属.套哈希(*bytes)};
 }
 
 void SlotBackups::写出套(std::string& out, const std::vector<套项>& 附属,
@@ -289,7 +291,7 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
     if (c.当前) {
         c.摘要 = 读取摘要(c.当前->存档);
         c.附属项.clear();
-        for (const auto& a : c.当前->附属) c.附属项.push_back(项(a));
+        for (size_t i = 0; i < c.当前->附属.size(); ++i) c.附属项.push_back(项(*附属_.at(i), c.当前->附属[i]));
         c.检查 = 检查套(c.附属项, storage_.read(路径(序号).套[本身]), 附属_);
         // Only the side files are kept: the storage holds the record, and copies it as a whole.
         std::string().swap(c.当前->存档);
@@ -380,7 +382,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     // What the set file names: what this save writes is hashed, what it leaves keeps its 项.
     新附属项_.resize(附属_.size());
     for (size_t i = 0; i < 附属_.size(); ++i) {
-        新附属项_[i] = 做法_[i] == 留 ? c.附属项.at(i) : 项(第(新, i));
+        新附属项_[i] = 做法_[i] == 留 ? c.附属项.at(i) : 项(*附属_[i], 第(新, i));
     }
     写出套(套字节_, 新附属项_, 附属_);
     c.备份完整.fill(0);
@@ -419,7 +421,7 @@ bool SlotBackups::备份完整(int32_t 序号, int 位) {
         bool whole = false;
         if (f) {
             std::vector<套项> 附属项;
-            for (const auto& a : f->附属) 附属项.push_back(项(a));
+            for (size_t i = 0; i < f->附属.size(); ++i) 附属项.push_back(项(*附属_.at(i), f->附属[i]));
             whole = 检查套(附属项, storage_.read(路径(序号).套[位]), 附属_).完整();
         }
         known = whole ? 1 : 2;

@@ -84,7 +84,7 @@ class SlotBackups {
     // A fast 64-bit hash of a file's bytes, for the set file: it tells another save's bytes from these
     // (it is no defence against someone who means to forge a set).
     static uint64_t 内容哈希(std::string_view bytes);
-    static 套项 项(const std::optional<std::string>& bytes);
+    static 套项 项(const 槽位附属& 附属, const std::optional<std::string>& bytes);
     // The set file naming the side files that go with a save (those 随存档写出; 附属 in the registry's
     // order), into `out`.
     static void 写出套(std::string& out, const std::vector<套项>& 附属, const std::vector<槽位附属*>& 附属表);

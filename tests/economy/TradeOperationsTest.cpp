@@ -172,4 +172,79 @@ TEST_F(TradeOperationsTest, TheUpgradeIsRefusedAtTheTopBeforeItsPrompt) {
     EXPECT_EQ(lastNotice(), "商号已达到最高等级！");
 }
 
+// A replay gets nothing but the operations: pressing through the house's screens in one game and
+// submitting what it heard to another from the same start must leave the same slot.
+TEST_F(TradeOperationsTest, TheScreensPressedAndTheOperationsTheyBuiltLeaveTheSameSlot) {
+    TestServices s2;
+    Game g2{s2.services()};
+    同样开局(g2);
+    const auto 备好 = [](Game& game) {
+        game.playerData.设置玩家白银(1'000);
+        game.playerData.设置玩家铜钱(10'000);
+        game.playerData.设置玩家商业能力(150);
+        game.shangYeData.设置商业成品(100);  // goods to ship, kept by the founding
+    };
+    备好(g);
+    备好(g2);
+    ASSERT_TRUE(slot() == persistence::写出存档(g2.cunDangManager.创建存档()));
+
+    auto& m = g.shangYeManager;
+    const auto tap = [](ui::Node* screen, std::string_view button) {
+        ui::Node* b = screen->find(button);
+        ASSERT_TRUE(b) << button;
+        b->press();
+    };
+    const auto row = [](ui::Node* list, std::string_view templ, int32_t id) {
+        ui::Node* r = rowWithId(list->findAll(templ), id);
+        EXPECT_TRUE(r) << id;
+        return r;
+    };
+    g.gameUIManager.游戏界面_功能区->find("控制商业界面显示")->press();
+    m.商号开办名称输入框->type("锦记");
+    tap(m.无商业界面, "无商业界面_开办商号");
+    confirm();
+    prompt("系统提示框")->find("关闭")->press();
+    g.gameUIManager.游戏界面_功能区->find("控制商业界面显示")->press();
+    tap(m.有商业界面, "控制商号账房界面显示");
+    m.商号账房数额输入框->type("3000");
+    tap(m.商号账房界面, "商号账房界面_账房存入");
+    confirm();
+    m.商号事务界面_提取比例选择框->choose(2);
+    tap(m.商号账房界面, "商号账房界面_设置提取比例");
+    confirm();
+    tap(m.商号账房界面, "控制商号账房界面显示");
+    tap(m.有商业界面, "控制商号事务界面显示");
+    tap(m.商号事务界面, "商号事务界面_雇佣雇工");
+    confirm();
+    tap(m.商号事务界面, "商号事务界面_商号升级");
+    confirm();
+    tap(m.商号事务界面, "商号事务界面_开启关闭自动补充原材料");
+    confirm();  // the video, watched to its end
+    tap(m.商号事务界面, "控制商号事务界面显示");
+    tap(m.有商业界面, "控制商号关系界面显示");
+    row(m.商号关系列表父物体, "商号关系信息条预制体", 6)->find("控制商号关系详情界面显示")->press();
+    tap(m.商号关系详情界面, "商号关系详情界面_捐献5两");
+    confirm();
+    tap(m.商号关系详情界面, "控制商号关系详情界面显示");
+    tap(m.商号关系界面, "控制商号关系界面显示");
+    tap(m.有商业界面, "控制商号货仓界面显示");
+    tap(m.商号货仓界面, "控制商号出货界面显示");
+    row(m.商号出货列表父物体, "商号出货信息条预制体", 9)->find("控制商号出货详情界面显示")->press();
+    m.商号出货数量输入框->type("40");
+    tap(m.商号出货详情界面, "商号出货详情_出货");
+    confirm();
+    tap(m.商号出货详情界面, "控制商号出货详情界面显示");
+    tap(m.商号出货界面, "控制商号出货界面显示");
+    tap(m.商号货仓界面, "控制商号货仓界面显示");
+    tap(m.有商业界面, "商号界面_开关商号");
+    confirm();
+
+    ASSERT_EQ(heard.size(), 9u);
+    for (const auto& op : heard) g2.caoZuoTai.提交(op);
+    EXPECT_TRUE(slot() == persistence::写出存档(g2.cunDangManager.创建存档())) << "the slots differ";
+    EXPECT_EQ(g2.shangYeData.获取商业地方关系(6), 5);
+    EXPECT_EQ(g2.shangYeData.获取商业成品(), 60);
+    EXPECT_FALSE(g2.shangYeData.获取商业状态());
+}
+
 }  // namespace

@@ -299,23 +299,22 @@ TEST_F(LifeTest, TheBonusOfferComesEveryFiveYearsInTheFifthMonth) {
     EXPECT_FALSE(offer.visible());
 }
 
-TEST_F(LifeTest, RewardsFollowTheIdCurrentWhenTheVideoEnds) {
+// A video watched to its end submits the reward the asking screen named; each grants what it always did.
+TEST_F(LifeTest, ARewardGrantsWhatTheAskingScreenNamed) {
     s.ads.watchToEnd = false;
-    g.rewardManager.SetID(2);
-    EXPECT_FALSE(p().获取玩家快速到达权限状态());
-    g.rewardManager.SendReward();
+    g.rewardManager.播放广告(操作{"前往方式_快速到达奖励"});
+    EXPECT_FALSE(p().获取玩家快速到达权限状态()) << "a video closed early grants nothing";
+    g.caoZuoTai.提交(操作{"前往方式_快速到达奖励"});
     EXPECT_TRUE(p().获取玩家快速到达权限状态());
     EXPECT_EQ(lastNotice(), "获取快速到达权限完成！");
 
     p().设置玩家生命值(321);
-    g.rewardManager.奖励ID = 7;
-    g.rewardManager.SendReward();
+    g.caoZuoTai.提交(操作{"预测界面_免费预测命数奖励"});
     EXPECT_TRUE(logHas("预测通知：您的寿命剩余321个月。"));
 
     // No pregnancy: the notice, no log line.
     g.gameUIManager.重置日志内容();
-    g.rewardManager.奖励ID = 8;
-    g.rewardManager.SendReward();
+    g.caoZuoTai.提交(操作{"预测界面_免费预测子女奖励"});
     EXPECT_EQ(lastNotice(), "预测完成！请返回查看日志消息！");
     EXPECT_FALSE(logHas("预测通知"));
 }

@@ -207,7 +207,7 @@ TEST(SlotSetFileTest, TheHashTellsEveryByteAndTheLength) {
 TEST(SlotSetFileTest, ASetFileNamesWhatGoesWithTheSaveAndIsReadWithCare) {
     样本 年谱("chronicle_", true), 账本("ledger_", true), 规则("fastforward_", false);
     const std::vector<槽位附属*> 附属表{&年谱, &账本, &规则};
-    const auto 项 = [](const char* bytes) { return SlotBackups::项(std::string(bytes)); };
+    const auto 项 = [&](const char* bytes) { return SlotBackups::项(年谱, std::string(bytes)); };
     const std::vector<套项> 附属{项("c"), {}, 项("r")};
     std::string set;
     SlotBackups::写出套(set, 附属, 附属表);

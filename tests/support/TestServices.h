@@ -180,6 +180,10 @@ class FakeGuide final : public platform::GuideText {
 
 struct TestServices {
     ScriptedRandom random;
+    // The game's draws from a real engine instead of the script (set before the game is built): its
+    // state can be told, so the life's replay records.
+    platform::PortableRandom engine{1};
+    bool useEngine = false;
     platform::Scheduler clock;
     FakeApp app;
     MemoryStorage storage;
@@ -191,6 +195,7 @@ struct TestServices {
     FakeGuide guide;
 
     platform::Services services() {
-        return {random, clock, app, storage, ads, audio, login, config, saveFiles, guide};
+        platform::Random& r = useEngine ? static_cast<platform::Random&>(engine) : random;
+        return {r, clock, app, storage, ads, audio, login, config, saveFiles, guide};
     }
 };
