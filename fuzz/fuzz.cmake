@@ -37,6 +37,8 @@ target_link_libraries(jinnian_fuzz_ledger PRIVATE GTest::gtest)
 target_link_libraries(jinnian_fuzz_replay PRIVATE GTest::gtest)
 
 jn_fuzz(export fuzz/ExportFuzz.cpp src/persistence/DaoChuBao.cpp)
+# Any operation with any arguments, as a shared replay file could hold them.
+jn_fuzz(operations fuzz/OperationsFuzz.cpp)
 
 add_executable(jinnian_fuzz_seeds fuzz/MakeSeeds.cpp src/persistence/DaoChuBao.cpp ${JN_SAVE_CODEC_SOURCES})
 target_include_directories(jinnian_fuzz_seeds PRIVATE src tests)

@@ -1,7 +1,7 @@
 // The game without a mouse or a finger, and with a screen reader: what the keyboard reaches, where the
 // focus goes, and what the page tells assistive technology. (axe-core checks every screen in the
 // shared fixture; these tests check what it cannot know.)
-import { expect, expectText, finishTurn, node, prompt, saved, screenshot, startLife, startLifeWithMoney, test, toasts } from './fixtures.mjs';
+import { expect, expectText, node, prompt, saved, screenshot, startLife, startLifeWithMoney, test, toasts } from './fixtures.mjs';
 
 const focused = (page) => page.evaluate(() => document.activeElement?.closest('[data-node]')?.dataset.node ?? '');
 

@@ -1,4 +1,4 @@
-import { expect, expectText, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
+import { expect, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
 
 test('the court is closed to a commoner and open to any official, who cannot yet handle its affairs', async ({
   page,

@@ -6,7 +6,6 @@ import {
   openCreation,
   prompt,
   screenshot,
-  startLife,
   test,
   toasts,
 } from './fixtures.mjs';

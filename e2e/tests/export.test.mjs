@@ -5,12 +5,10 @@ import { phone } from '../chromium.mjs';
 import {
   expect,
   expectText,
-  fillCreation,
   finishTurn,
   loadSlot,
   newLifeInSlot,
   node,
-  openCreation,
   openLoadScreen,
   openGame,
   prompt,

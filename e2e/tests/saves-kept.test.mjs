@@ -12,7 +12,6 @@ import {
   node,
   openCreation,
   openLoadScreen,
-  openGame,
   prompt,
   saved,
   screenshot,

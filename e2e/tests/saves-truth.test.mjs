@@ -10,7 +10,6 @@ import {
   loadSlot,
   newLifeInSlot,
   node,
-  openCreation,
   openGame,
   prompt,
   saved,

@@ -1,4 +1,4 @@
-import { expect, expectText, finishTurn, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
+import { expect, expectText, node, prompt, screenshot, startLife, test, toasts } from './fixtures.mjs';
 
 test('the gift dialog comes after the first turn; a code pays once', async ({ page }) => {
   await startLife(page);

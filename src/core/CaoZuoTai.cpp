@@ -9,6 +9,12 @@ void 操作台::登记(std::string_view 名称, 执行函数 执行, 检查函�
 
 bool 操作台::已登记(std::string_view 名称) const { return 表_.find(名称) != 表_.end(); }
 
+std::vector<std::string_view> 操作台::名称表() const {
+    std::vector<std::string_view> out;
+    for (const auto& [名, 定义] : 表_) out.push_back(名);
+    return out;
+}
+
 bool 操作台::检查(const 操作& op) const {
     const auto it = 表_.find(op.名称);
     if (it == 表_.end()) return false;

@@ -57,6 +57,8 @@ class 操作台 {
     // `检查` (optional) refuses with today's notice and returns false; it reads, it never changes.
     void 登记(std::string_view 名称, 执行函数 执行, 检查函数 检查 = {});
     bool 已登记(std::string_view 名称) const;
+    // Every registered name, in order (a fuzz target plays them all).
+    std::vector<std::string_view> 名称表() const;
 
     // The door: check, tell the listeners, apply. An operation submitted while another is being
     // applied is part of that one (a handler calling another's rule) and is not told again.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/GameFixture.h"
 #include "support/OperationCases.h"
@@ -138,6 +139,59 @@ TEST_F(FamilyOperationsTest, TheChecksRefuseWithTheirNoticesAndChangeNothing) {
         EXPECT_EQ(d().查找成员(父)->名称, 原名);
         EXPECT_FALSE(d().获取自动培养状态());
     }
+}
+
+// A replay gets nothing but the operations: the family's sheets pressed through in one game, and what
+// they submitted handed to another from the same start, must leave the same slot.
+TEST_F(FamilyOperationsTest, TheScreensPressedAndTheOperationsTheyBuiltLeaveTheSameSlot) {
+    重放对照 r(g);
+    Game& g2 = r.g2;
+    int32_t wife = 0;
+    const auto 备好 = [&](Game& game) {
+        auto& pl = game.playerData;
+        pl.设置玩家铜钱(50'000);
+        pl.设置玩家白银(1000);
+        auto& fd = game.jiaZuData;
+        fd.家族成员列表.at(0).健康值 = 70;
+        fd.新增家族成员("赵", "静", 20, 500, 0, 0, 0, 0, 0, 100, 3, 1622, 1);
+        wife = fd.家族成员列表.back().序号;
+        fd.新增家族成员("赵", "承", 10, 500, 0, 0, 0, 0, 0, 100, 4, 1632, 1);
+    };
+    备好(g);
+    备好(g2);
+    ASSERT_TRUE(重放对照::存档(g) == 重放对照::存档(g2));
+
+    auto& m = g.jiaZuManager;
+    auto at = [](ui::Node* screen, std::string_view button) { screen->find(button)->press(); };
+    press("控制家族界面显示");
+    for (auto* row : m.家族列表父物体->findAll("家族信息条预制体"))
+        if (row->rowId() == wife) row->find("控制家族成员详情界面显示")->press();
+    at(m.家族成员妻子界面, "家族详情_传承");
+    confirm();
+    at(m.家族成员妻子界面, "控制家族成员更名界面显示");
+    m.家族成员更名输入框->type("婉");
+    at(m.家族成员更名界面, "家族成员更名_更名");
+    confirm();
+    at(m.家族成员更名界面, "控制家族成员更名界面显示");
+    at(m.家族成员妻子界面, "关闭家族成员详情界面显示");
+
+    at(m.家族界面, "控制家族详情界面显示");
+    for (const char* button : {"家族详情界面_提升等级", "家族详情界面_一键医治", "家族详情界面_一键培养"}) {
+        at(m.家族详情界面, button);
+        confirm();
+    }
+    at(m.家族详情界面, "开启关闭自动培养");
+    confirm();  // the video, watched to its end
+    at(m.家族详情界面, "开启关闭自动培养");
+    at(m.家族详情界面, "控制家族详情界面显示");
+    at(m.家族界面, "控制家族界面显示");
+    press("完成回合");
+
+    ASSERT_EQ(r.heard.size(), 8u);  // one for each press that changed the game
+    r.重放();
+    EXPECT_TRUE(重放对照::存档(g) == 重放对照::存档(g2)) << "the slots differ";
+    EXPECT_EQ(g2.jiaZuData.查找成员(wife)->名称, "婉");
+    EXPECT_EQ(g2.jiaZuData.获取家族等级(), 2);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "persistence/Nrbf.h"
 #include "support/GameFixture.h"
 
 struct 操作用例 {
@@ -30,3 +32,23 @@ inline void 逐一提交(Game& g, std::span<const 操作用例> cases, const std
         c.check();
     }
 }
+
+// What a replay gets: every operation a first game submits from now on, to hand to a second game begun
+// the same way (同样开局) on fresh services. Kept where it is made: the first game holds its address.
+struct 重放对照 {
+    explicit 重放对照(Game& 原局) {
+        同样开局(g2);
+        原局.caoZuoTai.订阅([this](const 操作& op) { heard.push_back(op); });
+    }
+    重放对照(const 重放对照&) = delete;
+    重放对照& operator=(const 重放对照&) = delete;
+
+    void 重放() {
+        for (const auto& op : heard) g2.caoZuoTai.提交(op);
+    }
+    static std::string 存档(Game& game) { return persistence::写出存档(game.cunDangManager.创建存档()); }
+
+    TestServices s2;
+    Game g2{s2.services()};
+    std::vector<操作> heard;
+};

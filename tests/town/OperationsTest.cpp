@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/GameFixture.h"
 #include "support/OperationCases.h"
@@ -160,6 +161,99 @@ TEST_F(TownOperationsTest, TheMatchmakersPromptHoldsTheRowPressed) {
     EXPECT_TRUE(g.jiaZuData.查找成员(son)->成婚状态);
     EXPECT_FALSE(g.jiaZuData.查找成员(daughter)->成婚状态);
     EXPECT_EQ(p().获取玩家铜钱(), 10000);
+}
+
+// A replay gets nothing but the operations: a round of the town pressed through its screens in one
+// game, and what it submitted handed to another from the same start, must leave the same slot.
+TEST_F(TownOperationsTest, TheScreensPressedAndTheOperationsTheyBuiltLeaveTheSameSlot) {
+    重放对照 r(g);
+    Game& g2 = r.g2;
+    int32_t son = 0;
+    const auto 备好 = [&](Game& game) {
+        auto& pl = game.playerData;
+        pl.设置玩家铜钱(50'000);
+        pl.设置玩家白银(100);
+        pl.设置玩家年龄(20);
+        pl.设置玩家健康值(40);
+        pl.设置玩家心情值(40);
+        game.yiGuanData.新增疾病(1, 8, 12);
+        game.jiaZuData.新增怀孕(2, 1, 6);
+        game.guanFuData.设置未缴纳赋税(350);
+        game.guanFuData.设置剩余期限(5);
+        game.jiaZuData.新增家族成员("赵", "承", 20, 500, 0, 0, 0, 0, 0, 100, 4, 1622, 1);
+        son = game.jiaZuData.家族成员列表.back().序号;
+    };
+    备好(g);
+    备好(g2);
+    ASSERT_TRUE(重放对照::存档(g) == 重放对照::存档(g2));
+
+    auto& xd = g.xingDongManager;
+    auto at = [](ui::Node* screen, std::string_view button) { screen->find(button)->press(); };
+    press("控制行动界面显示");
+    at(xd.行动界面, "控制钱庄界面显示");
+    xd.钱庄界面_数额输入框->type("5000");
+    at(xd.钱庄界面, "钱庄界面_存款");
+    xd.钱庄界面_数额输入框->type("2000");
+    at(xd.钱庄界面, "钱庄界面_取款");
+    at(xd.钱庄界面, "控制钱庄银钱兑换界面显示");
+    xd.钱庄银钱兑换_数额输入框->type("3");
+    at(xd.钱庄银钱兑换界面, "钱庄银钱兑换_兑换白银");
+    confirm();
+    xd.钱庄银钱兑换_数额输入框->type("2");
+    at(xd.钱庄银钱兑换界面, "钱庄银钱兑换_兑换铜钱");
+    confirm();
+    at(xd.钱庄银钱兑换界面, "控制钱庄银钱兑换界面显示");
+    at(xd.钱庄界面, "控制钱庄界面显示");
+
+    at(xd.行动界面, "控制粮铺界面显示");
+    xd.粮铺界面_粮食输入框->type("300");
+    at(xd.粮铺界面, "粮铺界面_购买粮食");
+    confirm();
+    at(xd.粮铺界面, "控制粮铺界面显示");
+    at(xd.行动界面, "控制官府界面显示");
+    at(xd.官府界面, "官府界面_缴纳赋税");
+    at(xd.官府界面, "控制官府界面显示");
+
+    at(xd.行动界面, "控制医馆界面显示");
+    at(xd.医馆界面, "控制医馆医治疾病界面显示");
+    xd.医馆医治疾病列表父物体->findAll("医馆医治疾病_医治").back()->press();
+    confirm();
+    at(xd.医馆医治疾病界面, "控制医馆医治疾病界面显示");
+    at(xd.医馆界面, "医馆界面_恢复健康");
+    confirm();
+    at(xd.医馆界面, "医馆界面_免费恢复");
+    confirm();  // the video, watched to its end
+    at(xd.医馆界面, "控制医馆界面显示");
+    at(xd.行动界面, "控制戏院界面显示");
+    at(xd.戏院界面, "戏院界面_恢复心情");
+    confirm();
+    at(xd.戏院界面, "戏院界面_免费恢复");
+    confirm();
+    at(xd.戏院界面, "控制戏院界面显示");
+    at(xd.行动界面, "控制预测界面显示");
+    for (const char* button :
+         {"预测界面_预测命数", "预测界面_免费预测命数", "预测界面_预测子女", "预测界面_免费预测子女"}) {
+        at(xd.预测界面, button);
+        confirm();
+    }
+    at(xd.预测界面, "控制预测界面显示");
+
+    // The son's wedding, then the player's own, whose bride is drawn.
+    at(xd.行动界面, "控制相亲界面显示");
+    for (int32_t who : {son, 0}) {
+        for (auto* row : xd.相亲列表父物体->findAll("相亲信息条预制体"))
+            if (row->rowId() == who) row->find("相亲界面_相亲")->press();
+        confirm();
+    }
+    at(xd.相亲界面, "控制相亲界面显示");
+    at(xd.行动界面, "控制行动界面显示");
+    press("完成回合");
+
+    ASSERT_EQ(r.heard.size(), 18u);  // one for each press that changed the game
+    r.重放();
+    EXPECT_TRUE(重放对照::存档(g) == 重放对照::存档(g2)) << "the slots differ";
+    EXPECT_TRUE(g2.jiaZuData.获取家族成员关系存在状态(3));
+    EXPECT_TRUE(g2.yiGuanData.疾病列表.empty());
 }
 
 }  // namespace
