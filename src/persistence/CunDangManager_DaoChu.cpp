@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "persistence/CunDangManager_Shared.h"
 #include "persistence/DaoChuBao.h"
+#include "replay/HuiFangData.h"
 
 using persistence::导出包;
 
@@ -222,6 +223,10 @@ void CunDangManager::导入文件(std::string bytes) {
     待导入后 = nullptr;
     if (!导出包::像导出包(bytes)) {
         auto m = SlotBackups::读取摘要(bytes);
+        // A shared life is watched, not imported; the same picker shows both kinds of file.
+        回放 看;
+        if (!m && 读取回放(bytes, 看) != persistence::附属结果::损坏)
+            return g.gameUIManager.弹出提示("这是人生回放文件，请在开始界面用「观看人生」打开。");
         if (!m) return g.gameUIManager.弹出提示(存档损坏);
         待导入 = 存档文件{std::move(bytes), {}};
         待导入摘要 = std::move(*m);

@@ -270,6 +270,15 @@ TEST_F(ShareTest, FromHereOnPutsTheMonthShownIntoASlotThatPlaysAndSaves) {
     EXPECT_EQ(看.g.huiFangManager.核对回放(), "");
 }
 
+TEST_F(ShareTest, AReplayPickedForImportIsSentToTheViewerAndImportsNothing) {
+    const std::string 文件 = 分享();
+    看.press("导入存档");
+    ASSERT_TRUE(看.s.saveFiles.picking());
+    看.s.saveFiles.choose(文件);
+    EXPECT_EQ(看.提示(), "这是人生回放文件，请在开始界面用「观看人生」打开。");
+    EXPECT_FALSE(看.g.cunDangManager.导入界面->visible());
+}
+
 TEST_F(ShareTest, ALifeThisBuildPlaysDifferentlySaysSoAtTheMonthAndGoesNoFurther) {
     auto r = 读入回放(分享());
     ASSERT_TRUE(r);
