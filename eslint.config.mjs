@@ -30,7 +30,7 @@ export default [
   { ignores: ['**/node_modules/**', 'build/**', 'web/compile-hint.js'] },
   js.configs.recommended,
   {
-    files: ['web/*.js'],
+    files: ['web/*.js', 'web/page/*.js'],
     // createGame: the game module's factory, from game.js, loaded before the renderer.
     languageOptions: { ecmaVersion: 2022, sourceType: 'script', globals: { ...globals.browser, createGame: 'readonly' } },
   },

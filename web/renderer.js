@@ -5,7 +5,12 @@
 // The first line asks the browser to compile every function here while the file downloads, rather
 // than each one on the page's thread when the start screen first calls it.
 
+import { element, ensureId } from './page/dom.js';
+import { canFocus, isPageRow, keepFocusIn, makeToolbar, setTabStop, toolbars, topDialog } from './page/keyboard.js';
+import { forgetHeads, isHeads, joinWaitingHeads, keyboardScroll, placeHeads } from './page/lists.js';
+import { keepOffline } from './page/offline.js';
 import { richText, withoutDirectionMarks } from './page/richtext.js';
+import { atEnd, overflows, scrollTo } from './page/scroll.js';
 
 const app = document.getElementById('app');
 const shell = {
@@ -31,7 +36,6 @@ let focusBeforeDialogs = null;
 let topScreen = null;
 let lastShown = new Set(); // the screens shown when the layers were last arranged
 const openers = new WeakMap(); // screen element -> what had the focus when it was opened
-const toolbars = new Set(); // a page's rows of buttons, each a single Tab stop
 let banner = null; // the strip along the bottom, whose room the screens leave free
 
 // ---------------------------------------------------------------- start, frames, end
@@ -54,60 +58,7 @@ function boot() {
   });
 }
 
-// The offline copy is made once the start screen has been answered (or has stood for a few seconds),
-// so that its downloads never hold up the first screen or its first tap. The tab's icon comes then
-// too: drawing it takes the page's thread for several milliseconds.
-function keepOffline() {
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('./sw.js').then(offerUpdates, () => {});
-  }
-  const icon =
-    document.head.querySelector('link[rel="icon"]') || document.head.appendChild(document.createElement('link'));
-  icon.rel = 'icon';
-  icon.type = 'image/svg+xml';
-  icon.href = 'icon.svg';
-}
 
-// A new build of the game waits while this page is open, and this page goes on with the files of its
-// own build. Once the new one is ready the page says so, once, in a small bar of its own (outside
-// the game's screens); 重新载入 lets the new build take over and opens it. The browser looks for a
-// new build when a page is opened; a page kept open looks when it is shown again, and every hour.
-function offerUpdates(registration) {
-  if (!registration) return; // a browser that keeps service workers out (the tests' default)
-  const sw = navigator.serviceWorker;
-  let offered = false;
-  const offer = () => {
-    const waiting = registration.waiting;
-    if (offered || !waiting || !sw.controller) return;
-    offered = true;
-    const bar = element('div', 'update-bar');
-    const text = element('p', 'update-text');
-    text.setAttribute('role', 'status');
-    const button = element('button', 'btn');
-    button.type = 'button';
-    button.textContent = '重新载入';
-    button.addEventListener('click', () => {
-      button.disabled = true;
-      const reload = () => location.reload();
-      // Another page may have let the new build in already: then this one only reloads.
-      if (waiting.state === 'activated' || waiting.state === 'redundant') return reload();
-      sw.addEventListener('controllerchange', reload, { once: true });
-      waiting.addEventListener('statechange', () => waiting.state === 'activated' && reload());
-      waiting.postMessage('take-over');
-    });
-    bar.append(text, button);
-    document.getElementById('frame').append(bar);
-    text.textContent = '新版本已准备好。'; // after the bar is in, so that it is read out
-  };
-  offer();
-  registration.addEventListener('updatefound', () => {
-    const worker = registration.installing;
-    if (worker) worker.addEventListener('statechange', offer);
-  });
-  const look = () => registration.update().catch(() => {});
-  document.addEventListener('visibilitychange', () => document.visibilityState === 'visible' && look());
-  setInterval(look, 3600 * 1000);
-}
 
 // The guide's long texts are files of the site, not part of the module, one per page of the guide:
 // each fetched once, in idle time after the first tap or when the game first asks for it, and kept
@@ -254,7 +205,7 @@ function endGame() {
   nodes.clear();
   pendingScroll.clear();
   changedScreens.clear();
-  headsFor.clear();
+  forgetHeads();
   waiting.clear();
   queues.length = 0;
   marks.clear();
@@ -455,17 +406,7 @@ function handDrawings() {
   }
 }
 
-function element(tag, className) {
-  const el = document.createElement(tag);
-  if (className) el.className = className;
-  return el;
-}
 
-let uid = 0;
-function ensureId(el) {
-  if (!el.id) el.id = 'n' + ++uid;
-  return el.id;
-}
 
 function create(c) {
   const parent = nodes.get(c.p) || null;
@@ -953,43 +894,10 @@ function markButtons(screen) {
 // Column headings: a row named after its list with 表头 after it. It stands above the list and its
 // cells are the list's columns. Each row is read as heading and value cell by cell from the names
 // the game gives its cells, so a row's button keeps the name its own content gives it.
-const HEADS = '_表头';
-const headsFor = new Map(); // list name -> its headings row, until the list is drawn
 
-function placeHeads(rec) {
-  rec.el.removeAttribute('role'); // not an entry of the list
-  rec.el.classList.add('heads');
-  const name = rec.name.slice(0, -HEADS.length);
-  let list = rec.parent.kind === 'list' && rec.parent.name === name ? rec.parent : null;
-  if (!list) {
-    for (const el of rec.parent.box.querySelectorAll('.list')) {
-      if (el.__node && el.__node.name === name) list = el.__node;
-    }
-  }
-  if (list) joinHeads(list, rec);
-  else headsFor.set(name, rec);
-}
 
-function joinHeads(list, heads) {
-  headsFor.delete(list.name);
-  list.heads = heads;
-  list.outer.before(heads.outer);
-  const columns = String(cellsOf(heads.el).length);
-  list.el.style.setProperty('--cols', columns);
-  heads.el.style.setProperty('--cols', columns);
-  list.el.classList.add('tabled');
-}
 
-function cellsOf(el) {
-  return [...el.children].filter((c) => c.__node && c.__node.kind === 'label');
-}
 
-// A list of rows that hold nothing to press (achievements, treasures) must still be scrollable
-// from the keyboard, so it takes a Tab stop of its own; a list of buttons scrolls as they take focus.
-function keyboardScroll(list) {
-  if (list.el.querySelector('button')) list.el.removeAttribute('tabindex');
-  else list.el.tabIndex = 0;
-}
 
 function forget(rec) {
   nodes.delete(rec.id);
@@ -1016,9 +924,9 @@ function settle() {
     if (rec.role === 'toast') noticesAdded = rec.outer.parentElement;
     if (rec.role === 'dialog') nameDialog(rec);
     if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
-    if (rec.role === 'row' && rec.name.endsWith(HEADS)) placeHeads(rec);
+    if (isHeads(rec)) placeHeads(rec);
     else if (rec.role === 'row' && rec.parent && rec.parent.kind === 'list') keyboardScroll(rec.parent);
-    if (rec.kind === 'list' && headsFor.has(rec.name)) joinHeads(rec, headsFor.get(rec.name));
+    if (rec.kind === 'list') joinWaitingHeads(rec);
   }
   created.length = 0;
   for (const screen of changedScreens) if (nodes.has(screen.id)) markButtons(screen);
@@ -1141,15 +1049,7 @@ function grantFocus() {
   if (fn && game) fn();
 }
 
-function canFocus(el) {
-  return el.isConnected && el.getClientRects().length > 0 && !el.closest('[inert]');
-}
 
-function focusables(root) {
-  return [...root.querySelectorAll('button, input, select, [tabindex="0"]')].filter(
-    (el) => !el.disabled && el.getClientRects().length > 0 && !el.closest('[inert]'),
-  );
-}
 
 function focusScreen(el) {
   if (!el || el.contains(document.activeElement)) return;
@@ -1168,23 +1068,8 @@ function revealScrollAreas(rec) {
   }
 }
 
-function overflows(el) {
-  return el.scrollHeight > el.clientHeight;
-}
 
-function atEnd(el) {
-  if (el.clientHeight === 0) return false; // not laid out: nothing to follow
-  return el.scrollHeight - el.clientHeight - el.scrollTop < 4;
-}
 
-// Scroll bar value 1 is the top, 0 the end where the newest line is.
-function scrollTo(area) {
-  const el = area.el;
-  const value = area.bar ? area.bar.value : 1;
-  const max = el.scrollHeight - el.clientHeight;
-  el.scrollTop = value <= 0 ? el.scrollHeight : Math.round((1 - value) * max);
-  area.atEnd = overflows(el) && atEnd(el);
-}
 
 // The player scrolled: tell the model where its scroll bar now stands.
 function followUserScroll(area) {
@@ -1203,73 +1088,11 @@ function followUserScroll(area) {
 
 // ---------------------------------------------------------------- keyboard
 
-// A page's rows of buttons (the function row, the fast-forward row, the row at its foot, the
-// reminders under the header) are toolbars: Tab enters and leaves each as one stop, the arrow keys
-// move along it. So the main action below a row is never more than a Tab or two away.
-function isPageRow(rec) {
-  const parent = rec.parent;
-  if (!parent || parent.kind !== 'screen' || parent.role !== 'page') return false;
-  if (rec.role === 'bar') return true;
-  const before = rec.outer.previousElementSibling;
-  return !rec.role && !!before && before.classList.contains('hud');
-}
 
-function makeToolbar(rec) {
-  const el = rec.el;
-  el.setAttribute('role', 'toolbar');
-  toolbars.add(rec);
-  el.addEventListener('focusin', (e) => {
-    if (e.target.parentElement !== el || e.target.tagName !== 'BUTTON') return;
-    rec.current = e.target;
-    setTabStop(rec);
-  });
-  el.addEventListener('keydown', (e) => {
-    const steps = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
-    const buttons = toolbarButtons(rec);
-    const at = buttons.indexOf(document.activeElement);
-    if (at === -1 || e.altKey || e.ctrlKey || e.metaKey) return;
-    let next = -1;
-    if (Object.hasOwn(steps, e.key)) next = (at + steps[e.key] + buttons.length) % buttons.length;
-    else if (e.key === 'Home') next = 0;
-    else if (e.key === 'End') next = buttons.length - 1;
-    if (next === -1) return;
-    e.preventDefault();
-    buttons[next].focus();
-  });
-}
 
-function toolbarButtons(rec) {
-  return [...rec.el.children].filter((b) => b.tagName === 'BUTTON' && !b.hidden && !b.disabled);
-}
 
-// Exactly one button of a toolbar takes Tab: the one last used, or else its first.
-function setTabStop(rec) {
-  const buttons = toolbarButtons(rec);
-  if (!buttons.includes(rec.current)) rec.current = buttons[0] || null;
-  for (const b of rec.el.children) {
-    const stop = b === rec.current ? 0 : -1;
-    if (b.tagName === 'BUTTON' && b.tabIndex !== stop) b.tabIndex = stop;
-  }
-}
 
-function topDialog() {
-  const dialogs = document.querySelectorAll('.canvas > .dialog');
-  return dialogs[dialogs.length - 1] || null;
-}
 
-// Tab and Shift+Tab go round the open prompt and never leave it.
-function keepFocusIn(dialog, e) {
-  const list = focusables(dialog);
-  const at = list.indexOf(document.activeElement);
-  let next = null;
-  if (list.length === 0) next = dialog;
-  else if (e.shiftKey && at <= 0) next = list[list.length - 1];
-  else if (!e.shiftKey && (at === -1 || at === list.length - 1)) next = list[0];
-  if (next) {
-    e.preventDefault();
-    next.focus({ preventScroll: true });
-  }
-}
 
 // Escape takes the way out of what is on top: the topmost prompt's 取消 or 关闭, or else the top
 // screen's own close or back button, pressed so that the game does what that button does.
