@@ -1,5 +1,5 @@
 // ESLint over the page, the browser tests and the tools (./test runs it through tools/lint/run).
-// The page's scripts are classic scripts; the Emscripten libraries (platform.js, savefiles.js) and the
+// The page's other scripts are classic scripts; the Emscripten libraries (platform.js, savefiles.js) and the
 // module's pre-js (storage-pre.js) run inside the game module, where Module, FS and the library
 // helpers are in scope.
 import js from './tools/lint/node_modules/@eslint/js/src/index.js';
@@ -30,11 +30,16 @@ export default [
   { ignores: ['**/node_modules/**', 'build/**', 'web/compile-hint.js'] },
   js.configs.recommended,
   {
-    files: ['web/*.js'],
+    files: ['web/*.js', 'web/page/*.js'],
     // createGame: the game module's factory, from game.js, loaded before the renderer.
     languageOptions: { ecmaVersion: 2022, sourceType: 'script', globals: { ...globals.browser, createGame: 'readonly' } },
   },
-  { files: ['web/chronicle.js'], languageOptions: { sourceType: 'module' } },
+  // The renderer and its modules (bundled into one script for the site), and the chronicle's module.
+  { files: ['web/renderer.js', 'web/page/*.js', 'web/chronicle.js'], languageOptions: { sourceType: 'module' } },
+  {
+    files: ['web/page/*.test.mjs'],
+    languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: { ...globals.node } },
+  },
   {
     files: ['web/platform.js', 'web/savefiles.js', 'web/storage-pre.js'],
     languageOptions: { globals: { ...globals.browser, ...emscripten } },

@@ -4,1353 +4,1128 @@
 // here decides what a button does.
 // The first line asks the browser to compile every function here while the file downloads, rather
 // than each one on the page's thread when the start screen first calls it.
-'use strict';
 
-(() => {
-  const app = document.getElementById('app');
-  const shell = {
-    loading: document.getElementById('loading'),
-    failed: document.getElementById('failed'),
-    ended: document.getElementById('ended'),
-    restart: document.getElementById('restart'),
-  };
+import { element, ensureId } from './page/dom.js';
+import { canFocus, isPageRow, keepFocusIn, makeToolbar, setTabStop, toolbars, topDialog } from './page/keyboard.js';
+import { forgetHeads, isHeads, joinWaitingHeads, keyboardScroll, placeHeads } from './page/lists.js';
+import { keepOffline } from './page/offline.js';
+import { richText, withoutDirectionMarks } from './page/richtext.js';
+import { atEnd, overflows, scrollTo } from './page/scroll.js';
 
-  let mod = null; // the WebAssembly module
-  let offline = false; // the service worker was asked for
-  let game = 0; // handle of the running game
-  let frameRequest = 0;
-  const nodes = new Map(); // node id -> record
+const app = document.getElementById('app');
+const shell = {
+  loading: document.getElementById('loading'),
+  failed: document.getElementById('failed'),
+  ended: document.getElementById('ended'),
+  restart: document.getElementById('restart'),
+};
 
-  // Per batch: what has to be settled once all changes are in the DOM.
-  const pendingScroll = new Set(); // scroll areas whose position must follow their scroll bar
-  const created = []; // nodes drawn in this batch
-  const changedScreens = new Set(); // screens whose buttons were added, shown or hidden
-  let layersChanged = false;
-  let openedDialog = null;
-  let focusBeforeDialogs = null;
-  let topScreen = null;
-  let lastShown = new Set(); // the screens shown when the layers were last arranged
-  const openers = new WeakMap(); // screen element -> what had the focus when it was opened
-  const toolbars = new Set(); // a page's rows of buttons, each a single Tab stop
-  let banner = null; // the strip along the bottom, whose room the screens leave free
+let mod = null; // the WebAssembly module
+let offline = false; // the service worker was asked for
+let game = 0; // handle of the running game
+let frameRequest = 0;
+const nodes = new Map(); // node id -> record
 
-  // ---------------------------------------------------------------- start, frames, end
+// Per batch: what has to be settled once all changes are in the DOM.
+const pendingScroll = new Set(); // scroll areas whose position must follow their scroll bar
+const created = []; // nodes drawn in this batch
+const changedScreens = new Set(); // screens whose buttons were added, shown or hidden
+let layersChanged = false;
+let openedDialog = null;
+let focusBeforeDialogs = null;
+let topScreen = null;
+let lastShown = new Set(); // the screens shown when the layers were last arranged
+const openers = new WeakMap(); // screen element -> what had the focus when it was opened
+let banner = null; // the strip along the bottom, whose room the screens leave free
 
-  function boot() {
-    if (typeof createGame !== 'function') return failed();
-    createGame({ onQuit: () => queueMicrotask(endGame), instantiateWasm, jnLoadGuide: loadGuide }).then((m) => {
-      mod = m;
-      startGame();
-      shell.loading.hidden = true;
-    }, failed);
-    // A touch anywhere tells the game (it stops a fast-forward), before any button's own click.
-    app.addEventListener('pointerdown', () => game && mod._jn_tap(game), true);
-    // The tree's or the chart's picture went to the browser as a file: the game says so.
-    document.addEventListener('jn-picture-handed', (e) => typeof e.detail === 'string' && pictureHanded(e.detail));
-    // The browser tests end by asking whether the lives played replay exactly: the answer goes into
-    // the event ('' when they all do).
-    document.addEventListener('jn-replay-check', (e) => {
-      if (!game || !e.detail || typeof e.detail !== 'object') return;
-      e.detail['result'] = mod.UTF8ToString(mod._jn_replay_check(game));
-    });
-    shell.restart.addEventListener('click', () => {
-      shell.ended.hidden = true;
-      app.hidden = false;
-      startGame();
-    });
-  }
+// ---------------------------------------------------------------- start, frames, end
 
-  // The offline copy is made once the start screen has been answered (or has stood for a few seconds),
-  // so that its downloads never hold up the first screen or its first tap. The tab's icon comes then
-  // too: drawing it takes the page's thread for several milliseconds.
-  function keepOffline() {
-    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('./sw.js').then(offerUpdates, () => {});
-    }
-    const icon =
-      document.head.querySelector('link[rel="icon"]') || document.head.appendChild(document.createElement('link'));
-    icon.rel = 'icon';
-    icon.type = 'image/svg+xml';
-    icon.href = 'icon.svg';
-  }
-
-  // A new build of the game waits while this page is open, and this page goes on with the files of its
-  // own build. Once the new one is ready the page says so, once, in a small bar of its own (outside
-  // the game's screens); 重新载入 lets the new build take over and opens it. The browser looks for a
-  // new build when a page is opened; a page kept open looks when it is shown again, and every hour.
-  function offerUpdates(registration) {
-    if (!registration) return; // a browser that keeps service workers out (the tests' default)
-    const sw = navigator.serviceWorker;
-    let offered = false;
-    const offer = () => {
-      const waiting = registration.waiting;
-      if (offered || !waiting || !sw.controller) return;
-      offered = true;
-      const bar = element('div', 'update-bar');
-      const text = element('p', 'update-text');
-      text.setAttribute('role', 'status');
-      const button = element('button', 'btn');
-      button.type = 'button';
-      button.textContent = '重新载入';
-      button.addEventListener('click', () => {
-        button.disabled = true;
-        const reload = () => location.reload();
-        // Another page may have let the new build in already: then this one only reloads.
-        if (waiting.state === 'activated' || waiting.state === 'redundant') return reload();
-        sw.addEventListener('controllerchange', reload, { once: true });
-        waiting.addEventListener('statechange', () => waiting.state === 'activated' && reload());
-        waiting.postMessage('take-over');
-      });
-      bar.append(text, button);
-      document.getElementById('frame').append(bar);
-      text.textContent = '新版本已准备好。'; // after the bar is in, so that it is read out
-    };
-    offer();
-    registration.addEventListener('updatefound', () => {
-      const worker = registration.installing;
-      if (worker) worker.addEventListener('statechange', offer);
-    });
-    const look = () => registration.update().catch(() => {});
-    document.addEventListener('visibilitychange', () => document.visibilityState === 'visible' && look());
-    setInterval(look, 3600 * 1000);
-  }
-
-  // The guide's long texts are files of the site, not part of the module, one per page of the guide:
-  // each fetched once, in idle time after the first tap or when the game first asks for it, and kept
-  // for every game of this page. A failed fetch is forgotten, so the next ask tries again. Gives the
-  // bytes once they are here.
-  const guideFiles = ['guide.txt', 'guide-more.txt'];
-  const guide = []; // per page: the bytes, or the fetch on its way
-  function loadGuide(page = 0) {
-    const file = guideFiles[page];
-    if (!file) return null;
-    if (!guide[page]) {
-      guide[page] = fetch(file, { credentials: 'same-origin' })
-        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(file + ': ' + r.status))))
-        .then(
-          (bytes) => (guide[page] = new Uint8Array(bytes)),
-          (e) => {
-            guide[page] = null;
-            throw e;
-          },
-        );
-    }
-    return guide[page];
-  }
-
-  // What has to read the page's layout (where a log's end is, what is on screen) waits until the
-  // browser has laid out the frame anyway: a new observation of the page's root is reported right
-  // after the frame's layout, before its paint. Read while changes are being applied, the layout would
-  // be worked out twice in one frame, once out of turn and in full.
-  const laidOut = []; // what runs once the frame is laid out
-  const layoutDone = new ResizeObserver(() => {
-    layoutDone.disconnect();
-    for (const fn of laidOut.splice(0)) fn();
-  });
-  function whenLaidOut(fn) {
-    if (laidOut.includes(fn)) return;
-    if (laidOut.push(fn) === 1) layoutDone.observe(app);
-  }
-
-  // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
-  function idle(fn) {
-    if (window.requestIdleCallback) requestIdleCallback(fn, { timeout: 1000 });
-    else setTimeout(() => fn({ timeRemaining: () => 8 }), 1);
-  }
-
-  function whenIdle(fn) {
-    requestAnimationFrame(() => setTimeout(() => idle(fn), 0));
-  }
-
-  // The page began compiling the module as it arrived (see index.html); where that could not be
-  // done (a browser without streaming compilation, a server that sends another content type), the
-  // module is downloaded and compiled here.
-  function instantiateWasm(imports, receive) {
-    const early = self.jnEarly && self.jnEarly.module;
-    const compiled = early || Promise.reject(new Error('not compiled yet'));
-    compiled
-      .catch(() =>
-        fetch('game.wasm', { credentials: 'same-origin' })
-          .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('game.wasm: ' + r.status))))
-          .then((bytes) => WebAssembly.compile(bytes)),
-      )
-      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-      .catch((e) => {
-        console.error(e);
-        failed();
-      });
-    return {}; // the exports arrive through receive
-  }
-
-  function failed() {
+function boot() {
+  if (typeof createGame !== 'function') return failed();
+  createGame({ onQuit: () => queueMicrotask(endGame), instantiateWasm, jnLoadGuide: loadGuide }).then((m) => {
+    mod = m;
+    startGame();
     shell.loading.hidden = true;
-    shell.failed.hidden = false;
-  }
+  }, failed);
+  // A touch anywhere tells the game (it stops a fast-forward), before any button's own click.
+  app.addEventListener('pointerdown', () => game && mod._jn_tap(game), true);
+  // The tree's or the chart's picture went to the browser as a file: the game says so.
+  document.addEventListener('jn-picture-handed', (e) => typeof e.detail === 'string' && pictureHanded(e.detail));
+  // The browser tests end by asking whether the lives played replay exactly: the answer goes into
+  // the event ('' when they all do).
+  document.addEventListener('jn-replay-check', (e) => {
+    if (!game || !e.detail || typeof e.detail !== 'object') return;
+    e.detail['result'] = mod.UTF8ToString(mod._jn_replay_check(game));
+  });
+  shell.restart.addEventListener('click', () => {
+    shell.ended.hidden = true;
+    app.hidden = false;
+    startGame();
+  });
+}
 
-  // A run is replayed with ?seed=N; otherwise every game draws its own seed.
-  function seedHalves() {
-    const text = new URLSearchParams(location.search).get('seed');
-    if (text && /^\d{1,20}$/.test(text) && BigInt(text) < 1n << 64n) {
-      const seed = BigInt(text);
-      return [Number(seed >> 32n), Number(seed & 0xffffffffn)];
-    }
-    const halves = new Uint32Array(2);
-    crypto.getRandomValues(halves);
-    return [halves[0], halves[1]];
-  }
 
-  function startGame() {
-    const [high, low] = seedHalves();
-    console.info('seed=' + ((BigInt(high) << 32n) | BigInt(low)));
-    game = mod._jn_create(high, low);
-    pump();
-    frameRequest = requestAnimationFrame(tick);
-    afterFirstInput(() => {
-      whenIdle(drawWaiting);
-      // The guide's text first, then the offline copy, which then finds the text in the browser's
-      // cache, so it is downloaded once; a fetch that hangs holds the copy up for a few seconds at most.
-      if (!offline) {
-        whenIdle(() => {
-          const fetched = Promise.all(
-            guideFiles.map((f, page) => Promise.resolve(loadGuide(page)).catch(() => {})),
-          );
-          Promise.race([fetched, new Promise((r) => setTimeout(r, 3000))]).then(keepOffline);
-        });
-      }
-      offline = true;
+
+// The guide's long texts are files of the site, not part of the module, one per page of the guide:
+// each fetched once, in idle time after the first tap or when the game first asks for it, and kept
+// for every game of this page. A failed fetch is forgotten, so the next ask tries again. Gives the
+// bytes once they are here.
+const guideFiles = ['guide.txt', 'guide-more.txt'];
+const guide = []; // per page: the bytes, or the fetch on its way
+function loadGuide(page = 0) {
+  const file = guideFiles[page];
+  if (!file) return null;
+  if (!guide[page]) {
+    guide[page] = fetch(file, { credentials: 'same-origin' })
+      .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(file + ': ' + r.status))))
+      .then(
+        (bytes) => (guide[page] = new Uint8Array(bytes)),
+        (e) => {
+          guide[page] = null;
+          throw e;
+        },
+      );
+  }
+  return guide[page];
+}
+
+// What has to read the page's layout (where a log's end is, what is on screen) waits until the
+// browser has laid out the frame anyway: a new observation of the page's root is reported right
+// after the frame's layout, before its paint. Read while changes are being applied, the layout would
+// be worked out twice in one frame, once out of turn and in full.
+const laidOut = []; // what runs once the frame is laid out
+const layoutDone = new ResizeObserver(() => {
+  layoutDone.disconnect();
+  for (const fn of laidOut.splice(0)) fn();
+});
+function whenLaidOut(fn) {
+  if (laidOut.includes(fn)) return;
+  if (laidOut.push(fn) === 1) layoutDone.observe(app);
+}
+
+// Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
+function idle(fn) {
+  if (window.requestIdleCallback) requestIdleCallback(fn, { timeout: 1000 });
+  else setTimeout(() => fn({ timeRemaining: () => 8 }), 1);
+}
+
+function whenIdle(fn) {
+  requestAnimationFrame(() => setTimeout(() => idle(fn), 0));
+}
+
+// The page began compiling the module as it arrived (see index.html); where that could not be
+// done (a browser without streaming compilation, a server that sends another content type), the
+// module is downloaded and compiled here.
+function instantiateWasm(imports, receive) {
+  const early = self.jnEarly && self.jnEarly.module;
+  const compiled = early || Promise.reject(new Error('not compiled yet'));
+  compiled
+    .catch(() =>
+      fetch('game.wasm', { credentials: 'same-origin' })
+        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('game.wasm: ' + r.status))))
+        .then((bytes) => WebAssembly.compile(bytes)),
+    )
+    .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+    .catch((e) => {
+      console.error(e);
+      failed();
     });
+  return {}; // the exports arrive through receive
+}
+
+function failed() {
+  shell.loading.hidden = true;
+  shell.failed.hidden = false;
+}
+
+// A run is replayed with ?seed=N; otherwise every game draws its own seed.
+function seedHalves() {
+  const text = new URLSearchParams(location.search).get('seed');
+  if (text && /^\d{1,20}$/.test(text) && BigInt(text) < 1n << 64n) {
+    const seed = BigInt(text);
+    return [Number(seed >> 32n), Number(seed & 0xffffffffn)];
   }
+  const halves = new Uint32Array(2);
+  crypto.getRandomValues(halves);
+  return [halves[0], halves[1]];
+}
 
-  // Background work waits for the player's first touch or key (or a few seconds), so that the first
-  // screen answers its first tap at once.
-  function afterFirstInput(fn) {
-    let timer = 0;
-    const go = () => {
-      clearTimeout(timer);
-      document.removeEventListener('pointerdown', go, true);
-      document.removeEventListener('keydown', go, true);
-      fn();
-    };
-    timer = setTimeout(go, 3000);
-    document.addEventListener('pointerdown', go, true);
-    document.addEventListener('keydown', go, true);
-  }
+function startGame() {
+  const [high, low] = seedHalves();
+  console.info('seed=' + ((BigInt(high) << 32n) | BigInt(low)));
+  game = mod._jn_create(high, low);
+  pump();
+  frameRequest = requestAnimationFrame(tick);
+  afterFirstInput(() => {
+    whenIdle(drawWaiting);
+    // The guide's text first, then the offline copy, which then finds the text in the browser's
+    // cache, so it is downloaded once; a fetch that hangs holds the copy up for a few seconds at most.
+    if (!offline) {
+      whenIdle(() => {
+        const fetched = Promise.all(
+          guideFiles.map((f, page) => Promise.resolve(loadGuide(page)).catch(() => {})),
+        );
+        Promise.race([fetched, new Promise((r) => setTimeout(r, 3000))]).then(keepOffline);
+      });
+    }
+    offline = true;
+  });
+}
 
-  function tick() {
-    frameRequest = 0;
-    if (!game) return;
-    pump();
-    frameRequest = requestAnimationFrame(tick);
-  }
-
-  // Advances the game to the page clock and draws what changed. An idle frame returns no changes
-  // and touches nothing.
-  function pump() {
-    const changes = mod._jn_frame(game, performance.now());
-    if (changes) apply(JSON.parse(mod.UTF8ToString(changes)));
-  }
-
-  // The game asked to quit: it is torn down once its own call has returned.
-  function endGame() {
-    if (!game) return;
-    if (frameRequest) cancelAnimationFrame(frameRequest);
-    frameRequest = 0;
-    mod._jn_destroy(game);
-    game = 0;
-    nodes.clear();
-    pendingScroll.clear();
-    changedScreens.clear();
-    headsFor.clear();
-    waiting.clear();
-    queues.length = 0;
-    marks.clear();
-    drawings.clear();
-    openedDialog = null;
-    focusBeforeDialogs = null;
-    topScreen = null;
-    lastShown = new Set();
-    toolbars.clear();
-    logSizes.disconnect();
-    layoutDone.disconnect();
-    laidOut.length = 0;
-    focusWish = null;
-    banner = null;
-    app.replaceChildren();
-    app.classList.remove('with-banner');
-    app.hidden = true;
-    shell.ended.hidden = false;
-    shell.restart.focus();
-  }
-
-  // ---------------------------------------------------------------- input
-
-  function send(fn) {
-    if (!game) return;
-    pump(); // timers the input starts count from this moment, not from the last frame
+// Background work waits for the player's first touch or key (or a few seconds), so that the first
+// screen answers its first tap at once.
+function afterFirstInput(fn) {
+  let timer = 0;
+  const go = () => {
+    clearTimeout(timer);
+    document.removeEventListener('pointerdown', go, true);
+    document.removeEventListener('keydown', go, true);
     fn();
-    pump(); // the answer is on screen in this very frame
-  }
+  };
+  timer = setTimeout(go, 3000);
+  document.addEventListener('pointerdown', go, true);
+  document.addEventListener('keydown', go, true);
+}
 
-  function press(id) {
-    send(() => mod._jn_press(game, id));
-  }
+function tick() {
+  frameRequest = 0;
+  if (!game) return;
+  pump();
+  frameRequest = requestAnimationFrame(tick);
+}
 
-  function type(id, text) {
-    send(() => {
-      const bytes = mod.lengthBytesUTF8(text);
-      const buffer = mod._jn_input_buffer(game, bytes);
-      mod.stringToUTF8(text, buffer, bytes + 1);
-      mod._jn_type(game, id, bytes);
-    });
-  }
+// Advances the game to the page clock and draws what changed. An idle frame returns no changes
+// and touches nothing.
+function pump() {
+  const changes = mod._jn_frame(game, performance.now());
+  if (changes) apply(JSON.parse(mod.UTF8ToString(changes)));
+}
 
-  // A number field holds digits and nothing else, exactly as the player sees them. Full-width digits
-  // (a Chinese keyboard's) are the same figures and become plain ones; anything else that got in
-  // (a sign, a point, an exponent, letters, from a paste, a drop or an input method) is refused
-  // whole: the field goes back to what it held, rather than keeping the digits of "-500" or "1.5",
-  // which would be another amount than the one typed. Whether it took the new text.
-  function takeDigits(rec) {
-    const input = rec.el;
-    const value = asciiDigits(input.value);
-    if (!/\D/.test(value)) {
-      if (value !== input.value) input.value = value;
-      return true;
-    }
-    const caret = Math.max(0, (input.selectionStart ?? 0) - (input.value.length - rec.accepted.length));
-    input.value = rec.accepted;
-    input.setSelectionRange(caret, caret);
-    return false;
-  }
+// The game asked to quit: it is torn down once its own call has returned.
+function endGame() {
+  if (!game) return;
+  if (frameRequest) cancelAnimationFrame(frameRequest);
+  frameRequest = 0;
+  mod._jn_destroy(game);
+  game = 0;
+  nodes.clear();
+  pendingScroll.clear();
+  changedScreens.clear();
+  forgetHeads();
+  waiting.clear();
+  queues.length = 0;
+  marks.clear();
+  drawings.clear();
+  openedDialog = null;
+  focusBeforeDialogs = null;
+  topScreen = null;
+  lastShown = new Set();
+  toolbars.clear();
+  logSizes.disconnect();
+  layoutDone.disconnect();
+  laidOut.length = 0;
+  focusWish = null;
+  banner = null;
+  app.replaceChildren();
+  app.classList.remove('with-banner');
+  app.hidden = true;
+  shell.ended.hidden = false;
+  shell.restart.focus();
+}
 
-  function asciiDigits(text) {
-    return text.replace(/[\uFF10-\uFF19]/g, (d) => String.fromCharCode(d.charCodeAt(0) - 0xfee0));
-  }
+// ---------------------------------------------------------------- input
 
-  function pictureHanded(name) {
-    send(() => {
-      const bytes = mod.lengthBytesUTF8(name);
-      mod.stringToUTF8(name, mod._jn_input_buffer(game, bytes), bytes + 1);
-      mod._jn_picture_handed(game, bytes);
-    });
-  }
+function send(fn) {
+  if (!game) return;
+  pump(); // timers the input starts count from this moment, not from the last frame
+  fn();
+  pump(); // the answer is on screen in this very frame
+}
 
-  function choose(id, index) {
-    send(() => mod._jn_choose(game, id, index));
-  }
+function press(id) {
+  send(() => mod._jn_press(game, id));
+}
 
-  function slide(id, value) {
-    send(() => mod._jn_slide(game, id, value));
-  }
+function type(id, text) {
+  send(() => {
+    const bytes = mod.lengthBytesUTF8(text);
+    const buffer = mod._jn_input_buffer(game, bytes);
+    mod.stringToUTF8(text, buffer, bytes + 1);
+    mod._jn_type(game, id, bytes);
+  });
+}
 
-  // ---------------------------------------------------------------- rich text
-
-  // <color=NAME>…</color> becomes a coloured span and "\r\n" a line break; everything else,
-  // markup a player typed included, is text.
-  const MARKUP = /<color=([^<>]*)>|<\/color>|\r\n|\n/g;
-  const PALETTE = new Set(['blue', 'red', 'green', 'yellow', 'orange', 'purple', 'grey', 'gray', 'black', 'white']);
-
-  function colourSpan(name) {
-    const span = document.createElement('span');
-    const n = name.trim().toLowerCase();
-    if (PALETTE.has(n)) span.className = 'c-' + n;
-    else if (/^#[0-9a-f]{3,8}$/.test(n) || /^[a-z]+$/.test(n)) span.style.color = n;
-    return span;
-  }
-
-  // The invisible marks that set the direction of writing. The game's own texts never hold one, and
-  // the names it is given lose them, but a name kept in an older save may still carry one: left in,
-  // it would turn round every line that shows the name.
-  const DIRECTION_MARKS = /[\u200E\u200F\u202A-\u202E\u2066-\u2069\u061C]/g;
-  function withoutDirectionMarks(text) {
-    return text.replace(DIRECTION_MARKS, '');
-  }
-
-  // Returns how many colour spans were left open, so a log can tell whether its next line may simply
-  // be appended.
-  function richText(el, source, append = false) {
-    const text = withoutDirectionMarks(source);
-    if (!append) el.replaceChildren();
-    const stack = [el];
-    let last = 0;
-    for (const m of text.matchAll(MARKUP)) {
-      const top = stack[stack.length - 1];
-      if (m.index > last) top.append(text.slice(last, m.index));
-      if (m[0] === '</color>') {
-        if (stack.length > 1) stack.pop();
-        else top.append(m[0]);
-      } else if (m[1] !== undefined) {
-        const span = colourSpan(m[1]);
-        top.append(span);
-        stack.push(span);
-      } else {
-        top.append(document.createElement('br'));
-      }
-      last = m.index + m[0].length;
-    }
-    if (last < text.length) stack[stack.length - 1].append(text.slice(last));
-    return stack.length - 1;
-  }
-
-  // ---------------------------------------------------------------- applying changes
-
-  function apply(batch) {
-    for (const id of batch.d) if (!held(id, id)) destroy(id);
-    for (const c of batch.c) {
-      if (held(c.k ? c.p : c.i, c)) continue;
-      if (c.k) create(c);
-      else update(c);
-    }
-    settle();
-  }
-
-  // ---------------------------------------------------------------- screens not yet shown
-
-  // Most screens arrive hidden, and the page would be slow to start if it drew them all at once. A
-  // screen that arrives hidden is drawn when it is first shown, or earlier when the page is idle;
-  // until then the changes for it and everything in it wait, in the order they came, and are applied
-  // exactly as they would have been. A comment keeps its place among the other screens. The game
-  // itself sends such a screen alone, and what it holds only once it is shown or asked for here.
-  const waiting = new Map(); // node id -> the queue of the hidden screen it belongs to
-  const queues = []; // in the order the screens arrived
-  const marks = new Map(); // screen id -> the comment that keeps its place
-
-  // Whether the change (a destroyed id, or a change object) concerns a screen not drawn yet, and waits.
-  function held(id, change) {
-    if (change.k === 'screen' && change.v === 0 && !waiting.has(change.p)) {
-      const parent = nodes.get(change.p);
-      if (change.p && !parent) return false; // dropped by create, like any orphan
-      const q = { id: change.i, ids: [change.i], changes: [change] };
-      const mark = document.createComment('');
-      (parent ? parent.box : app).append(mark);
-      marks.set(change.i, mark);
-      waiting.set(change.i, q);
-      queues.push(q);
-      return true;
-    }
-    const q = waiting.get(id);
-    if (!q) return false;
-    if (change === id && id === q.id) {
-      // Gone before it was ever shown.
-      for (const i of q.ids) waiting.delete(i);
-      marks.get(id).remove();
-      marks.delete(id);
-      q.changes = null;
-      return true;
-    }
-    if (change !== id && !change.k && id === q.id && change.v === 1) {
-      drawQueue(q);
-      return false; // shown now, by this very change
-    }
-    if (change.k) {
-      waiting.set(change.i, q);
-      q.ids.push(change.i);
-    }
-    q.changes.push(change);
+// A number field holds digits and nothing else, exactly as the player sees them. Full-width digits
+// (a Chinese keyboard's) are the same figures and become plain ones; anything else that got in
+// (a sign, a point, an exponent, letters, from a paste, a drop or an input method) is refused
+// whole: the field goes back to what it held, rather than keeping the digits of "-500" or "1.5",
+// which would be another amount than the one typed. Whether it took the new text.
+function takeDigits(rec) {
+  const input = rec.el;
+  const value = asciiDigits(input.value);
+  if (!/\D/.test(value)) {
+    if (value !== input.value) input.value = value;
     return true;
   }
+  const caret = Math.max(0, (input.selectionStart ?? 0) - (input.value.length - rec.accepted.length));
+  input.value = rec.accepted;
+  input.setSelectionRange(caret, caret);
+  return false;
+}
 
-  function drawQueue(q) {
+function asciiDigits(text) {
+  return text.replace(/[\uFF10-\uFF19]/g, (d) => String.fromCharCode(d.charCodeAt(0) - 0xfee0));
+}
+
+function pictureHanded(name) {
+  send(() => {
+    const bytes = mod.lengthBytesUTF8(name);
+    mod.stringToUTF8(name, mod._jn_input_buffer(game, bytes), bytes + 1);
+    mod._jn_picture_handed(game, bytes);
+  });
+}
+
+function choose(id, index) {
+  send(() => mod._jn_choose(game, id, index));
+}
+
+function slide(id, value) {
+  send(() => mod._jn_slide(game, id, value));
+}
+
+// ---------------------------------------------------------------- rich text
+
+// ---------------------------------------------------------------- applying changes
+
+function apply(batch) {
+  for (const id of batch.d) if (!held(id, id)) destroy(id);
+  for (const c of batch.c) {
+    if (held(c.k ? c.p : c.i, c)) continue;
+    if (c.k) create(c);
+    else update(c);
+  }
+  settle();
+}
+
+// ---------------------------------------------------------------- screens not yet shown
+
+// Most screens arrive hidden, and the page would be slow to start if it drew them all at once. A
+// screen that arrives hidden is drawn when it is first shown, or earlier when the page is idle;
+// until then the changes for it and everything in it wait, in the order they came, and are applied
+// exactly as they would have been. A comment keeps its place among the other screens. The game
+// itself sends such a screen alone, and what it holds only once it is shown or asked for here.
+const waiting = new Map(); // node id -> the queue of the hidden screen it belongs to
+const queues = []; // in the order the screens arrived
+const marks = new Map(); // screen id -> the comment that keeps its place
+
+// Whether the change (a destroyed id, or a change object) concerns a screen not drawn yet, and waits.
+function held(id, change) {
+  if (change.k === 'screen' && change.v === 0 && !waiting.has(change.p)) {
+    const parent = nodes.get(change.p);
+    if (change.p && !parent) return false; // dropped by create, like any orphan
+    const q = { id: change.i, ids: [change.i], changes: [change] };
+    const mark = document.createComment('');
+    (parent ? parent.box : app).append(mark);
+    marks.set(change.i, mark);
+    waiting.set(change.i, q);
+    queues.push(q);
+    return true;
+  }
+  const q = waiting.get(id);
+  if (!q) return false;
+  if (change === id && id === q.id) {
+    // Gone before it was ever shown.
     for (const i of q.ids) waiting.delete(i);
-    const changes = q.changes;
+    marks.get(id).remove();
+    marks.delete(id);
     q.changes = null;
-    for (const c of changes) {
-      if (typeof c === 'number') destroy(c);
-      else if (c.k) create(c);
-      else update(c);
-    }
+    return true;
   }
+  if (change !== id && !change.k && id === q.id && change.v === 1) {
+    drawQueue(q);
+    return false; // shown now, by this very change
+  }
+  if (change.k) {
+    waiting.set(change.i, q);
+    q.ids.push(change.i);
+  }
+  q.changes.push(change);
+  return true;
+}
 
-  // One hidden screen after another while the page has time to spare, at least one each time and
-  // never more than a few milliseconds' worth, so that a tap is not kept waiting.
-  function drawWaiting(deadline) {
-    const until = performance.now() + Math.min(4, deadline.timeRemaining());
-    let drawn = false;
-    while (queues.length) {
-      const q = queues[0];
-      if (q.changes && game) {
-        if (drawn && performance.now() > until) break;
-        mod._jn_release(game, q.id);
-        pump(); // what the screen holds joins its queue (or the screen was shown meanwhile and drawn)
-        if (q.changes) drawQueue(q);
-        drawn = true;
+function drawQueue(q) {
+  for (const i of q.ids) waiting.delete(i);
+  const changes = q.changes;
+  q.changes = null;
+  for (const c of changes) {
+    if (typeof c === 'number') destroy(c);
+    else if (c.k) create(c);
+    else update(c);
+  }
+}
+
+// One hidden screen after another while the page has time to spare, at least one each time and
+// never more than a few milliseconds' worth, so that a tap is not kept waiting.
+function drawWaiting(deadline) {
+  const until = performance.now() + Math.min(4, deadline.timeRemaining());
+  let drawn = false;
+  while (queues.length) {
+    const q = queues[0];
+    if (q.changes && game) {
+      if (drawn && performance.now() > until) break;
+      mod._jn_release(game, q.id);
+      pump(); // what the screen holds joins its queue (or the screen was shown meanwhile and drawn)
+      if (q.changes) drawQueue(q);
+      drawn = true;
+    }
+    queues.shift();
+  }
+  if (drawn) settle();
+  if (queues.length) idle(drawWaiting);
+}
+
+// ---------------------------------------------------------------- drawings
+
+// A drawing panel's text is the data of a picture (the family tree, the chart of a life). When one
+// is on screen with data it has not drawn yet, the page module that draws such pictures is loaded
+// (the first time only) and given the element and the data.
+const drawings = new Set();
+function noteDrawing(rec, c) {
+  if (!drawings.has(rec)) {
+    rec.el.className = 'drawing';
+    drawings.add(rec);
+  }
+  if (c.t !== undefined) rec.data = c.t;
+}
+
+function handDrawings() {
+  for (const rec of drawings) {
+    if (!rec.el.isConnected) {
+      drawings.delete(rec);
+      continue;
+    }
+    if (!rec.data) rec.drawn = '';
+    if (!rec.data || rec.data === rec.drawn || rec.el.getClientRects().length === 0) continue;
+    rec.drawn = rec.data;
+    const data = JSON.parse(rec.data);
+    import('./chronicle.js').then((m) => m.draw(rec.el, data));
+  }
+}
+
+
+
+function create(c) {
+  const parent = nodes.get(c.p) || null;
+  if (c.p && !parent) return; // its parent was never drawn
+  const rec = {
+    id: c.i,
+    kind: c.k,
+    role: c.r || '',
+    name: c.n,
+    parent,
+    el: null,
+    box: null,
+    title: null,
+    value: c.x ?? 0,
+    scroll: null, // a scroll bar: the scroll area it positions
+    bar: null, // a scroll area: its scroll bar
+    animated: c.a === 1,
+    aria: '',
+  };
+  build(rec, c);
+  rec.el.dataset.node = c.n;
+  if (c.w) rec.el.dataset.id = String(c.w);
+  rec.outer = rec.outer || rec.el; // what stands in the parent: the element or its frame
+  if (c.v === 0) rec.outer.hidden = true;
+  rec.el.__node = rec;
+  nodes.set(rec.id, rec);
+  created.push(rec);
+  const mark = marks.get(rec.id);
+  if (mark) {
+    marks.delete(rec.id);
+    mark.replaceWith(rec.outer);
+  } else if (rec.role === 'toast' && parent && parent.notices) parent.notices.append(rec.outer);
+  else if (parent) parent.box.append(rec.outer);
+  else if (rec.el !== app) app.append(rec.outer);
+  if (c.aria) setAria(rec, c.aria);
+  if (rec.role === 'drawing') noteDrawing(rec, c);
+  if (rec.kind === 'panel' && isPageRow(rec)) makeToolbar(rec);
+  if (rec.kind === 'screen' || rec.role === 'dialog') layersChanged = true;
+  if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
+  if (rec.role === 'dialog') openedDialog = rec;
+}
+
+// The text of a page's scroll area is its log (the main screen's); sheets and prompts scroll texts
+// that are read as a whole.
+function isLog(rec) {
+  const area = scrollAreaOf(rec.parent);
+  return !!area && !!area.parent && area.parent.kind === 'screen' && area.parent.role === 'page';
+}
+
+function screenOf(rec) {
+  for (let p = rec; p; p = p.parent) if (p.kind === 'screen') return p;
+  return null;
+}
+
+// The screen's main action and way back are settled once its buttons are all in.
+function noteScreenOf(rec) {
+  const screen = screenOf(rec);
+  if (screen && screen.role === 'sheet') changedScreens.add(screen);
+}
+
+function insideButton(parent) {
+  for (let p = parent; p; p = p.parent) if (p.kind === 'button') return true;
+  return false;
+}
+
+function scrollAreaOf(parent) {
+  for (let p = parent; p; p = p.parent) if (p.role === 'scroll') return p;
+  return null;
+}
+
+function build(rec, c) {
+  const id = rec.id;
+  switch (c.k) {
+    case 'screen': {
+      const sheet = rec.role === 'sheet';
+      rec.el = element('section', 'screen ' + (sheet ? 'sheet' : 'page'));
+      if (sheet) {
+        rec.box = element('div', 'sheet-card');
+        rec.title = element('h2', 'screen-title');
+        rec.box.append(rec.title);
+        rec.el.append(rec.box);
+      } else {
+        rec.box = rec.el;
+        rec.title = element('h1', 'screen-title');
+        rec.el.append(rec.title);
       }
-      queues.shift();
+      rec.title.textContent = withoutDirectionMarks(c.t || '');
+      rec.el.setAttribute('aria-labelledby', ensureId(rec.title));
+      break;
     }
-    if (drawn) settle();
-    if (queues.length) idle(drawWaiting);
-  }
-
-  // ---------------------------------------------------------------- drawings
-
-  // A drawing panel's text is the data of a picture (the family tree, the chart of a life). When one
-  // is on screen with data it has not drawn yet, the page module that draws such pictures is loaded
-  // (the first time only) and given the element and the data.
-  const drawings = new Set();
-  function noteDrawing(rec, c) {
-    if (!drawings.has(rec)) {
-      rec.el.className = 'drawing';
-      drawings.add(rec);
-    }
-    if (c.t !== undefined) rec.data = c.t;
-  }
-
-  function handDrawings() {
-    for (const rec of drawings) {
-      if (!rec.el.isConnected) {
-        drawings.delete(rec);
-        continue;
+    case 'label':
+      rec.el = element(insideButton(rec.parent) ? 'span' : 'div', 'label');
+      rec.text = c.t || '';
+      rec.open = richText(rec.el, rec.text);
+      if (isLog(rec)) {
+        // Read out as lines arrive: only what a month adds, never the whole log again.
+        rec.log = true;
+        rec.el.setAttribute('role', 'log');
+        rec.el.setAttribute('aria-live', 'polite');
+        rec.el.setAttribute('aria-relevant', 'additions');
       }
-      if (!rec.data) rec.drawn = '';
-      if (!rec.data || rec.data === rec.drawn || rec.el.getClientRects().length === 0) continue;
-      rec.drawn = rec.data;
-      const data = JSON.parse(rec.data);
-      import('./chronicle.js').then((m) => m.draw(rec.el, data));
-    }
-  }
-
-  function element(tag, className) {
-    const el = document.createElement(tag);
-    if (className) el.className = className;
-    return el;
-  }
-
-  let uid = 0;
-  function ensureId(el) {
-    if (!el.id) el.id = 'n' + ++uid;
-    return el.id;
-  }
-
-  function create(c) {
-    const parent = nodes.get(c.p) || null;
-    if (c.p && !parent) return; // its parent was never drawn
-    const rec = {
-      id: c.i,
-      kind: c.k,
-      role: c.r || '',
-      name: c.n,
-      parent,
-      el: null,
-      box: null,
-      title: null,
-      value: c.x ?? 0,
-      scroll: null, // a scroll bar: the scroll area it positions
-      bar: null, // a scroll area: its scroll bar
-      animated: c.a === 1,
-      aria: '',
-    };
-    build(rec, c);
-    rec.el.dataset.node = c.n;
-    if (c.w) rec.el.dataset.id = String(c.w);
-    rec.outer = rec.outer || rec.el; // what stands in the parent: the element or its frame
-    if (c.v === 0) rec.outer.hidden = true;
-    rec.el.__node = rec;
-    nodes.set(rec.id, rec);
-    created.push(rec);
-    const mark = marks.get(rec.id);
-    if (mark) {
-      marks.delete(rec.id);
-      mark.replaceWith(rec.outer);
-    } else if (rec.role === 'toast' && parent && parent.notices) parent.notices.append(rec.outer);
-    else if (parent) parent.box.append(rec.outer);
-    else if (rec.el !== app) app.append(rec.outer);
-    if (c.aria) setAria(rec, c.aria);
-    if (rec.role === 'drawing') noteDrawing(rec, c);
-    if (rec.kind === 'panel' && isPageRow(rec)) makeToolbar(rec);
-    if (rec.kind === 'screen' || rec.role === 'dialog') layersChanged = true;
-    if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
-    if (rec.role === 'dialog') openedDialog = rec;
-  }
-
-  // The text of a page's scroll area is its log (the main screen's); sheets and prompts scroll texts
-  // that are read as a whole.
-  function isLog(rec) {
-    const area = scrollAreaOf(rec.parent);
-    return !!area && !!area.parent && area.parent.kind === 'screen' && area.parent.role === 'page';
-  }
-
-  function screenOf(rec) {
-    for (let p = rec; p; p = p.parent) if (p.kind === 'screen') return p;
-    return null;
-  }
-
-  // The screen's main action and way back are settled once its buttons are all in.
-  function noteScreenOf(rec) {
-    const screen = screenOf(rec);
-    if (screen && screen.role === 'sheet') changedScreens.add(screen);
-  }
-
-  function insideButton(parent) {
-    for (let p = parent; p; p = p.parent) if (p.kind === 'button') return true;
-    return false;
-  }
-
-  function scrollAreaOf(parent) {
-    for (let p = parent; p; p = p.parent) if (p.role === 'scroll') return p;
-    return null;
-  }
-
-  function build(rec, c) {
-    const id = rec.id;
-    switch (c.k) {
-      case 'screen': {
-        const sheet = rec.role === 'sheet';
-        rec.el = element('section', 'screen ' + (sheet ? 'sheet' : 'page'));
-        if (sheet) {
-          rec.box = element('div', 'sheet-card');
-          rec.title = element('h2', 'screen-title');
-          rec.box.append(rec.title);
-          rec.el.append(rec.box);
-        } else {
-          rec.box = rec.el;
-          rec.title = element('h1', 'screen-title');
-          rec.el.append(rec.title);
-        }
-        rec.title.textContent = withoutDirectionMarks(c.t || '');
-        rec.el.setAttribute('aria-labelledby', ensureId(rec.title));
-        break;
+      break;
+    case 'button':
+      rec.el = element('button', 'btn');
+      rec.el.type = 'button';
+      rec.caption = element('span', 'caption');
+      rec.el.append(rec.caption);
+      richText(rec.caption, c.t || '');
+      rec.caption.hidden = !c.t;
+      rec.el.addEventListener('click', () => press(id));
+      break;
+    case 'input': {
+      const input = element('input', 'field-input');
+      input.type = 'text';
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      if (c.h) {
+        input.placeholder = c.h;
+        input.setAttribute('aria-label', c.h);
       }
-      case 'label':
-        rec.el = element(insideButton(rec.parent) ? 'span' : 'div', 'label');
-        rec.text = c.t || '';
-        rec.open = richText(rec.el, rec.text);
-        if (isLog(rec)) {
-          // Read out as lines arrive: only what a month adds, never the whole log again.
-          rec.log = true;
-          rec.el.setAttribute('role', 'log');
-          rec.el.setAttribute('aria-live', 'polite');
-          rec.el.setAttribute('aria-relevant', 'additions');
-        }
-        break;
-      case 'button':
-        rec.el = element('button', 'btn');
-        rec.el.type = 'button';
-        rec.caption = element('span', 'caption');
-        rec.el.append(rec.caption);
-        richText(rec.caption, c.t || '');
-        rec.caption.hidden = !c.t;
-        rec.el.addEventListener('click', () => press(id));
-        break;
-      case 'input': {
-        const input = element('input', 'field-input');
-        input.type = 'text';
-        input.autocomplete = 'off';
-        input.spellcheck = false;
-        if (c.h) {
-          input.placeholder = c.h;
-          input.setAttribute('aria-label', c.h);
-        }
-        if (c.m) input.maxLength = c.m;
-        const digits = c.g === 'digits';
-        if (digits) {
-          input.inputMode = 'numeric';
-          input.pattern = '[0-9]*';
-        }
-        input.value = c.t || '';
-        rec.accepted = input.value; // what the game was last given, or gave
-        // Typing through an input method (pinyin) is sent once the characters are chosen.
-        const sendText = () => {
-          if (digits && !takeDigits(rec)) return;
-          rec.accepted = input.value;
-          type(id, input.value);
-        };
-        if (digits) {
-          // A key or a paste that would put anything but digits in is refused before it lands.
-          input.addEventListener('beforeinput', (e) => {
-            const text = e.data ?? (e.dataTransfer ? e.dataTransfer.getData('text/plain') : null);
-            if (e.cancelable && text && /\D/.test(asciiDigits(text))) e.preventDefault();
-          });
-        }
-        input.addEventListener('input', (e) => {
-          if (!e.isComposing) sendText();
+      if (c.m) input.maxLength = c.m;
+      const digits = c.g === 'digits';
+      if (digits) {
+        input.inputMode = 'numeric';
+        input.pattern = '[0-9]*';
+      }
+      input.value = c.t || '';
+      rec.accepted = input.value; // what the game was last given, or gave
+      // Typing through an input method (pinyin) is sent once the characters are chosen.
+      const sendText = () => {
+        if (digits && !takeDigits(rec)) return;
+        rec.accepted = input.value;
+        type(id, input.value);
+      };
+      if (digits) {
+        // A key or a paste that would put anything but digits in is refused before it lands.
+        input.addEventListener('beforeinput', (e) => {
+          const text = e.data ?? (e.dataTransfer ? e.dataTransfer.getData('text/plain') : null);
+          if (e.cancelable && text && /\D/.test(asciiDigits(text))) e.preventDefault();
         });
-        input.addEventListener('compositionend', sendText);
-        input.addEventListener('keydown', (e) => {
-          if (e.key === 'Enter' && !e.isComposing) input.blur();
-        });
-        rec.el = input;
-        // The field keeps saying what it is for once it has been filled in.
-        rec.outer = element('label', 'field');
-        if (c.h) {
-          const caption = element('span', 'field-caption');
-          caption.textContent = c.h;
-          caption.setAttribute('aria-hidden', 'true');
-          rec.outer.append(caption);
-        }
-        rec.outer.append(input);
-        break;
       }
-      case 'dropdown': {
-        const select = element('select', 'field');
-        fillOptions(select, c.o || []);
-        rec.selected = c.s ?? 0;
-        select.selectedIndex = rec.selected;
+      input.addEventListener('input', (e) => {
+        if (!e.isComposing) sendText();
+      });
+      input.addEventListener('compositionend', sendText);
+      input.addEventListener('keydown', (e) => {
+        if (e.key === 'Enter' && !e.isComposing) input.blur();
+      });
+      rec.el = input;
+      // The field keeps saying what it is for once it has been filled in.
+      rec.outer = element('label', 'field');
+      if (c.h) {
+        const caption = element('span', 'field-caption');
+        caption.textContent = c.h;
+        caption.setAttribute('aria-hidden', 'true');
+        rec.outer.append(caption);
+      }
+      rec.outer.append(input);
+      break;
+    }
+    case 'dropdown': {
+      const select = element('select', 'field');
+      fillOptions(select, c.o || []);
+      rec.selected = c.s ?? 0;
+      select.selectedIndex = rec.selected;
+      select.classList.toggle('unchosen', select.selectedIndex <= 0);
+      select.addEventListener('change', () => {
         select.classList.toggle('unchosen', select.selectedIndex <= 0);
-        select.addEventListener('change', () => {
-          select.classList.toggle('unchosen', select.selectedIndex <= 0);
-          rec.selected = select.selectedIndex;
-          choose(id, select.selectedIndex);
-        });
-        rec.el = select;
-        break;
-      }
-      case 'slider': {
-        const range = element('input', 'slider');
-        range.type = 'range';
-        range.min = '0';
-        range.max = '1';
-        // Any value: a slider over the months of a long life must reach each month, which steps of
-        // 0.01 would not. The keys still move by a hundredth of the way, as they did.
-        range.step = 'any';
-        range.value = String(c.x ?? 0);
-        range.addEventListener('input', () => slide(id, Number(range.value)));
-        rec.el = range;
-        break;
-      }
-      case 'scrollbar': {
-        // Drawn as the scroll position of its area, not as a control of its own.
-        rec.el = element('div', 'scrollbar');
-        rec.el.hidden = true;
-        rec.scroll = scrollAreaOf(rec.parent);
-        if (rec.scroll) {
-          rec.scroll.bar = rec;
-          pendingScroll.add(rec.scroll);
-        }
-        break;
-      }
-      case 'list':
-        rec.el = element('div', 'list');
-        rec.el.setAttribute('role', 'list');
-        break;
-      default:
-        buildPanel(rec);
+        rec.selected = select.selectedIndex;
+        choose(id, select.selectedIndex);
+      });
+      rec.el = select;
+      break;
     }
-    if (!rec.box) rec.box = rec.el;
-  }
-
-  function buildPanel(rec) {
-    if (!rec.parent) {
-      rec.el = app; // the model's root
-      return;
+    case 'slider': {
+      const range = element('input', 'slider');
+      range.type = 'range';
+      range.min = '0';
+      range.max = '1';
+      // Any value: a slider over the months of a long life must reach each month, which steps of
+      // 0.01 would not. The keys still move by a hundredth of the way, as they did.
+      range.step = 'any';
+      range.value = String(c.x ?? 0);
+      range.addEventListener('input', () => slide(id, Number(range.value)));
+      rec.el = range;
+      break;
     }
-    switch (rec.role) {
-      case 'canvas':
-        // Prompts appear here and take the focus; notices gather in one stack that stays in the page,
-        // so a screen reader reads each new one as a status message.
-        rec.el = element('div', 'canvas');
-        rec.notices = element('div', 'notices');
-        rec.notices.setAttribute('role', 'status');
-        rec.notices.setAttribute('aria-live', 'polite');
-        rec.notices.setAttribute('aria-relevant', 'additions');
-        rec.el.append(rec.notices);
-        break;
-      case 'dialog':
-        rec.el = element('div', 'dialog');
-        rec.el.setAttribute('role', 'dialog');
-        rec.el.setAttribute('aria-modal', 'true');
-        rec.el.tabIndex = -1;
-        break;
-      case 'toast':
-        rec.el = element('div', 'toast');
-        break;
-      case 'row':
-        rec.el = element('div', 'row');
-        rec.el.setAttribute('role', 'listitem');
-        break;
-      case 'scroll': {
-        const area = element('div', 'scroll');
-        area.tabIndex = 0; // scrollable by keyboard
-        area.addEventListener('scroll', () => followUserScroll(rec), { passive: true });
-        rec.el = area;
-        if (rec.parent.kind === 'screen' && rec.parent.role === 'page') frameLog(rec);
-        break;
+    case 'scrollbar': {
+      // Drawn as the scroll position of its area, not as a control of its own.
+      rec.el = element('div', 'scrollbar');
+      rec.el.hidden = true;
+      rec.scroll = scrollAreaOf(rec.parent);
+      if (rec.scroll) {
+        rec.scroll.bar = rec;
+        pendingScroll.add(rec.scroll);
       }
-      case 'header':
-        rec.el = element('div', 'hud');
-        break;
-      case 'bar':
-        rec.el = element('div', 'bar');
-        rec.el.setAttribute('role', 'group');
-        break;
-      case 'banner':
-        rec.el = element('aside', 'banner');
-        banner = rec;
-        layersChanged = true;
-        break;
-      default:
-        rec.el = element('div', 'panel');
+      break;
     }
+    case 'list':
+      rec.el = element('div', 'list');
+      rec.el.setAttribute('role', 'list');
+      break;
+    default:
+      buildPanel(rec);
   }
+  if (!rec.box) rec.box = rec.el;
+}
 
-  // A page's scroll area is its log. It stands in a frame that takes the height the page leaves it,
-  // and is itself made a whole number of lines tall, so that the log showing its newest line shows
-  // every line above it whole too.
-  const logSizes = new ResizeObserver((entries) => {
-    for (const e of entries) fitLog(e.target.__log);
-  });
-
-  function frameLog(rec) {
-    const frame = element('div', 'log-frame');
-    frame.append(rec.el);
-    frame.__log = rec;
-    rec.outer = frame;
-    logSizes.observe(frame);
+function buildPanel(rec) {
+  if (!rec.parent) {
+    rec.el = app; // the model's root
+    return;
   }
-
-  function fitLog(rec) {
-    const frame = rec.outer;
-    const style = getComputedStyle(frame);
-    const line = parseFloat(style.lineHeight);
-    const room = frame.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-    if (!(line > 0) || room <= 0) return;
-    const height = Math.max(1, Math.floor((room + 0.5) / line)) * line + 'px';
-    if (frame.style.getPropertyValue('--log-h') === height) return;
-    const following = !overflows(rec.el) || atEnd(rec.el);
-    frame.style.setProperty('--log-h', height);
-    if (following) {
-      rec.el.scrollTop = rec.el.scrollHeight;
-      rec.atEnd = overflows(rec.el) && atEnd(rec.el);
+  switch (rec.role) {
+    case 'canvas':
+      // Prompts appear here and take the focus; notices gather in one stack that stays in the page,
+      // so a screen reader reads each new one as a status message.
+      rec.el = element('div', 'canvas');
+      rec.notices = element('div', 'notices');
+      rec.notices.setAttribute('role', 'status');
+      rec.notices.setAttribute('aria-live', 'polite');
+      rec.notices.setAttribute('aria-relevant', 'additions');
+      rec.el.append(rec.notices);
+      break;
+    case 'dialog':
+      rec.el = element('div', 'dialog');
+      rec.el.setAttribute('role', 'dialog');
+      rec.el.setAttribute('aria-modal', 'true');
+      rec.el.tabIndex = -1;
+      break;
+    case 'toast':
+      rec.el = element('div', 'toast');
+      break;
+    case 'row':
+      rec.el = element('div', 'row');
+      rec.el.setAttribute('role', 'listitem');
+      break;
+    case 'scroll': {
+      const area = element('div', 'scroll');
+      area.tabIndex = 0; // scrollable by keyboard
+      area.addEventListener('scroll', () => followUserScroll(rec), { passive: true });
+      rec.el = area;
+      if (rec.parent.kind === 'screen' && rec.parent.role === 'page') frameLog(rec);
+      break;
     }
-  }
-
-  function fillOptions(select, options) {
-    select.replaceChildren(
-      ...options.map((text) => {
-        const o = document.createElement('option');
-        o.textContent = text;
-        return o;
-      }),
-    );
-  }
-
-  function update(c) {
-    const rec = nodes.get(c.i);
-    if (!rec) return;
-    const el = rec.el;
-    if (c.t !== undefined) setText(rec, c.t);
-    if (c.aria !== undefined) setAria(rec, c.aria);
-    if (c.v !== undefined) {
-      rec.outer.hidden = c.v === 0;
+    case 'header':
+      rec.el = element('div', 'hud');
+      break;
+    case 'bar':
+      rec.el = element('div', 'bar');
+      rec.el.setAttribute('role', 'group');
+      break;
+    case 'banner':
+      rec.el = element('aside', 'banner');
+      banner = rec;
       layersChanged = true;
-      if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
-      if (c.v) revealScrollAreas(rec);
-    }
-    if (c.o !== undefined) {
-      fillOptions(el, c.o);
-      el.selectedIndex = rec.selected;
-      if (rec.nameFromOption) nameControl(rec);
-    }
-    if (c.s !== undefined) {
-      rec.selected = c.s;
-      el.selectedIndex = c.s;
-      el.classList.toggle('unchosen', el.selectedIndex <= 0);
-    }
-    if (c.x !== undefined) {
-      rec.value = c.x;
-      if (rec.kind === 'slider') el.value = String(c.x);
-      if (rec.scroll) pendingScroll.add(rec.scroll);
-    }
-    if (rec.role === 'drawing') noteDrawing(rec, c);
+      break;
+    default:
+      rec.el = element('div', 'panel');
   }
+}
 
-  function setText(rec, text) {
-    switch (rec.kind) {
-      case 'label': {
-        // A log that shows its newest line keeps showing it as lines are added.
-        // Where the log stands is known from its last scroll, not read from the page mid-change.
-        const area = scrollAreaOf(rec.parent);
-        if (area && area.bar && (area.bar.value === 0 || area.atEnd)) {
-          area.bar.value = 0;
-          pendingScroll.add(area);
-        }
-        // New lines of a log are appended, so only they are announced (and the old ones stay drawn).
-        const appended = rec.log && rec.open === 0 && !rec.text.endsWith('\r') && text.startsWith(rec.text);
-        rec.open = appended ? richText(rec.el, text.slice(rec.text.length), true) : richText(rec.el, text);
-        rec.text = text;
-        if (rec.spoken) sayLabel(rec);
-        break;
+// A page's scroll area is its log. It stands in a frame that takes the height the page leaves it,
+// and is itself made a whole number of lines tall, so that the log showing its newest line shows
+// every line above it whole too.
+const logSizes = new ResizeObserver((entries) => {
+  for (const e of entries) fitLog(e.target.__log);
+});
+
+function frameLog(rec) {
+  const frame = element('div', 'log-frame');
+  frame.append(rec.el);
+  frame.__log = rec;
+  rec.outer = frame;
+  logSizes.observe(frame);
+}
+
+function fitLog(rec) {
+  const frame = rec.outer;
+  const style = getComputedStyle(frame);
+  const line = parseFloat(style.lineHeight);
+  const room = frame.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  if (!(line > 0) || room <= 0) return;
+  const height = Math.max(1, Math.floor((room + 0.5) / line)) * line + 'px';
+  if (frame.style.getPropertyValue('--log-h') === height) return;
+  const following = !overflows(rec.el) || atEnd(rec.el);
+  frame.style.setProperty('--log-h', height);
+  if (following) {
+    rec.el.scrollTop = rec.el.scrollHeight;
+    rec.atEnd = overflows(rec.el) && atEnd(rec.el);
+  }
+}
+
+function fillOptions(select, options) {
+  select.replaceChildren(
+    ...options.map((text) => {
+      const o = document.createElement('option');
+      o.textContent = text;
+      return o;
+    }),
+  );
+}
+
+function update(c) {
+  const rec = nodes.get(c.i);
+  if (!rec) return;
+  const el = rec.el;
+  if (c.t !== undefined) setText(rec, c.t);
+  if (c.aria !== undefined) setAria(rec, c.aria);
+  if (c.v !== undefined) {
+    rec.outer.hidden = c.v === 0;
+    layersChanged = true;
+    if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
+    if (c.v) revealScrollAreas(rec);
+  }
+  if (c.o !== undefined) {
+    fillOptions(el, c.o);
+    el.selectedIndex = rec.selected;
+    if (rec.nameFromOption) nameControl(rec);
+  }
+  if (c.s !== undefined) {
+    rec.selected = c.s;
+    el.selectedIndex = c.s;
+    el.classList.toggle('unchosen', el.selectedIndex <= 0);
+  }
+  if (c.x !== undefined) {
+    rec.value = c.x;
+    if (rec.kind === 'slider') el.value = String(c.x);
+    if (rec.scroll) pendingScroll.add(rec.scroll);
+  }
+  if (rec.role === 'drawing') noteDrawing(rec, c);
+}
+
+function setText(rec, text) {
+  switch (rec.kind) {
+    case 'label': {
+      // A log that shows its newest line keeps showing it as lines are added.
+      // Where the log stands is known from its last scroll, not read from the page mid-change.
+      const area = scrollAreaOf(rec.parent);
+      if (area && area.bar && (area.bar.value === 0 || area.atEnd)) {
+        area.bar.value = 0;
+        pendingScroll.add(area);
       }
-      case 'button':
-        richText(rec.caption, text);
-        rec.caption.hidden = !text;
-        break;
-      case 'input':
-        // The model only echoes text it had to change (cut to length, cleared, tidied); never fight
-        // an input method.
-        if (rec.el.value !== text) rec.el.value = text;
-        rec.accepted = text;
-        break;
-      case 'screen':
-        rec.title.textContent = withoutDirectionMarks(text);
-        break;
+      // New lines of a log are appended, so only they are announced (and the old ones stay drawn).
+      const appended = rec.log && rec.open === 0 && !rec.text.endsWith('\r') && text.startsWith(rec.text);
+      rec.open = appended ? richText(rec.el, text.slice(rec.text.length), true) : richText(rec.el, text);
+      rec.text = text;
+      if (rec.spoken) sayLabel(rec);
+      break;
+    }
+    case 'button':
+      richText(rec.caption, text);
+      rec.caption.hidden = !text;
+      break;
+    case 'input':
+      // The model only echoes text it had to change (cut to length, cleared, tidied); never fight
+      // an input method.
+      if (rec.el.value !== text) rec.el.value = text;
+      rec.accepted = text;
+      break;
+    case 'screen':
+      rec.title.textContent = withoutDirectionMarks(text);
+      break;
+  }
+}
+
+function destroy(id) {
+  const rec = nodes.get(id);
+  if (!rec) return; // made and gone within one frame
+  const el = rec.outer;
+  for (const child of el.querySelectorAll('*')) if (child.__node) forget(child.__node);
+  forget(rec);
+  if (rec.spoken) rec.spoken.remove();
+  if (rec.role === 'dialog') layersChanged = true;
+  if (rec.role === 'toast') {
+    // Fades out; no longer part of the model, so no longer named after a node.
+    delete el.dataset.node;
+    el.classList.add('leaving');
+    el.setAttribute('aria-hidden', 'true');
+    const remove = () => el.remove();
+    el.addEventListener('animationend', remove, { once: true });
+    setTimeout(remove, 400);
+  } else {
+    el.remove();
+  }
+}
+
+// The model's accessible name for a node: what a screen reader says in place of the drawn text (a
+// row read as its labelled values, a figure with its unit spelled out).
+function setAria(rec, text) {
+  rec.aria = text;
+  const el = rec.el;
+  if (el === app) return;
+  if (rec.kind === 'label') {
+    // Plain text has no name of its own. What the name adds to the drawn text (a cell's heading)
+    // is said, unseen, just before it; a name that is not the drawn text at all is said in its place.
+    // Either way the label's own text stays what the game wrote.
+    if (!rec.spoken) {
+      rec.spoken = element('span', 'spoken');
+      el.before(rec.spoken);
+    }
+    sayLabel(rec);
+    return;
+  }
+  if (!text) {
+    el.removeAttribute('aria-label');
+    if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
+    return;
+  }
+  el.setAttribute('aria-label', text);
+  if (rec.kind !== 'screen') el.removeAttribute('aria-labelledby');
+  if (rec.kind === 'panel' && !el.hasAttribute('role')) el.setAttribute('role', 'group');
+}
+
+function sayLabel(rec) {
+  const name = rec.aria || '';
+  const drawn = rec.el.textContent;
+  const adds = name && drawn && name.endsWith(drawn);
+  rec.spoken.textContent = adds ? name.slice(0, name.length - drawn.length) : name;
+  if (name && !adds) rec.el.setAttribute('aria-hidden', 'true');
+  else rec.el.removeAttribute('aria-hidden');
+}
+
+// Every control says what it is for: the model's name for it, the field's placeholder, the label
+// just before it, or a drop-down's first option (its placeholder on most).
+function nameControl(rec) {
+  const el = rec.el;
+  rec.nameFromOption = false;
+  if (rec.aria || (rec.kind === 'input' && el.placeholder)) return;
+  const before = rec.outer.previousElementSibling;
+  if (before && before.__node && before.__node.kind === 'label' && !before.hidden) {
+    el.removeAttribute('aria-label');
+    el.setAttribute('aria-labelledby', ensureId(before));
+  } else if (rec.kind === 'dropdown' && el.options.length) {
+    el.setAttribute('aria-label', el.options[0].textContent);
+    rec.nameFromOption = true;
+  }
+}
+
+// A prompt is named by its title (or, without one, by its text) and described by its text.
+function nameDialog(rec) {
+  const texts = [];
+  let titled = false;
+  for (const el of rec.el.children) {
+    const r = el.__node;
+    if (!r) continue;
+    if (r.kind === 'label') {
+      if (texts.length === 0 && r.text) titled = true;
+      texts.push(el);
+    } else if (r.role === 'scroll') {
+      texts.push(...el.querySelectorAll('.label'));
     }
   }
+  if (texts.length === 0) return;
+  rec.el.setAttribute('aria-labelledby', ensureId(texts[0]));
+  const rest = titled ? texts.slice(1) : [];
+  if (rest.length) rec.el.setAttribute('aria-describedby', rest.map(ensureId).join(' '));
+}
 
-  function destroy(id) {
-    const rec = nodes.get(id);
-    if (!rec) return; // made and gone within one frame
-    const el = rec.outer;
-    for (const child of el.querySelectorAll('*')) if (child.__node) forget(child.__node);
-    forget(rec);
-    if (rec.spoken) rec.spoken.remove();
-    if (rec.role === 'dialog') layersChanged = true;
-    if (rec.role === 'toast') {
-      // Fades out; no longer part of the model, so no longer named after a node.
-      delete el.dataset.node;
-      el.classList.add('leaving');
-      el.setAttribute('aria-hidden', 'true');
-      const remove = () => el.remove();
-      el.addEventListener('animationend', remove, { once: true });
-      setTimeout(remove, 400);
-    } else {
-      el.remove();
+// A screen's way back (its own toggle, or a 关闭…显示) and, on a sheet, its main action: the first
+// button shown, when it acts rather than going back or opening another screen. A sheet that leads
+// with a way to another screen is a menu and has none (nor does a lesser action further down,
+// such as settings' 返回开始界面, become one).
+function markButtons(screen) {
+  const own = '控制' + screen.name + '显示';
+  const buttons = [];
+  for (const el of screen.box.children) {
+    const r = el.__node;
+    if (!r) continue;
+    if (r.kind === 'button') buttons.push(r);
+    else if (r.kind === 'panel' && !r.role && !el.hidden) {
+      for (const c of el.children) if (c.__node && c.__node.kind === 'button') buttons.push(c.__node);
     }
   }
+  let main = null;
+  let first = true;
+  for (const b of buttons) {
+    const back = b.name === own || /^关闭.+显示$/.test(b.name);
+    b.el.classList.toggle('back', back);
+    if (b.outer.hidden || !first) continue;
+    first = false;
+    if (screen.role === 'sheet' && !back && !b.name.startsWith('控制')) main = b;
+  }
+  for (const b of buttons) b.el.classList.toggle('main', b === main);
+}
 
-  // The model's accessible name for a node: what a screen reader says in place of the drawn text (a
-  // row read as its labelled values, a figure with its unit spelled out).
-  function setAria(rec, text) {
-    rec.aria = text;
-    const el = rec.el;
-    if (el === app) return;
-    if (rec.kind === 'label') {
-      // Plain text has no name of its own. What the name adds to the drawn text (a cell's heading)
-      // is said, unseen, just before it; a name that is not the drawn text at all is said in its place.
-      // Either way the label's own text stays what the game wrote.
-      if (!rec.spoken) {
-        rec.spoken = element('span', 'spoken');
-        el.before(rec.spoken);
-      }
-      sayLabel(rec);
-      return;
+// Column headings: a row named after its list with 表头 after it. It stands above the list and its
+// cells are the list's columns. Each row is read as heading and value cell by cell from the names
+// the game gives its cells, so a row's button keeps the name its own content gives it.
+
+
+
+
+
+function forget(rec) {
+  nodes.delete(rec.id);
+  toolbars.delete(rec);
+  pendingScroll.delete(rec);
+  if (openedDialog === rec) openedDialog = null;
+  if (banner === rec) {
+    banner = null;
+    layersChanged = true;
+  }
+}
+
+// ---------------------------------------------------------------- after each batch
+
+function settle() {
+  let noticesAdded = null;
+  for (const rec of created) {
+    if (!nodes.has(rec.id)) continue; // gone within the batch
+    if (rec.kind === 'screen') {
+      if (rec.role === 'page') markOwnTitle(rec);
+      changedScreens.add(rec);
     }
-    if (!text) {
-      el.removeAttribute('aria-label');
-      if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
-      return;
-    }
-    el.setAttribute('aria-label', text);
-    if (rec.kind !== 'screen') el.removeAttribute('aria-labelledby');
-    if (rec.kind === 'panel' && !el.hasAttribute('role')) el.setAttribute('role', 'group');
+    if (rec.role === 'toast' && rec.animated) rec.el.classList.add('enter');
+    if (rec.role === 'toast') noticesAdded = rec.outer.parentElement;
+    if (rec.role === 'dialog') nameDialog(rec);
+    if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
+    if (isHeads(rec)) placeHeads(rec);
+    else if (rec.role === 'row' && rec.parent && rec.parent.kind === 'list') keyboardScroll(rec.parent);
+    if (rec.kind === 'list') joinWaitingHeads(rec);
   }
-
-  function sayLabel(rec) {
-    const name = rec.aria || '';
-    const drawn = rec.el.textContent;
-    const adds = name && drawn && name.endsWith(drawn);
-    rec.spoken.textContent = adds ? name.slice(0, name.length - drawn.length) : name;
-    if (name && !adds) rec.el.setAttribute('aria-hidden', 'true');
-    else rec.el.removeAttribute('aria-hidden');
+  created.length = 0;
+  for (const screen of changedScreens) if (nodes.has(screen.id)) markButtons(screen);
+  changedScreens.clear();
+  for (const bar of toolbars) setTabStop(bar);
+  if (layersChanged) {
+    layersChanged = false;
+    arrangeLayers();
   }
+  if (noticesAdded) whenLaidOut(() => placeNotices(noticesAdded));
+  if (pendingScroll.size) whenLaidOut(followScrollBars);
+  if (drawings.size) whenLaidOut(handDrawings);
+}
 
-  // Every control says what it is for: the model's name for it, the field's placeholder, the label
-  // just before it, or a drop-down's first option (its placeholder on most).
-  function nameControl(rec) {
-    const el = rec.el;
-    rec.nameFromOption = false;
-    if (rec.aria || (rec.kind === 'input' && el.placeholder)) return;
-    const before = rec.outer.previousElementSibling;
-    if (before && before.__node && before.__node.kind === 'label' && !before.hidden) {
-      el.removeAttribute('aria-label');
-      el.setAttribute('aria-labelledby', ensureId(before));
-    } else if (rec.kind === 'dropdown' && el.options.length) {
-      el.setAttribute('aria-label', el.options[0].textContent);
-      rec.nameFromOption = true;
-    }
+// Scroll areas go where their scroll bars say once they are on screen.
+function followScrollBars() {
+  for (const area of pendingScroll) {
+    if (!area.el.isConnected || area.el.getClientRects().length === 0) continue; // not on screen yet
+    scrollTo(area);
+    pendingScroll.delete(area);
   }
+}
 
-  // A prompt is named by its title (or, without one, by its text) and described by its text.
-  function nameDialog(rec) {
-    const texts = [];
-    let titled = false;
-    for (const el of rec.el.children) {
-      const r = el.__node;
-      if (!r) continue;
-      if (r.kind === 'label') {
-        if (texts.length === 0 && r.text) titled = true;
-        texts.push(el);
-      } else if (r.role === 'scroll') {
-        texts.push(...el.querySelectorAll('.label'));
-      }
-    }
-    if (texts.length === 0) return;
-    rec.el.setAttribute('aria-labelledby', ensureId(texts[0]));
-    const rest = titled ? texts.slice(1) : [];
-    if (rest.length) rec.el.setAttribute('aria-describedby', rest.map(ensureId).join(' '));
-  }
+// Over the main screen notices stand at the top of its log, leaving its header (the figures a
+// notice is often about) in view; over a sheet, at the top of the screen, out of the sheet's way.
+function placeNotices(stack) {
+  if (!stack || !stack.classList.contains('notices')) return;
+  const log = topScreen && !topScreen.classList.contains('sheet') ? topScreen.querySelector('.log-frame') : null;
+  const top = log && log.getClientRects().length ? log.getBoundingClientRect().top - app.getBoundingClientRect().top : 0;
+  if (top > 0 && top < app.clientHeight * 0.6) stack.style.top = Math.round(top + 6) + 'px';
+  else stack.style.removeProperty('top');
+}
 
-  // A screen's way back (its own toggle, or a 关闭…显示) and, on a sheet, its main action: the first
-  // button shown, when it acts rather than going back or opening another screen. A sheet that leads
-  // with a way to another screen is a menu and has none (nor does a lesser action further down,
-  // such as settings' 返回开始界面, become one).
-  function markButtons(screen) {
-    const own = '控制' + screen.name + '显示';
-    const buttons = [];
-    for (const el of screen.box.children) {
-      const r = el.__node;
-      if (!r) continue;
-      if (r.kind === 'button') buttons.push(r);
-      else if (r.kind === 'panel' && !r.role && !el.hidden) {
-        for (const c of el.children) if (c.__node && c.__node.kind === 'button') buttons.push(c.__node);
-      }
-    }
-    let main = null;
-    let first = true;
-    for (const b of buttons) {
-      const back = b.name === own || /^关闭.+显示$/.test(b.name);
-      b.el.classList.toggle('back', back);
-      if (b.outer.hidden || !first) continue;
-      first = false;
-      if (screen.role === 'sheet' && !back && !b.name.startsWith('控制')) main = b;
-    }
-    for (const b of buttons) b.el.classList.toggle('main', b === main);
-  }
+// A page whose first label repeats its title (a title screen) draws that label as its heading.
+function markOwnTitle(rec) {
+  const first = rec.el.querySelector(':scope > .label');
+  const own = !!first && first.textContent === rec.title.textContent && rec.title.textContent !== '';
+  rec.el.classList.toggle('own-title', own);
+  rec.title.hidden = own;
+  if (own) rec.el.setAttribute('aria-labelledby', ensureId(first));
+}
 
-  // Column headings: a row named after its list with 表头 after it. It stands above the list and its
-  // cells are the list's columns. Each row is read as heading and value cell by cell from the names
-  // the game gives its cells, so a row's button keeps the name its own content gives it.
-  const HEADS = '_表头';
-  const headsFor = new Map(); // list name -> its headings row, until the list is drawn
-
-  function placeHeads(rec) {
-    rec.el.removeAttribute('role'); // not an entry of the list
-    rec.el.classList.add('heads');
-    const name = rec.name.slice(0, -HEADS.length);
-    let list = rec.parent.kind === 'list' && rec.parent.name === name ? rec.parent : null;
-    if (!list) {
-      for (const el of rec.parent.box.querySelectorAll('.list')) {
-        if (el.__node && el.__node.name === name) list = el.__node;
-      }
-    }
-    if (list) joinHeads(list, rec);
-    else headsFor.set(name, rec);
-  }
-
-  function joinHeads(list, heads) {
-    headsFor.delete(list.name);
-    list.heads = heads;
-    list.outer.before(heads.outer);
-    const columns = String(cellsOf(heads.el).length);
-    list.el.style.setProperty('--cols', columns);
-    heads.el.style.setProperty('--cols', columns);
-    list.el.classList.add('tabled');
-  }
-
-  function cellsOf(el) {
-    return [...el.children].filter((c) => c.__node && c.__node.kind === 'label');
-  }
-
-  // A list of rows that hold nothing to press (achievements, treasures) must still be scrollable
-  // from the keyboard, so it takes a Tab stop of its own; a list of buttons scrolls as they take focus.
-  function keyboardScroll(list) {
-    if (list.el.querySelector('button')) list.el.removeAttribute('tabindex');
-    else list.el.tabIndex = 0;
-  }
-
-  function forget(rec) {
-    nodes.delete(rec.id);
-    toolbars.delete(rec);
-    pendingScroll.delete(rec);
-    if (openedDialog === rec) openedDialog = null;
-    if (banner === rec) {
-      banner = null;
-      layersChanged = true;
-    }
-  }
-
-  // ---------------------------------------------------------------- after each batch
-
-  function settle() {
-    let noticesAdded = null;
-    for (const rec of created) {
-      if (!nodes.has(rec.id)) continue; // gone within the batch
-      if (rec.kind === 'screen') {
-        if (rec.role === 'page') markOwnTitle(rec);
-        changedScreens.add(rec);
-      }
-      if (rec.role === 'toast' && rec.animated) rec.el.classList.add('enter');
-      if (rec.role === 'toast') noticesAdded = rec.outer.parentElement;
-      if (rec.role === 'dialog') nameDialog(rec);
-      if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
-      if (rec.role === 'row' && rec.name.endsWith(HEADS)) placeHeads(rec);
-      else if (rec.role === 'row' && rec.parent && rec.parent.kind === 'list') keyboardScroll(rec.parent);
-      if (rec.kind === 'list' && headsFor.has(rec.name)) joinHeads(rec, headsFor.get(rec.name));
-    }
-    created.length = 0;
-    for (const screen of changedScreens) if (nodes.has(screen.id)) markButtons(screen);
-    changedScreens.clear();
-    for (const bar of toolbars) setTabStop(bar);
-    if (layersChanged) {
-      layersChanged = false;
-      arrangeLayers();
-    }
-    if (noticesAdded) whenLaidOut(() => placeNotices(noticesAdded));
-    if (pendingScroll.size) whenLaidOut(followScrollBars);
-    if (drawings.size) whenLaidOut(handDrawings);
-  }
-
-  // Scroll areas go where their scroll bars say once they are on screen.
-  function followScrollBars() {
-    for (const area of pendingScroll) {
-      if (!area.el.isConnected || area.el.getClientRects().length === 0) continue; // not on screen yet
-      scrollTo(area);
-      pendingScroll.delete(area);
-    }
-  }
-
-  // Over the main screen notices stand at the top of its log, leaving its header (the figures a
-  // notice is often about) in view; over a sheet, at the top of the screen, out of the sheet's way.
-  function placeNotices(stack) {
-    if (!stack || !stack.classList.contains('notices')) return;
-    const log = topScreen && !topScreen.classList.contains('sheet') ? topScreen.querySelector('.log-frame') : null;
-    const top = log && log.getClientRects().length ? log.getBoundingClientRect().top - app.getBoundingClientRect().top : 0;
-    if (top > 0 && top < app.clientHeight * 0.6) stack.style.top = Math.round(top + 6) + 'px';
-    else stack.style.removeProperty('top');
-  }
-
-  // A page whose first label repeats its title (a title screen) draws that label as its heading.
-  function markOwnTitle(rec) {
-    const first = rec.el.querySelector(':scope > .label');
-    const own = !!first && first.textContent === rec.title.textContent && rec.title.textContent !== '';
-    rec.el.classList.toggle('own-title', own);
-    rec.title.hidden = own;
-    if (own) rec.el.setAttribute('aria-labelledby', ensureId(first));
-  }
-
-  // Only the topmost layer takes input: the last shown screen, or the last open prompt above all.
-  function arrangeLayers() {
-    const screens = [];
-    let canvas = null;
-    for (const el of app.children) {
-      const rec = el.__node;
-      if (!rec) continue;
-      if (rec.kind === 'screen') screens.push(el);
-      else if (rec.role === 'canvas') canvas = el;
-    }
-    const dialogs = canvas ? [...canvas.children].filter((el) => el.__node && el.__node.role === 'dialog') : [];
-    const shown = screens.filter((el) => !el.hidden);
-    const top = shown[shown.length - 1];
-    for (const el of screens) {
-      el.inert = dialogs.length > 0 || el !== top;
-      // Sheets stack like a phone's navigation: only the top one is drawn over the page.
-      el.classList.toggle('under', el.__node.role === 'sheet' && !el.hidden && el !== top);
-    }
-    dialogs.forEach((el, i) => (el.inert = i !== dialogs.length - 1));
-    if (canvas) canvas.classList.toggle('modal', dialogs.length > 0);
-    // The screens end above the banner, so it never covers their controls.
-    app.classList.toggle('with-banner', !!banner && !banner.outer.hidden);
-    if (banner) banner.el.inert = dialogs.length > 0;
-    // What opens a screen: the control with the focus, or the one that asked the prompt that opened it.
-    const opener = focusBeforeDialogs && dialogs.length === 0 ? focusBeforeDialogs : document.activeElement;
-
-    if (dialogs.length > 0) {
-      if (!focusBeforeDialogs) focusBeforeDialogs = document.activeElement;
-      if (openedDialog) {
-        // The prompt itself takes the focus, so its name and text are read out first; Tab goes on
-        // to its buttons.
-        const dialog = openedDialog.el;
-        focusLater(() => dialog.isConnected && dialog.focus({ preventScroll: true }));
-        openedDialog = null;
-      }
-    } else if (focusBeforeDialogs) {
-      const back = focusBeforeDialogs;
-      focusBeforeDialogs = null;
-      focusLater(() => (canFocus(back) ? back.focus({ preventScroll: true }) : focusScreen(top)));
-    }
-
-    // A screen that comes to the top takes the focus, so the keyboard is where the eyes are; one
-    // uncovered again by closing what was over it gives it back to the control that opened that.
-    const wasShown = lastShown;
-    lastShown = new Set(shown);
-    if (top !== topScreen) {
-      const first = topScreen === null;
-      const prev = topScreen;
-      topScreen = top || null;
-      const prevStays = !!prev && lastShown.has(prev);
-      if (top && !wasShown.has(top)) {
-        // Opened over the screen below, or in its place (then the way back is that one's opener).
-        openers.set(top, prevStays || !prev ? opener : openers.get(prev) || opener);
-      }
-      const back = prev && !prevStays && wasShown.has(top) ? openers.get(prev) : null;
-      if (prev && !prevStays) openers.delete(prev);
-      if (!first && dialogs.length === 0) {
-        focusLater(() => {
-          if (back && top && top.contains(back) && canFocus(back)) back.focus({ preventScroll: true });
-          else focusScreen(top);
-        });
-      }
-    }
-  }
-
-  // Moving the focus makes the browser work out the page's style there and then, and whether a
-  // control is drawn needs its layout: both wait for the frame's layout, still before its paint, so
-  // the focus lands in the frame that shows the screen. The last wish of a batch is the one kept.
-  let focusWish = null;
-  function focusLater(fn) {
-    focusWish = fn;
-    whenLaidOut(grantFocus);
-  }
-
-  function grantFocus() {
-    const fn = focusWish;
-    focusWish = null;
-    if (fn && game) fn();
-  }
-
-  function canFocus(el) {
-    return el.isConnected && el.getClientRects().length > 0 && !el.closest('[inert]');
-  }
-
-  function focusables(root) {
-    return [...root.querySelectorAll('button, input, select, [tabindex="0"]')].filter(
-      (el) => !el.disabled && el.getClientRects().length > 0 && !el.closest('[inert]'),
-    );
-  }
-
-  function focusScreen(el) {
-    if (!el || el.contains(document.activeElement)) return;
+// Only the topmost layer takes input: the last shown screen, or the last open prompt above all.
+function arrangeLayers() {
+  const screens = [];
+  let canvas = null;
+  for (const el of app.children) {
     const rec = el.__node;
-    const heading = rec.title && !rec.title.hidden ? rec.title : el.querySelector('.label');
-    if (!heading) return;
-    heading.tabIndex = -1;
-    heading.focus({ preventScroll: true });
+    if (!rec) continue;
+    if (rec.kind === 'screen') screens.push(el);
+    else if (rec.role === 'canvas') canvas = el;
+  }
+  const dialogs = canvas ? [...canvas.children].filter((el) => el.__node && el.__node.role === 'dialog') : [];
+  const shown = screens.filter((el) => !el.hidden);
+  const top = shown[shown.length - 1];
+  for (const el of screens) {
+    el.inert = dialogs.length > 0 || el !== top;
+    // Sheets stack like a phone's navigation: only the top one is drawn over the page.
+    el.classList.toggle('under', el.__node.role === 'sheet' && !el.hidden && el !== top);
+  }
+  dialogs.forEach((el, i) => (el.inert = i !== dialogs.length - 1));
+  if (canvas) canvas.classList.toggle('modal', dialogs.length > 0);
+  // The screens end above the banner, so it never covers their controls.
+  app.classList.toggle('with-banner', !!banner && !banner.outer.hidden);
+  if (banner) banner.el.inert = dialogs.length > 0;
+  // What opens a screen: the control with the focus, or the one that asked the prompt that opened it.
+  const opener = focusBeforeDialogs && dialogs.length === 0 ? focusBeforeDialogs : document.activeElement;
+
+  if (dialogs.length > 0) {
+    if (!focusBeforeDialogs) focusBeforeDialogs = document.activeElement;
+    if (openedDialog) {
+      // The prompt itself takes the focus, so its name and text are read out first; Tab goes on
+      // to its buttons.
+      const dialog = openedDialog.el;
+      focusLater(() => dialog.isConnected && dialog.focus({ preventScroll: true }));
+      openedDialog = null;
+    }
+  } else if (focusBeforeDialogs) {
+    const back = focusBeforeDialogs;
+    focusBeforeDialogs = null;
+    focusLater(() => (canFocus(back) ? back.focus({ preventScroll: true }) : focusScreen(top)));
   }
 
-  function revealScrollAreas(rec) {
-    if (rec.role === 'scroll' && rec.bar) pendingScroll.add(rec);
-    for (const el of rec.el.querySelectorAll('.scroll')) {
-      const area = el.__node;
-      if (area && area.bar) pendingScroll.add(area);
+  // A screen that comes to the top takes the focus, so the keyboard is where the eyes are; one
+  // uncovered again by closing what was over it gives it back to the control that opened that.
+  const wasShown = lastShown;
+  lastShown = new Set(shown);
+  if (top !== topScreen) {
+    const first = topScreen === null;
+    const prev = topScreen;
+    topScreen = top || null;
+    const prevStays = !!prev && lastShown.has(prev);
+    if (top && !wasShown.has(top)) {
+      // Opened over the screen below, or in its place (then the way back is that one's opener).
+      openers.set(top, prevStays || !prev ? opener : openers.get(prev) || opener);
+    }
+    const back = prev && !prevStays && wasShown.has(top) ? openers.get(prev) : null;
+    if (prev && !prevStays) openers.delete(prev);
+    if (!first && dialogs.length === 0) {
+      focusLater(() => {
+        if (back && top && top.contains(back) && canFocus(back)) back.focus({ preventScroll: true });
+        else focusScreen(top);
+      });
     }
   }
+}
 
-  function overflows(el) {
-    return el.scrollHeight > el.clientHeight;
+// Moving the focus makes the browser work out the page's style there and then, and whether a
+// control is drawn needs its layout: both wait for the frame's layout, still before its paint, so
+// the focus lands in the frame that shows the screen. The last wish of a batch is the one kept.
+let focusWish = null;
+function focusLater(fn) {
+  focusWish = fn;
+  whenLaidOut(grantFocus);
+}
+
+function grantFocus() {
+  const fn = focusWish;
+  focusWish = null;
+  if (fn && game) fn();
+}
+
+
+
+function focusScreen(el) {
+  if (!el || el.contains(document.activeElement)) return;
+  const rec = el.__node;
+  const heading = rec.title && !rec.title.hidden ? rec.title : el.querySelector('.label');
+  if (!heading) return;
+  heading.tabIndex = -1;
+  heading.focus({ preventScroll: true });
+}
+
+function revealScrollAreas(rec) {
+  if (rec.role === 'scroll' && rec.bar) pendingScroll.add(rec);
+  for (const el of rec.el.querySelectorAll('.scroll')) {
+    const area = el.__node;
+    if (area && area.bar) pendingScroll.add(area);
   }
+}
 
-  function atEnd(el) {
-    if (el.clientHeight === 0) return false; // not laid out: nothing to follow
-    return el.scrollHeight - el.clientHeight - el.scrollTop < 4;
+
+
+
+// The player scrolled: tell the model where its scroll bar now stands.
+function followUserScroll(area) {
+  const bar = area.bar;
+  if (!bar) return;
+  const el = area.el;
+  area.atEnd = overflows(el) && atEnd(el);
+  const max = el.scrollHeight - el.clientHeight;
+  if (max <= 0) return;
+  const value = Math.min(1, Math.max(0, 1 - el.scrollTop / max));
+  const rounded = value < 0.01 ? 0 : value > 0.99 ? 1 : value;
+  if (rounded === bar.value) return;
+  bar.value = rounded;
+  if (game) mod._jn_slide(game, bar.id, rounded);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+
+
+
+
+
+
+// Escape takes the way out of what is on top: the topmost prompt's 取消 or 关闭, or else the top
+// screen's own close or back button, pressed so that the game does what that button does.
+function escape(e) {
+  const dialog = topDialog();
+  let out = null;
+  if (dialog) {
+    out = dialog.querySelector(':scope > button[data-node="取消"], :scope > button[data-node="关闭"]');
+  } else if (topScreen && !topScreen.inert) {
+    out = [...topScreen.querySelectorAll('button.back')].find((b) => b.getClientRects().length > 0);
   }
-
-  // Scroll bar value 1 is the top, 0 the end where the newest line is.
-  function scrollTo(area) {
-    const el = area.el;
-    const value = area.bar ? area.bar.value : 1;
-    const max = el.scrollHeight - el.clientHeight;
-    el.scrollTop = value <= 0 ? el.scrollHeight : Math.round((1 - value) * max);
-    area.atEnd = overflows(el) && atEnd(el);
+  if (out) {
+    e.preventDefault();
+    out.click();
   }
+}
 
-  // The player scrolled: tell the model where its scroll bar now stands.
-  function followUserScroll(area) {
-    const bar = area.bar;
-    if (!bar) return;
-    const el = area.el;
-    area.atEnd = overflows(el) && atEnd(el);
-    const max = el.scrollHeight - el.clientHeight;
-    if (max <= 0) return;
-    const value = Math.min(1, Math.max(0, 1 - el.scrollTop / max));
-    const rounded = value < 0.01 ? 0 : value > 0.99 ? 1 : value;
-    if (rounded === bar.value) return;
-    bar.value = rounded;
-    if (game) mod._jn_slide(game, bar.id, rounded);
-  }
-
-  // ---------------------------------------------------------------- keyboard
-
-  // A page's rows of buttons (the function row, the fast-forward row, the row at its foot, the
-  // reminders under the header) are toolbars: Tab enters and leaves each as one stop, the arrow keys
-  // move along it. So the main action below a row is never more than a Tab or two away.
-  function isPageRow(rec) {
-    const parent = rec.parent;
-    if (!parent || parent.kind !== 'screen' || parent.role !== 'page') return false;
-    if (rec.role === 'bar') return true;
-    const before = rec.outer.previousElementSibling;
-    return !rec.role && !!before && before.classList.contains('hud');
-  }
-
-  function makeToolbar(rec) {
-    const el = rec.el;
-    el.setAttribute('role', 'toolbar');
-    toolbars.add(rec);
-    el.addEventListener('focusin', (e) => {
-      if (e.target.parentElement !== el || e.target.tagName !== 'BUTTON') return;
-      rec.current = e.target;
-      setTabStop(rec);
-    });
-    el.addEventListener('keydown', (e) => {
-      const steps = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
-      const buttons = toolbarButtons(rec);
-      const at = buttons.indexOf(document.activeElement);
-      if (at === -1 || e.altKey || e.ctrlKey || e.metaKey) return;
-      let next = -1;
-      if (Object.hasOwn(steps, e.key)) next = (at + steps[e.key] + buttons.length) % buttons.length;
-      else if (e.key === 'Home') next = 0;
-      else if (e.key === 'End') next = buttons.length - 1;
-      if (next === -1) return;
-      e.preventDefault();
-      buttons[next].focus();
-    });
-  }
-
-  function toolbarButtons(rec) {
-    return [...rec.el.children].filter((b) => b.tagName === 'BUTTON' && !b.hidden && !b.disabled);
-  }
-
-  // Exactly one button of a toolbar takes Tab: the one last used, or else its first.
-  function setTabStop(rec) {
-    const buttons = toolbarButtons(rec);
-    if (!buttons.includes(rec.current)) rec.current = buttons[0] || null;
-    for (const b of rec.el.children) {
-      const stop = b === rec.current ? 0 : -1;
-      if (b.tagName === 'BUTTON' && b.tabIndex !== stop) b.tabIndex = stop;
-    }
-  }
-
-  function topDialog() {
-    const dialogs = document.querySelectorAll('.canvas > .dialog');
-    return dialogs[dialogs.length - 1] || null;
-  }
-
-  // Tab and Shift+Tab go round the open prompt and never leave it.
-  function keepFocusIn(dialog, e) {
-    const list = focusables(dialog);
-    const at = list.indexOf(document.activeElement);
-    let next = null;
-    if (list.length === 0) next = dialog;
-    else if (e.shiftKey && at <= 0) next = list[list.length - 1];
-    else if (!e.shiftKey && (at === -1 || at === list.length - 1)) next = list[0];
-    if (next) {
-      e.preventDefault();
-      next.focus({ preventScroll: true });
-    }
-  }
-
-  // Escape takes the way out of what is on top: the topmost prompt's 取消 or 关闭, or else the top
-  // screen's own close or back button, pressed so that the game does what that button does.
-  function escape(e) {
+document.addEventListener('keydown', (e) => {
+  if (e.isComposing) return;
+  if (e.key === 'Tab') {
     const dialog = topDialog();
-    let out = null;
-    if (dialog) {
-      out = dialog.querySelector(':scope > button[data-node="取消"], :scope > button[data-node="关闭"]');
-    } else if (topScreen && !topScreen.inert) {
-      out = [...topScreen.querySelectorAll('button.back')].find((b) => b.getClientRects().length > 0);
-    }
-    if (out) {
-      e.preventDefault();
-      out.click();
-    }
+    if (dialog) keepFocusIn(dialog, e);
+  } else if (e.key === 'Escape') {
+    escape(e);
   }
+});
 
-  document.addEventListener('keydown', (e) => {
-    if (e.isComposing) return;
-    if (e.key === 'Tab') {
-      const dialog = topDialog();
-      if (dialog) keepFocusIn(dialog, e);
-    } else if (e.key === 'Escape') {
-      escape(e);
-    }
-  });
-
-  boot();
-})();
+boot();

@@ -128,9 +128,19 @@ endif()
 set(JN_SITE_OUTPUTS)
 # jn_minified(KIND SOURCE FILE): writes site/FILE from SOURCE, shrunk as KIND (see minify.mjs) or, with
 # JN_MINIFY_SITE off, as it is.
+# A bundle (the renderer and the modules of web/page/ it imports) is made one script even then.
+file(GLOB JN_PAGE_MODULES CONFIGURE_DEPENDS ${JN_WEB}/page/*.js)
 function(jn_minified kind source file)
   set(outputs ${JN_SITE}/${file})
-  if(NOT JN_MINIFY_SITE)
+  set(inputs ${source})
+  if(kind STREQUAL "bundle")
+    list(APPEND inputs ${JN_PAGE_MODULES})
+  endif()
+  if(NOT JN_MINIFY_SITE AND kind STREQUAL "bundle")
+    set(command ${JN_NODE} ${JN_MINIFY} bundle ${source} ${JN_SITE}/${file} plain)
+    set(tools ${JN_MINIFY} ${JN_MINIFY_TOOLS})
+    list(APPEND outputs ${JN_SITE}/${file}.map)
+  elseif(NOT JN_MINIFY_SITE)
     set(command ${CMAKE_COMMAND} -E copy_if_different ${source} ${JN_SITE}/${file})
     set(tools)
   else()
@@ -143,11 +153,11 @@ function(jn_minified kind source file)
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${JN_SITE}
     COMMAND ${command}
-    DEPENDS ${source} ${tools}
+    DEPENDS ${inputs} ${tools}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     VERBATIM)
 endfunction()
-foreach(f index.html:page early.js:script style.css:style renderer.js:script chronicle.js:module chronicle.css:style)
+foreach(f index.html:page early.js:script style.css:style renderer.js:bundle chronicle.js:module chronicle.css:style)
   string(REPLACE ":" ";" f ${f})
   list(GET f 0 file)
   list(GET f 1 kind)

@@ -1,0 +1,14 @@
+// Small helpers for the elements the renderer makes.
+
+let uid = 0;
+
+export function element(tag, className) {
+  const el = document.createElement(tag);
+  if (className) el.className = className;
+  return el;
+}
+
+export function ensureId(el) {
+  if (!el.id) el.id = 'n' + ++uid;
+  return el.id;
+}

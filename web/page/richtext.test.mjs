@@ -1,0 +1,65 @@
+// node --test: the rich text's parser, and its writing into a small fake document.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { colourOf, parseRich, richText } from './richtext.js';
+
+test('pieces: colours, line breaks, and markup a player typed kept as text', () => {
+  const cases = [
+    ['plain', [['text', 'plain']]],
+    ['a<color=blue>b</color>c', [['text', 'a'], ['open', { className: 'c-blue' }], ['text', 'b'], ['close'], ['text', 'c']]],
+    ['一\r\n二\n三', [['text', '一'], ['br'], ['text', '二'], ['br'], ['text', '三']]],
+    // A closing tag with nothing open, and tags the game never writes, are the player's text.
+    ['</color>x', [['text', '</color>'], ['text', 'x']]],
+    ['<b>赵</b>', [['text', '<b>赵</b>']]],
+    ['<color=<b>>x', [['text', '<color=<b>>x']]],
+    // Left open: the next piece of a log may close it.
+    ['<color=red>未完', [['open', { className: 'c-red' }], ['text', '未完']]],
+    // Direction marks go, wherever they stand.
+    ['\u202E赵\u2066远', [['text', '赵远']]],
+  ];
+  for (const [source, pieces] of cases) assert.deepEqual(parseRich(source), pieces, source);
+});
+
+test('a colour is a palette class, a plain CSS colour, or nothing', () => {
+  assert.deepEqual(colourOf(' Blue '), { className: 'c-blue' });
+  assert.deepEqual(colourOf('#a0b'), { color: '#a0b' });
+  assert.deepEqual(colourOf('teal'), { color: 'teal' });
+  assert.deepEqual(colourOf('red;background:url(x)'), {});
+  assert.deepEqual(colourOf('#12'), {});
+});
+
+// Just enough of a document: elements with children, text nodes as strings.
+function fakeDocument() {
+  const doc = {
+    createElement(tag) {
+      return {
+        tag,
+        ownerDocument: doc,
+        children: [],
+        className: '',
+        style: {},
+        append(...xs) {
+          this.children.push(...xs);
+        },
+        replaceChildren() {
+          this.children = [];
+        },
+      };
+    },
+  };
+  return doc;
+}
+const shape = (n) =>
+  typeof n === 'string' ? n : { [n.tag + (n.className ? '.' + n.className : '') + (n.style.color ? `(${n.style.color})` : '')]: n.children.map(shape) };
+
+test('written into an element: spans nest, a log appends and says what it left open', () => {
+  const el = fakeDocument().createElement('p');
+  assert.equal(richText(el, '税<color=blue>100</color>两\r\n<color=red>欠'), 1);
+  assert.deepEqual(shape(el), { p: ['税', { 'span.c-blue': ['100'] }, '两', { br: [] }, { 'span.c-red': ['欠'] }] });
+  // Appended: after what is there, at the element's own level.
+  assert.equal(richText(el, '</color>尾', true), 0);
+  assert.deepEqual(shape(el).p.slice(-2), ['</color>', '尾']);
+  // Written again: what was there goes.
+  richText(el, '<color=#0a0>新</color>');
+  assert.deepEqual(shape(el), { p: [{ 'span(#0a0)': ['新'] }] });
+});
