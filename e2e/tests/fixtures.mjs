@@ -136,11 +136,10 @@ async function auditPage(page) {
 }
 
 // Every test ends by replaying what it played on the page's own replayer: the life in play and the
-// replay kept with each slot must give back the very slot files the page holds. While managers' buttons
-// are still being made operations a life that does not reproduce is reported, with the test's name, in
-// build/e2e-results/replay-check.txt and on the console. The switch below, once true, fails such a
-// test instead (JN_REPLAY_STRICT=1 or 0 overrides it for one run).
-const replayMustReproduce = process.env.JN_REPLAY_STRICT ? process.env.JN_REPLAY_STRICT === '1' : false;
+// replay kept with each slot must give back the very slot files the page holds, or the test fails.
+// JN_REPLAY_STRICT=0 only reports a life that does not reproduce, with the test's name, in
+// build/e2e-results/replay-check.txt and on the console (to survey many at once).
+const replayMustReproduce = process.env.JN_REPLAY_STRICT !== '0';
 
 // What the page's replayer says of the lives on the page: '' when each gives back its slot file,
 // else what differs; undefined when no game runs there.
