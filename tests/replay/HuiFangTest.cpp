@@ -465,6 +465,10 @@ void 备老年存档(录制局& 局) {
     局.s.storage.files.erase("Config/set_1");
 }
 
+const std::filesystem::path 长局目录 = std::filesystem::path(__FILE__).parent_path() / "golden";
+const std::filesystem::path 长局回放 = 长局目录 / "long-game.jnreplay";
+const std::filesystem::path 长局末档 = 长局目录 / "long-game-end.nrbf";
+
 TEST(HuiFangLongGameTest, ACarelessGameOfThreeHundredMonthsReplaysToTheSameSlotEveryMonth) {
     // JN_SEED=n plays another game, to look for what this one does not reach.
     const uint64_t 种 = std::getenv("JN_SEED") ? std::stoull(std::getenv("JN_SEED")) : 2027;
@@ -485,6 +489,33 @@ TEST(HuiFangLongGameTest, ACarelessGameOfThreeHundredMonthsReplaysToTheSameSlotE
     ASSERT_GE(r.总月数(), 300) << "stuck on " << 玩家.顶层名() << (玩家.逝世中() ? ", dead" : "");
     EXPECT_GE(g.jiaZuData.家族世系列表.size() - 世系起, 2u) << "two successions";
     逐月比对(r, 存档.之(r));
+    // JN_WRITE_GOLDEN=1 keeps this game (its replay and the slot file it ends with) for the test
+    // below and for the browser's own replayer (e2e/tests/replay-long.test.mjs).
+    if (std::getenv("JN_WRITE_GOLDEN") && !std::getenv("JN_SEED")) {
+        std::string 文件;
+        写出回放(r, 文件);
+        回放器 p(r);
+        p.到结尾();
+        std::ofstream(长局回放, std::ios::binary) << 文件;
+        std::ofstream(长局末档, std::ios::binary) << p.当前存档();
+    }
+}
+
+// The long game kept from the test above plays to the slot file it ended with: a replay file made by
+// an earlier build still gives the same life. The browser test plays the same file on the page.
+TEST(HuiFangLongGameTest, TheKeptLongGameReplaysToTheSlotItEndedWith) {
+    std::ifstream a(长局回放, std::ios::binary), b(长局末档, std::ios::binary);
+    ASSERT_TRUE(a && b) << 长局回放 << " (JN_WRITE_GOLDEN=1 writes it)";
+    const std::string 文件{std::istreambuf_iterator<char>(a), {}};
+    const std::string 末档{std::istreambuf_iterator<char>(b), {}};
+    const auto r = 读入回放(文件);
+    ASSERT_TRUE(r);
+    EXPECT_GE(r->总月数(), 300);
+    回放器 p(*r);
+    p.到结尾();
+    EXPECT_FALSE(p.分歧月());
+    EXPECT_EQ(p.当前月(), r->总月数());
+    EXPECT_TRUE(p.当前存档() == 末档) << "the replayed life ends in another slot file";
 }
 
 }  // namespace
