@@ -5,12 +5,16 @@
 // The first line asks the browser to compile every function here while the file downloads, rather
 // than each one on the page's thread when the start screen first calls it.
 
+import { nameControl, nameDialog, sayLabel, setAria } from './page/aria.js';
+import { asciiDigits, takeDigits } from './page/digits.js';
 import { element, ensureId } from './page/dom.js';
+import { guideFiles, loadGuide } from './page/guide.js';
 import { canFocus, isPageRow, keepFocusIn, makeToolbar, setTabStop, toolbars, topDialog } from './page/keyboard.js';
 import { forgetHeads, isHeads, joinWaitingHeads, keyboardScroll, placeHeads } from './page/lists.js';
 import { keepOffline } from './page/offline.js';
 import { richText, withoutDirectionMarks } from './page/richtext.js';
 import { atEnd, overflows, scrollTo } from './page/scroll.js';
+import { forgetLayoutWaits, idle, whenIdle, whenLaidOut } from './page/timing.js';
 
 const app = document.getElementById('app');
 const shell = {
@@ -66,52 +70,9 @@ function boot() {
 
 
 
-// The guide's long texts are files of the site, not part of the module, one per page of the guide:
-// each fetched once, in idle time after the first tap or when the game first asks for it, and kept
-// for every game of this page. A failed fetch is forgotten, so the next ask tries again. Gives the
-// bytes once they are here.
-const guideFiles = ['guide.txt', 'guide-more.txt'];
-const guide = []; // per page: the bytes, or the fetch on its way
-function loadGuide(page = 0) {
-  const file = guideFiles[page];
-  if (!file) return null;
-  if (!guide[page]) {
-    guide[page] = fetch(file, { credentials: 'same-origin' })
-      .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(file + ': ' + r.status))))
-      .then(
-        (bytes) => (guide[page] = new Uint8Array(bytes)),
-        (e) => {
-          guide[page] = null;
-          throw e;
-        },
-      );
-  }
-  return guide[page];
-}
 
-// What has to read the page's layout (where a log's end is, what is on screen) waits until the
-// browser has laid out the frame anyway: a new observation of the page's root is reported right
-// after the frame's layout, before its paint. Read while changes are being applied, the layout would
-// be worked out twice in one frame, once out of turn and in full.
-const laidOut = []; // what runs once the frame is laid out
-const layoutDone = new ResizeObserver(() => {
-  layoutDone.disconnect();
-  for (const fn of laidOut.splice(0)) fn();
-});
-function whenLaidOut(fn) {
-  if (laidOut.includes(fn)) return;
-  if (laidOut.push(fn) === 1) layoutDone.observe(app);
-}
 
-// Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
-function idle(fn) {
-  if (window.requestIdleCallback) requestIdleCallback(fn, { timeout: 1000 });
-  else setTimeout(() => fn({ timeRemaining: () => 8 }), 1);
-}
 
-function whenIdle(fn) {
-  requestAnimationFrame(() => setTimeout(() => idle(fn), 0));
-}
 
 // The page began compiling the module as it arrived (see index.html); where that could not be
 // done (a browser without streaming compilation, a server that sends another content type), the
@@ -222,8 +183,7 @@ function endGame() {
   lastShown = new Set();
   toolbars.clear();
   logSizes.disconnect();
-  layoutDone.disconnect();
-  laidOut.length = 0;
+  forgetLayoutWaits();
   focusWish = null;
   banner = null;
   app.replaceChildren();
@@ -255,27 +215,7 @@ function type(id, text) {
   });
 }
 
-// A number field holds digits and nothing else, exactly as the player sees them. Full-width digits
-// (a Chinese keyboard's) are the same figures and become plain ones; anything else that got in
-// (a sign, a point, an exponent, letters, from a paste, a drop or an input method) is refused
-// whole: the field goes back to what it held, rather than keeping the digits of "-500" or "1.5",
-// which would be another amount than the one typed. Whether it took the new text.
-function takeDigits(rec) {
-  const input = rec.el;
-  const value = asciiDigits(input.value);
-  if (!/\D/.test(value)) {
-    if (value !== input.value) input.value = value;
-    return true;
-  }
-  const caret = Math.max(0, (input.selectionStart ?? 0) - (input.value.length - rec.accepted.length));
-  input.value = rec.accepted;
-  input.setSelectionRange(caret, caret);
-  return false;
-}
 
-function asciiDigits(text) {
-  return text.replace(/[\uFF10-\uFF19]/g, (d) => String.fromCharCode(d.charCodeAt(0) - 0xfee0));
-}
 
 function pictureHanded(name) {
   send(() => {
@@ -800,77 +740,9 @@ function destroy(id) {
   }
 }
 
-// The model's accessible name for a node: what a screen reader says in place of the drawn text (a
-// row read as its labelled values, a figure with its unit spelled out).
-function setAria(rec, text) {
-  rec.aria = text;
-  const el = rec.el;
-  if (el === app) return;
-  if (rec.kind === 'label') {
-    // Plain text has no name of its own. What the name adds to the drawn text (a cell's heading)
-    // is said, unseen, just before it; a name that is not the drawn text at all is said in its place.
-    // Either way the label's own text stays what the game wrote.
-    if (!rec.spoken) {
-      rec.spoken = element('span', 'spoken');
-      el.before(rec.spoken);
-    }
-    sayLabel(rec);
-    return;
-  }
-  if (!text) {
-    el.removeAttribute('aria-label');
-    if (rec.kind === 'input' || rec.kind === 'dropdown' || rec.kind === 'slider') nameControl(rec);
-    return;
-  }
-  el.setAttribute('aria-label', text);
-  if (rec.kind !== 'screen') el.removeAttribute('aria-labelledby');
-  if (rec.kind === 'panel' && !el.hasAttribute('role')) el.setAttribute('role', 'group');
-}
 
-function sayLabel(rec) {
-  const name = rec.aria || '';
-  const drawn = rec.el.textContent;
-  const adds = name && drawn && name.endsWith(drawn);
-  rec.spoken.textContent = adds ? name.slice(0, name.length - drawn.length) : name;
-  if (name && !adds) rec.el.setAttribute('aria-hidden', 'true');
-  else rec.el.removeAttribute('aria-hidden');
-}
 
-// Every control says what it is for: the model's name for it, the field's placeholder, the label
-// just before it, or a drop-down's first option (its placeholder on most).
-function nameControl(rec) {
-  const el = rec.el;
-  rec.nameFromOption = false;
-  if (rec.aria || (rec.kind === 'input' && el.placeholder)) return;
-  const before = rec.outer.previousElementSibling;
-  if (before && before.__node && before.__node.kind === 'label' && !before.hidden) {
-    el.removeAttribute('aria-label');
-    el.setAttribute('aria-labelledby', ensureId(before));
-  } else if (rec.kind === 'dropdown' && el.options.length) {
-    el.setAttribute('aria-label', el.options[0].textContent);
-    rec.nameFromOption = true;
-  }
-}
 
-// A prompt is named by its title (or, without one, by its text) and described by its text.
-function nameDialog(rec) {
-  const texts = [];
-  let titled = false;
-  for (const el of rec.el.children) {
-    const r = el.__node;
-    if (!r) continue;
-    if (r.kind === 'label') {
-      if (texts.length === 0 && r.text) titled = true;
-      texts.push(el);
-    } else if (r.role === 'scroll') {
-      texts.push(...el.querySelectorAll('.label'));
-    }
-  }
-  if (texts.length === 0) return;
-  rec.el.setAttribute('aria-labelledby', ensureId(texts[0]));
-  const rest = titled ? texts.slice(1) : [];
-  if (rest.length) rec.el.setAttribute('aria-describedby', rest.map(ensureId).join(' '));
-}
 
 // A screen's way back (its own toggle, or a 关闭…显示) and, on a sheet, its main action: the first
 // button shown, when it acts rather than going back or opening another screen. A sheet that leads
