@@ -7,11 +7,14 @@
 
 import { nameControl, nameDialog, sayLabel, setAria } from './page/aria.js';
 import { asciiDigits, takeDigits } from './page/digits.js';
-import { element, ensureId } from './page/dom.js';
+import { element, ensureId, fillOptions } from './page/dom.js';
+import { anyDrawings, forgetDrawings, handDrawings, noteDrawing } from './page/drawings.js';
 import { guideFiles, loadGuide } from './page/guide.js';
 import { canFocus, isPageRow, keepFocusIn, makeToolbar, setTabStop, toolbars, topDialog } from './page/keyboard.js';
+import { markButtons } from './page/buttons.js';
 import { forgetHeads, isHeads, joinWaitingHeads, keyboardScroll, placeHeads } from './page/lists.js';
 import { keepOffline } from './page/offline.js';
+import { forgetLogs, frameLog } from './page/log.js';
 import { richText, withoutDirectionMarks } from './page/richtext.js';
 import { atEnd, overflows, scrollTo } from './page/scroll.js';
 import { forgetLayoutWaits, idle, whenIdle, whenLaidOut } from './page/timing.js';
@@ -67,11 +70,6 @@ function boot() {
     startGame();
   });
 }
-
-
-
-
-
 
 
 // The page began compiling the module as it arrived (see index.html); where that could not be
@@ -176,13 +174,13 @@ function endGame() {
   waiting.clear();
   queues.length = 0;
   marks.clear();
-  drawings.clear();
+  forgetDrawings();
   openedDialog = null;
   focusBeforeDialogs = null;
   topScreen = null;
   lastShown = new Set();
   toolbars.clear();
-  logSizes.disconnect();
+  forgetLogs();
   forgetLayoutWaits();
   focusWish = null;
   banner = null;
@@ -214,7 +212,6 @@ function type(id, text) {
     mod._jn_type(game, id, bytes);
   });
 }
-
 
 
 function pictureHanded(name) {
@@ -323,35 +320,6 @@ function drawWaiting(deadline) {
   if (drawn) settle();
   if (queues.length) idle(drawWaiting);
 }
-
-// ---------------------------------------------------------------- drawings
-
-// A drawing panel's text is the data of a picture (the family tree, the chart of a life). When one
-// is on screen with data it has not drawn yet, the page module that draws such pictures is loaded
-// (the first time only) and given the element and the data.
-const drawings = new Set();
-function noteDrawing(rec, c) {
-  if (!drawings.has(rec)) {
-    rec.el.className = 'drawing';
-    drawings.add(rec);
-  }
-  if (c.t !== undefined) rec.data = c.t;
-}
-
-function handDrawings() {
-  for (const rec of drawings) {
-    if (!rec.el.isConnected) {
-      drawings.delete(rec);
-      continue;
-    }
-    if (!rec.data) rec.drawn = '';
-    if (!rec.data || rec.data === rec.drawn || rec.el.getClientRects().length === 0) continue;
-    rec.drawn = rec.data;
-    const data = JSON.parse(rec.data);
-    import('./chronicle.js').then((m) => m.draw(rec.el, data));
-  }
-}
-
 
 
 function create(c) {
@@ -615,46 +583,6 @@ function buildPanel(rec) {
   }
 }
 
-// A page's scroll area is its log. It stands in a frame that takes the height the page leaves it,
-// and is itself made a whole number of lines tall, so that the log showing its newest line shows
-// every line above it whole too.
-const logSizes = new ResizeObserver((entries) => {
-  for (const e of entries) fitLog(e.target.__log);
-});
-
-function frameLog(rec) {
-  const frame = element('div', 'log-frame');
-  frame.append(rec.el);
-  frame.__log = rec;
-  rec.outer = frame;
-  logSizes.observe(frame);
-}
-
-function fitLog(rec) {
-  const frame = rec.outer;
-  const style = getComputedStyle(frame);
-  const line = parseFloat(style.lineHeight);
-  const room = frame.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-  if (!(line > 0) || room <= 0) return;
-  const height = Math.max(1, Math.floor((room + 0.5) / line)) * line + 'px';
-  if (frame.style.getPropertyValue('--log-h') === height) return;
-  const following = !overflows(rec.el) || atEnd(rec.el);
-  frame.style.setProperty('--log-h', height);
-  if (following) {
-    rec.el.scrollTop = rec.el.scrollHeight;
-    rec.atEnd = overflows(rec.el) && atEnd(rec.el);
-  }
-}
-
-function fillOptions(select, options) {
-  select.replaceChildren(
-    ...options.map((text) => {
-      const o = document.createElement('option');
-      o.textContent = text;
-      return o;
-    }),
-  );
-}
 
 function update(c) {
   const rec = nodes.get(c.i);
@@ -741,44 +669,6 @@ function destroy(id) {
 }
 
 
-
-
-
-// A screen's way back (its own toggle, or a 关闭…显示) and, on a sheet, its main action: the first
-// button shown, when it acts rather than going back or opening another screen. A sheet that leads
-// with a way to another screen is a menu and has none (nor does a lesser action further down,
-// such as settings' 返回开始界面, become one).
-function markButtons(screen) {
-  const own = '控制' + screen.name + '显示';
-  const buttons = [];
-  for (const el of screen.box.children) {
-    const r = el.__node;
-    if (!r) continue;
-    if (r.kind === 'button') buttons.push(r);
-    else if (r.kind === 'panel' && !r.role && !el.hidden) {
-      for (const c of el.children) if (c.__node && c.__node.kind === 'button') buttons.push(c.__node);
-    }
-  }
-  let main = null;
-  let first = true;
-  for (const b of buttons) {
-    const back = b.name === own || /^关闭.+显示$/.test(b.name);
-    b.el.classList.toggle('back', back);
-    if (b.outer.hidden || !first) continue;
-    first = false;
-    if (screen.role === 'sheet' && !back && !b.name.startsWith('控制')) main = b;
-  }
-  for (const b of buttons) b.el.classList.toggle('main', b === main);
-}
-
-// Column headings: a row named after its list with 表头 after it. It stands above the list and its
-// cells are the list's columns. Each row is read as heading and value cell by cell from the names
-// the game gives its cells, so a row's button keeps the name its own content gives it.
-
-
-
-
-
 function forget(rec) {
   nodes.delete(rec.id);
   toolbars.delete(rec);
@@ -818,7 +708,7 @@ function settle() {
   }
   if (noticesAdded) whenLaidOut(() => placeNotices(noticesAdded));
   if (pendingScroll.size) whenLaidOut(followScrollBars);
-  if (drawings.size) whenLaidOut(handDrawings);
+  if (anyDrawings()) whenLaidOut(handDrawings);
 }
 
 // Scroll areas go where their scroll bars say once they are on screen.
@@ -930,7 +820,6 @@ function grantFocus() {
 }
 
 
-
 function focusScreen(el) {
   if (!el || el.contains(document.activeElement)) return;
   const rec = el.__node;
@@ -949,8 +838,6 @@ function revealScrollAreas(rec) {
 }
 
 
-
-
 // The player scrolled: tell the model where its scroll bar now stands.
 function followUserScroll(area) {
   const bar = area.bar;
@@ -967,11 +854,6 @@ function followUserScroll(area) {
 }
 
 // ---------------------------------------------------------------- keyboard
-
-
-
-
-
 
 
 // Escape takes the way out of what is on top: the topmost prompt's 取消 or 关闭, or else the top

@@ -12,3 +12,13 @@ export function ensureId(el) {
   if (!el.id) el.id = 'n' + ++uid;
   return el.id;
 }
+
+export function fillOptions(select, options) {
+  select.replaceChildren(
+    ...options.map((text) => {
+      const o = document.createElement('option');
+      o.textContent = text;
+      return o;
+    }),
+  );
+}

@@ -1,5 +1,7 @@
-// Lists drawn as tables: a row named after its list with 表头 (headings) joins the list as its head,
-// however the two arrive, and the columns follow the headings.
+// Lists drawn as tables. Column headings: a row named after its list with 表头 after it stands above
+// the list, however the two arrive, and its cells are the list's columns. Each row is read as heading
+// and value cell by cell from the names the game gives its cells, so a row's button keeps the name
+// its own content gives it.
 
 const HEADS = '_表头';
 const headsFor = new Map(); // list name -> its headings row, until the list is drawn
