@@ -6,6 +6,8 @@
 
 #include "BenchGame.h"
 #include "core/Game.h"
+#include "core/TimeManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "support/TestServices.h"
 

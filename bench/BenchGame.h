@@ -3,6 +3,7 @@
 // life made through the creation screen, and the pause that keeps a long run a life.
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "platform/Random.h"
 #include "support/TestServices.h"
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "chronicle/ZuPuLayout.h"
+#include "chronicle/ZuPuManager.h"
 #include "core/Game.h"
+#include "core/PlayerManager.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "BenchGame.h"
 #include "core/Game.h"
+#include "core/TimeManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/TestServices.h"
 
 namespace {

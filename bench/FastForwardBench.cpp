@@ -7,6 +7,11 @@
 
 #include "BenchGame.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/RewardManager.h"
+#include "core/TimeManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/TestServices.h"
 
 namespace {

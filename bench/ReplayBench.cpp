@@ -5,6 +5,7 @@
 
 #include "BenchGame.h"
 #include "core/Game.h"
+#include "persistence/CunDangManager.h"
 #include "replay/HuiFangQi.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "BenchGame.h"
 #include "core/Game.h"
+#include "replay/HuiFangManager.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "replay/HuiFangFuWu.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include <cstdio>
 
 #include "../BenchGame.h"
+#include "core/TimeManager.h"
+#include "persistence/CunDangManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "achievements/ChengJiuManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
 #include "family/QinShu.h"
 

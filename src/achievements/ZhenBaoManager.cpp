@@ -1,5 +1,6 @@
 #include "achievements/ZhenBaoManager.h"
 
+#include "achievements/ChengJiuManager.h"
 #include "core/Game.h"
 #include "core/Text.h"
 

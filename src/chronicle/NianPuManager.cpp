@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chronicle/ZuPuManager.h"
 #include "core/Game.h"
 #include "core/Json.h"
 #include "core/Text.h"

@@ -1,5 +1,98 @@
 #include "core/Game.h"
 
+#include "achievements/ChengJiuManager.h"
+#include "achievements/ZhenBaoManager.h"
+#include "chronicle/NianPuManager.h"
+#include "chronicle/ZuPuManager.h"
+#include "core/GameUIManager.h"
+#include "core/MinganciManager.h"
+#include "core/PlayerManager.h"
+#include "core/RewardManager.h"
+#include "core/SheZhiManager.h"
+#include "core/TiShiManager.h"
+#include "core/TiXingManager.h"
+#include "core/TimeManager.h"
+#include "economy/FangChanManager.h"
+#include "economy/JiuYeManager.h"
+#include "economy/NongYeManager.h"
+#include "economy/ShangYeManager.h"
+#include "family/JiaZuManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "honours/RongYuManager.h"
+#include "office/GuanZhiManager.h"
+#include "office/GuoJiaManager.h"
+#include "office/SuiJiShiJianManager.h"
+#include "office/XueYeManager.h"
+#include "persistence/CunDangManager.h"
+#include "places/DiFangManager.h"
+#include "platform/AccountLoginManager.h"
+#include "replay/HuiFangManager.h"
+#include "town/XingDongManager.h"
+
+// Every manager, built in this order: a manager's constructor may use the services, the events and
+// the data holders, never another manager.
+struct Game::管理器组 {
+    explicit 管理器组(Game& g)
+        : minganciManager(),
+          rewardManager(g),
+          tiShiManager(g),
+          gameUIManager(g),
+          playerManager(g),
+          timeManager(g),
+          diFangManager(g),
+          rongYuManager(g),
+          xueYeManager(g),
+          nongYeManager(g),
+          jiaZuManager(g),
+          xingDongManager(g),
+          guanZhiManager(g),
+          guoJiaManager(g),
+          suiJiShiJianManager(g),
+          fangChanManager(g),
+          shangYeManager(g),
+          jiuYeManager(g),
+          cunDangManager(g),
+          sheZhiManager(g),
+          chengJiuManager(g, g.chengJiuData),
+          zhenBaoManager(g, g.zhenBaoData),
+          accountLoginManager(g),
+          tiXingManager(g),
+          kuaiJinManager(g),
+          zuPuManager(g),
+          nianPuManager(g),
+          huiFangManager(g) {
+    }
+    MinganciManager minganciManager;
+    RewardManager rewardManager;
+    TiShiManager tiShiManager;
+    GameUIManager gameUIManager;
+    PlayerManager playerManager;
+    TimeManager timeManager;
+    DiFangManager diFangManager;
+    RongYuManager rongYuManager;
+    XueYeManager xueYeManager;
+    NongYeManager nongYeManager;
+    JiaZuManager jiaZuManager;
+    XingDongManager xingDongManager;
+    GuanZhiManager guanZhiManager;
+    GuoJiaManager guoJiaManager;
+    SuiJiShiJianManager suiJiShiJianManager;
+    FangChanManager fangChanManager;
+    ShangYeManager shangYeManager;
+    JiuYeManager jiuYeManager;
+    CunDangManager cunDangManager;
+    SheZhiManager sheZhiManager;
+    ChengJiuManager chengJiuManager;
+    ZhenBaoManager zhenBaoManager;
+    AccountLoginManager accountLoginManager;
+    TiXingManager tiXingManager;
+    KuaiJinManager kuaiJinManager;
+    ZuPuManager zuPuManager;
+    NianPuManager nianPuManager;
+    HuiFangManager huiFangManager;
+};
+
+
 Game::Game(platform::Services s)
     : services(s),
       tree(s.scheduler),
@@ -23,34 +116,35 @@ Game::Game(platform::Services s)
       zhangBenData(*this),
       jiaShiData(),
       huiFangData(*this),
-      minganciManager(),
-      rewardManager(*this),
-      tiShiManager(*this),
-      gameUIManager(*this),
-      playerManager(*this),
-      timeManager(*this),
-      diFangManager(*this),
-      rongYuManager(*this),
-      xueYeManager(*this),
-      nongYeManager(*this),
-      jiaZuManager(*this),
-      xingDongManager(*this),
-      guanZhiManager(*this),
-      guoJiaManager(*this),
-      suiJiShiJianManager(*this),
-      fangChanManager(*this),
-      shangYeManager(*this),
-      jiuYeManager(*this),
-      cunDangManager(*this),
-      sheZhiManager(*this),
-      chengJiuManager(*this, chengJiuData),
-      zhenBaoManager(*this, zhenBaoData),
-      accountLoginManager(*this),
-      tiXingManager(*this),
-      kuaiJinManager(*this),
-      zuPuManager(*this),
-      nianPuManager(*this),
-      huiFangManager(*this) {
+      管理器_(std::make_unique<管理器组>(*this)),
+      minganciManager(管理器_->minganciManager),
+      rewardManager(管理器_->rewardManager),
+      tiShiManager(管理器_->tiShiManager),
+      gameUIManager(管理器_->gameUIManager),
+      playerManager(管理器_->playerManager),
+      timeManager(管理器_->timeManager),
+      diFangManager(管理器_->diFangManager),
+      rongYuManager(管理器_->rongYuManager),
+      xueYeManager(管理器_->xueYeManager),
+      nongYeManager(管理器_->nongYeManager),
+      jiaZuManager(管理器_->jiaZuManager),
+      xingDongManager(管理器_->xingDongManager),
+      guanZhiManager(管理器_->guanZhiManager),
+      guoJiaManager(管理器_->guoJiaManager),
+      suiJiShiJianManager(管理器_->suiJiShiJianManager),
+      fangChanManager(管理器_->fangChanManager),
+      shangYeManager(管理器_->shangYeManager),
+      jiuYeManager(管理器_->jiuYeManager),
+      cunDangManager(管理器_->cunDangManager),
+      sheZhiManager(管理器_->sheZhiManager),
+      chengJiuManager(管理器_->chengJiuManager),
+      zhenBaoManager(管理器_->zhenBaoManager),
+      accountLoginManager(管理器_->accountLoginManager),
+      tiXingManager(管理器_->tiXingManager),
+      kuaiJinManager(管理器_->kuaiJinManager),
+      zuPuManager(管理器_->zuPuManager),
+      nianPuManager(管理器_->nianPuManager),
+      huiFangManager(管理器_->huiFangManager) {
     // Screens are built in drawing order: the top-level screens first, then each domain's sheets over
     // them, and last the system canvas that pop-ups and prompts appear on.
     ui::Node& root = tree.root();
@@ -127,3 +221,5 @@ void Game::每帧更新() {
     kuaiJinManager.每帧逻辑();
     cunDangManager.每帧逻辑();
 }
+
+Game::~Game() = default;

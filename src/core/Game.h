@@ -4,61 +4,67 @@
 // line and two games never share state.
 
 #include "achievements/ChengJiuData.h"
-#include "achievements/ChengJiuManager.h"
 #include "achievements/ZhenBaoData.h"
-#include "achievements/ZhenBaoManager.h"
 #include "chronicle/JiaShiData.h"
-#include "chronicle/NianPuManager.h"
-#include "chronicle/ZuPuManager.h"
 #include "core/CaoZuoTai.h"
 #include "core/GameEvents.h"
-#include "core/GameUIManager.h"
-#include "core/MinganciManager.h"
 #include "core/PlayerData.h"
-#include "core/PlayerManager.h"
-#include "core/RewardManager.h"
-#include "core/SheZhiManager.h"
-#include "core/TiShiManager.h"
-#include "core/TiXingManager.h"
 #include "core/TimeData.h"
-#include "core/TimeManager.h"
 #include "economy/FangChanData.h"
-#include "economy/FangChanManager.h"
 #include "economy/JiuYeData.h"
-#include "economy/JiuYeManager.h"
 #include "economy/NongYeData.h"
-#include "economy/NongYeManager.h"
 #include "economy/ShangYeData.h"
-#include "economy/ShangYeManager.h"
 #include "family/JiaZuData.h"
-#include "family/JiaZuManager.h"
-#include "fastforward/KuaiJinManager.h"
 #include "fastforward/ZhangBenData.h"
 #include "honours/RongYuData.h"
-#include "honours/RongYuManager.h"
 #include "life/YiGuanData.h"
 #include "office/GuanZhiData.h"
-#include "office/GuanZhiManager.h"
 #include "office/GuoJiaData.h"
-#include "office/GuoJiaManager.h"
-#include "office/SuiJiShiJianManager.h"
-#include "office/XueYeManager.h"
-#include "persistence/CunDangManager.h"
 #include "places/DiFangData.h"
-#include "places/DiFangManager.h"
 #include "replay/HuiFangData.h"
-#include "platform/AccountLoginManager.h"
 #include "platform/Services.h"
-#include "replay/HuiFangManager.h"
 #include "town/GuanFuData.h"
 #include "town/LiangPuData.h"
 #include "town/QianZhuangData.h"
-#include "town/XingDongManager.h"
 #include "ui/Tree.h"
+
+#include <memory>
+
+// The managers are built in Game.cpp: a file that uses one includes its header, so an edit of one
+// domain's manager rebuilds that domain and what uses it, not every file that reaches the game.
+class AccountLoginManager;
+class ChengJiuManager;
+class CunDangManager;
+class DiFangManager;
+class FangChanManager;
+class GameUIManager;
+class GuanZhiManager;
+class GuoJiaManager;
+class HuiFangManager;
+class JiaZuManager;
+class JiuYeManager;
+class KuaiJinManager;
+class MinganciManager;
+class NianPuManager;
+class NongYeManager;
+class PlayerManager;
+class RewardManager;
+class RongYuManager;
+class ShangYeManager;
+class SheZhiManager;
+class SuiJiShiJianManager;
+class TiShiManager;
+class TiXingManager;
+class TimeManager;
+class XingDongManager;
+class XueYeManager;
+class ZhenBaoManager;
+class ZuPuManager;
 
 class Game {
   public:
     explicit Game(platform::Services services);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -98,34 +104,39 @@ class Game {
     // The current life's replay: its start and every operation since, kept in a file beside each slot.
     HuiFangData huiFangData;
 
+  private:
+    // Every manager, in the order they are built (Game.cpp).
+    struct 管理器组;
+    std::unique_ptr<管理器组> 管理器_;
+
+  public:
     // Managers.
-    MinganciManager minganciManager;
-    RewardManager rewardManager;
-    TiShiManager tiShiManager;
-    GameUIManager gameUIManager;
-    PlayerManager playerManager;
-    TimeManager timeManager;
-    DiFangManager diFangManager;
-    RongYuManager rongYuManager;
-    XueYeManager xueYeManager;
-    NongYeManager nongYeManager;
-    JiaZuManager jiaZuManager;
-    XingDongManager xingDongManager;
-    GuanZhiManager guanZhiManager;
-    GuoJiaManager guoJiaManager;
-    SuiJiShiJianManager suiJiShiJianManager;
-    FangChanManager fangChanManager;
-    ShangYeManager shangYeManager;
-    JiuYeManager jiuYeManager;
-    CunDangManager cunDangManager;
-    SheZhiManager sheZhiManager;
-    ChengJiuManager chengJiuManager;
-    ZhenBaoManager zhenBaoManager;
-    AccountLoginManager accountLoginManager;
-    TiXingManager tiXingManager;
-    KuaiJinManager kuaiJinManager;
-    ZuPuManager zuPuManager;
-    NianPuManager nianPuManager;
-    // Sharing a life's replay, and watching one.
-    HuiFangManager huiFangManager;
+    MinganciManager& minganciManager;
+    RewardManager& rewardManager;
+    TiShiManager& tiShiManager;
+    GameUIManager& gameUIManager;
+    PlayerManager& playerManager;
+    TimeManager& timeManager;
+    DiFangManager& diFangManager;
+    RongYuManager& rongYuManager;
+    XueYeManager& xueYeManager;
+    NongYeManager& nongYeManager;
+    JiaZuManager& jiaZuManager;
+    XingDongManager& xingDongManager;
+    GuanZhiManager& guanZhiManager;
+    GuoJiaManager& guoJiaManager;
+    SuiJiShiJianManager& suiJiShiJianManager;
+    FangChanManager& fangChanManager;
+    ShangYeManager& shangYeManager;
+    JiuYeManager& jiuYeManager;
+    CunDangManager& cunDangManager;
+    SheZhiManager& sheZhiManager;
+    ChengJiuManager& chengJiuManager;
+    ZhenBaoManager& zhenBaoManager;
+    AccountLoginManager& accountLoginManager;
+    TiXingManager& tiXingManager;
+    KuaiJinManager& kuaiJinManager;
+    ZuPuManager& zuPuManager;
+    NianPuManager& nianPuManager;
+    HuiFangManager& huiFangManager;
 };

@@ -3,9 +3,19 @@
 #include <memory>
 #include <optional>
 
+#include "chronicle/NianPuManager.h"
+#include "chronicle/ZuPuManager.h"
 #include "core/Game.h"
+#include "core/MinganciManager.h"
+#include "core/PlayerManager.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
+#include "core/TiXingManager.h"
+#include "core/TimeManager.h"
+#include "persistence/CunDangManager.h"
+#include "platform/AccountLoginManager.h"
+#include "replay/HuiFangManager.h"
 
 namespace {
 

@@ -4,12 +4,24 @@
 #include <array>
 #include <initializer_list>
 
+#include "chronicle/NianPuManager.h"
+#include "chronicle/ZuPuManager.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
-#include "ui/Headings.h"
+#include "core/TiShiManager.h"
+#include "core/TiXingManager.h"
+#include "family/JiaZuManager.h"
 #include "family/QinShu.h"
+#include "fastforward/KuaiJinManager.h"
+#include "honours/RongYuManager.h"
+#include "office/XueYeManager.h"
+#include "persistence/CunDangManager.h"
+#include "places/DiFangManager.h"
+#include "ui/Headings.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> 继承表头 = {"姓名", "年龄", "关系"};

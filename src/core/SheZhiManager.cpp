@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "achievements/ChengJiuManager.h"
+#include "achievements/ZhenBaoManager.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/TiShiManager.h"
 
 namespace {
 constexpr double kStartMusicVolume = 0.4;

@@ -1,6 +1,7 @@
 #include "core/TiShiManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/TiShiDst.h"
 
 void TiShiManager::构建模板(ui::Node& canvas) {

@@ -1,6 +1,10 @@
 #include "core/TiXingManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "family/JiaZuManager.h"
+#include "office/GuanZhiManager.h"
+#include "town/XingDongManager.h"
 
 namespace {
 

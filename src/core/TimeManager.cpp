@@ -2,6 +2,19 @@
 
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/PlayerManager.h"
+#include "core/SheZhiManager.h"
+#include "economy/FangChanManager.h"
+#include "economy/JiuYeManager.h"
+#include "economy/NongYeManager.h"
+#include "economy/ShangYeManager.h"
+#include "family/JiaZuManager.h"
+#include "honours/RongYuManager.h"
+#include "office/GuanZhiManager.h"
+#include "office/GuoJiaManager.h"
+#include "office/XueYeManager.h"
+#include "persistence/CunDangManager.h"
+#include "town/XingDongManager.h"
 
 namespace {
 

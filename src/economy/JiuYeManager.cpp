@@ -4,9 +4,12 @@
 
 #include "core/CaoZuoTai.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 #include "ui/Headings.h"
 
 namespace {

@@ -7,8 +7,10 @@
 
 #include "core/CaoZuoTai.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 #include "economy/NongYeManager_Shared.h"
 #include "ui/Headings.h"
 

@@ -3,6 +3,7 @@
 #include "economy/NongYeManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "economy/NongYeManager_Shared.h"

@@ -8,9 +8,11 @@
 
 #include "core/CaoZuoTai.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 #include "ui/Headings.h"
 
 namespace {

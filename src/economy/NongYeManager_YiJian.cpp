@@ -7,7 +7,9 @@
 
 #include "core/CaoZuoTai.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 #include "economy/NongYeManager_Shared.h"
 
 using nongye::小麦;

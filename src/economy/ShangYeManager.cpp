@@ -3,7 +3,9 @@
 #include "economy/ShangYeManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 #include "economy/ShangYeManager_Shared.h"
 
 using shangye::补料;

@@ -7,10 +7,12 @@
 #include <limits>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Sorting.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 #include "ui/Headings.h"
 
 namespace {

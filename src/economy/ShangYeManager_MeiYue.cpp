@@ -3,6 +3,7 @@
 #include "economy/ShangYeManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "economy/ShangYeManager_Shared.h"
 

@@ -3,8 +3,11 @@
 #include "economy/ShangYeManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 
 namespace {
 

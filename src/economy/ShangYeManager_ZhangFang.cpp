@@ -5,8 +5,10 @@
 #include <array>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 
 namespace {
 

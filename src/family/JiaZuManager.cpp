@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"

@@ -6,9 +6,12 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "family/JiaZuManager.h"
 #include "family/QinShu.h"
+#include "honours/RongYuManager.h"
 
 namespace {
 using namespace 亲属;

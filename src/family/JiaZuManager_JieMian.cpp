@@ -6,13 +6,16 @@
 #include <optional>
 #include <utility>
 
+#include "chronicle/ZuPuManager.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 #include "family/JiaZuManager_Shared.h"
-#include "ui/Headings.h"
 #include "family/QinShu.h"
+#include "ui/Headings.h"
 
 using jiazu::可培养;
 using jiazu::女;

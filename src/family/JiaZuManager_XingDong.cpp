@@ -7,9 +7,12 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 #include "family/JiaZuManager_Shared.h"
 #include "ui/Headings.h"
 

@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/TiXingManager.h"
+#include "office/GuanZhiManager.h"
+#include "persistence/CunDangManager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "office/GuanZhiManager.h"
 #include "persistence/SideFile.h"
 
 namespace {

@@ -4,9 +4,12 @@
 #include <array>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
+#include "core/PlayerManager.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 #include "ui/Headings.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
 
 void GuanZhiManager::构建界面(ui::Node& root) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "office/SuiJiShiJianManager.h"
 #include "persistence/Records.h"
 #include "ui/Node.h"
 

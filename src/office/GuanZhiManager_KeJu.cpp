@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 

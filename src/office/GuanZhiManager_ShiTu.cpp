@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 
 namespace {
 

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
+#include "office/SuiJiShiJianManager.h"
 
 // --- the yearly inspection -----------------------------------------------------------------------
 

@@ -1,8 +1,10 @@
 #include "office/GuoJiaManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "office/SuiJiShiJianManager.h"
 
 void GuoJiaManager::构建界面(ui::Node& root) {
     g.gameUIManager.游戏界面_功能区->button("控制朝廷界面显示", "朝廷", [this] { 控制朝廷界面显示(); });

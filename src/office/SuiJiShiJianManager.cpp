@@ -4,8 +4,11 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "office/GuanZhiManager.h"
+#include "office/GuoJiaManager.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "office/XueYeManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 
 namespace {
 constexpr int64_t 学费 = 20;

@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
+#include "fastforward/KuaiJinManager.h"
 #include "persistence/CunDangManager_Shared.h"
 #include "persistence/Nrbf.h"
+#include "places/DiFangManager.h"
 
 namespace {
 using cundang::保存失败;

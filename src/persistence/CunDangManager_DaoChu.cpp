@@ -7,8 +7,11 @@
 #include <memory>
 
 #include "achievements/ChengJiuData.h"
+#include "achievements/ChengJiuManager.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 #include "persistence/CunDangManager_Shared.h"
 #include "persistence/DaoChuBao.h"
 #include "replay/HuiFangData.h"

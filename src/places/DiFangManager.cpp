@@ -1,8 +1,11 @@
 #include "places/DiFangManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 
 DiFangManager::~DiFangManager() {
     if (赶路计时) g.services.scheduler.cancel(赶路计时);

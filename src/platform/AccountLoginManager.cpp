@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "persistence/SideFile.h"
 #include "persistence/SlotBackups.h"

@@ -6,7 +6,11 @@
 #include <cmath>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
 #include "core/Text.h"
+#include "fastforward/KuaiJinManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/CunDangManager_Shared.h"
 #include "ui/Headings.h"
 

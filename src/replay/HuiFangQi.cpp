@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "persistence/CunDangManager.h"
 #include "replay/HuiFangFuWu.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "town/XingDongManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 
 void XingDongManager::构建界面(ui::Node& root) {
     g.gameUIManager.游戏界面_功能区->button("控制行动界面显示", "行动", [this] { 控制行动界面显示(); });

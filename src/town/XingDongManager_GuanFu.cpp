@@ -3,6 +3,7 @@
 #include "town/XingDongManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 

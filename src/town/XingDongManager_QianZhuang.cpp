@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 #include "family/QinShu.h"
 
 namespace {

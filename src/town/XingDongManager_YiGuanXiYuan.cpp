@@ -3,7 +3,10 @@
 #include "town/XingDongManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/RewardManager.h"
 #include "core/TiShiDst.h"
+#include "core/TiShiManager.h"
 
 // Paying the clinic for health and the theatre for mood are one purchase on two of the player's
 // values, and the free mending a sponsor's video pays for is one reward on the same two.

@@ -3,7 +3,10 @@
 #include "town/XingDongManager.h"
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/RewardManager.h"
 #include "core/Text.h"
+#include "core/TiShiManager.h"
 
 // The two readings are one service: paid in silver, or free after a sponsor's video; the child's
 // is refused, either way, while no wife is with child.

@@ -1,3 +1,5 @@
+#include "core/GameUIManager.h"
+#include "persistence/CunDangManager.h"
 #include "web/WebGame.h"
 
 WebGame::WebGame(uint64_t seed)

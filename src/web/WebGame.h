@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "fastforward/KuaiJinManager.h"
 #include "platform/LocalLogin.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
 #include "platform/SponsorAds.h"
+#include "replay/HuiFangManager.h"
 #include "web/ChangeWriter.h"
 #include "web/WebAppInfo.h"
 #include "web/WebAudio.h"

@@ -7,7 +7,14 @@
 #include <functional>
 #include <set>
 
+#include "achievements/ChengJiuManager.h"
 #include "achievements/ChengJiuTable.h"
+#include "core/GameUIManager.h"
+#include "economy/ShangYeManager.h"
+#include "family/JiaZuManager.h"
+#include "office/GuanZhiManager.h"
+#include "persistence/CunDangManager.h"
+#include "places/DiFangManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "achievements/ZhenBaoManager.h"
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
+#include "office/GuanZhiManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -7,8 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "chronicle/NianPuManager.h"
 #include "chronicle/ZuPuLayout.h"
+#include "chronicle/ZuPuManager.h"
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
+#include "family/JiaZuManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/GameFixture.h"
+#include "town/XingDongManager.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/TiShiManager.h"
+#include "core/TimeManager.h"
 #include "support/GameFixture.h"
 
 using MainScreenTest = GameTest;

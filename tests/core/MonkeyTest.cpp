@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <set>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
 #include "platform/Random.h"
 #include "support/GameFixture.h"
 

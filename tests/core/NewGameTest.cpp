@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/RewardManager.h"
 #include "family/JiaZuNames.h"
 #include "support/GameFixture.h"
 

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
+#include "core/SheZhiManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/SheZhiManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/GameFixture.h"
 
 namespace {

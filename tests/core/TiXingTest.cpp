@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
 #include "core/Text.h"
+#include "family/JiaZuManager.h"
+#include "office/GuanZhiManager.h"
 #include "support/GameFixture.h"
+#include "town/XingDongManager.h"
 
 class TiXingTest : public GameTest {
   protected:

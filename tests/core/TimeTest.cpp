@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
 #include "support/GameFixture.h"
 
 using CalendarTest = GameTest;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "economy/ShangYeManager.h"
+#include "family/JiaZuManager.h"
 #include "support/GameFixture.h"
 
 TEST(AmountInputTest, OnlyDigitsThatFitAndAreAboveZero) {

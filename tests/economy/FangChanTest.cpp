@@ -2,6 +2,9 @@
 
 #include <tuple>
 
+#include "core/GameUIManager.h"
+#include "economy/FangChanManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/GameFixture.h"
 
 class FangChanTest : public GameTest {

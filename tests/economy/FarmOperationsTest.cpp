@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
+#include "economy/FangChanManager.h"
+#include "economy/JiuYeManager.h"
+#include "economy/NongYeManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "support/GameFixture.h"
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
 #include "economy/NongYeFixture.h"
+#include "persistence/CunDangManager.h"
 
 using NongYeDataTest = NongYeTest;
 

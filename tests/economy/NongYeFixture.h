@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameUIManager.h"
+#include "economy/NongYeManager.h"
 #include "support/GameFixture.h"
 
 class NongYeTest : public GameTest {

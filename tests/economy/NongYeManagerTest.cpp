@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
 #include "economy/NongYeFixture.h"
 
 namespace {

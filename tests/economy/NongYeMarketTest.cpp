@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
 #include "economy/NongYeFixture.h"
 
 namespace {

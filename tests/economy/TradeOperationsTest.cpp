@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
+#include "economy/ShangYeManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "support/GameFixture.h"
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
+#include "family/JiaZuManager.h"
 #include "family/JiaZuNames.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "support/GameFixture.h"
 

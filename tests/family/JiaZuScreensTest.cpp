@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "family/JiaZuManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "family/JiaZuManager.h"
 #include "support/GameFixture.h"
 #include "support/OperationCases.h"
 

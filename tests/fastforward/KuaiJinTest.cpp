@@ -6,9 +6,16 @@
 #include <functional>
 #include <set>
 
+#include "core/GameUIManager.h"
 #include "core/Text.h"
+#include "core/TiXingManager.h"
+#include "core/TimeManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "office/SuiJiShiJianManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/SideFile.h"
 #include "support/GameFixture.h"
+#include "town/XingDongManager.h"
 
 namespace {
 

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/PlayerManager.h"
 #include "core/Text.h"
+#include "fastforward/KuaiJinManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/GameFixture.h"
+#include "town/XingDongManager.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/PlayerManager.h"
+#include "honours/RongYuManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
+#include "core/RewardManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/GameFixture.h"
 
 namespace {

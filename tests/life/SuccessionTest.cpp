@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameUIManager.h"
+#include "office/GuanZhiManager.h"
 #include "support/GameFixture.h"
 #include "support/TurnRules.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
 #include "office/CountyFixture.h"
 
 using CountyMonthTest = CountyTest;

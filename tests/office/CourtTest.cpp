@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
 #include "office/CountyFixture.h"
+#include "office/GuoJiaManager.h"
 
 class CourtTest : public CountyTest {
   protected:

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
+#include "office/GuanZhiManager.h"
 #include "support/GameFixture.h"
 
 class KeJuTest : public GameTest {

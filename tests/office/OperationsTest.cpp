@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
+#include "honours/RongYuManager.h"
 #include "office/CountyFixture.h"
+#include "office/GuanZhiManager.h"
+#include "office/GuoJiaManager.h"
+#include "office/SuiJiShiJianManager.h"
+#include "office/XueYeManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "support/OperationCases.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameUIManager.h"
 #include "office/CountyFixture.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
 #include "office/CountyFixture.h"
+#include "office/SuiJiShiJianManager.h"
 
 class RandomEventsTest : public CountyTest {
   protected:

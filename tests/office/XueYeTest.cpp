@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "office/XueYeManager.h"
 #include "support/GameFixture.h"
 
 namespace {

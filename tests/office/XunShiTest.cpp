@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
 #include "office/CountyFixture.h"
 
 class InspectionTest : public CountyTest {

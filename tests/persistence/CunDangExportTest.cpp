@@ -6,6 +6,9 @@
 
 #include <memory>
 
+#include "core/GameUIManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/DaoChuBao.h"
 #include "support/GameFixture.h"
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/DaoChuBao.h"
 #include "persistence/Nrbf.h"
 #include "support/GameFixture.h"

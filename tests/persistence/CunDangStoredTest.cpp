@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+#include "core/GameUIManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "persistence/CunDangManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "core/RewardManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "support/GameFixture.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "persistence/SaveSamples.h"
 #include "support/GameFixture.h"

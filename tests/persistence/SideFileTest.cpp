@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "persistence/CunDangManager.h"
 #include "persistence/SideFile.h"
 #include "support/GameFixture.h"
 

@@ -10,7 +10,12 @@
 #include <functional>
 #include <sstream>
 
+#include "achievements/ChengJiuManager.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
+#include "core/TimeManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "persistence/CunDangManager.h"
 #include "platform/Random.h"
 #include "support/GameFixture.h"
 

@@ -7,6 +7,10 @@
 #include <map>
 #include <optional>
 
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
+#include "fastforward/KuaiJinManager.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/SlotBackups.h"
 #include "support/FailingStorage.h"
 #include "support/GameFixture.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/GameUIManager.h"
+#include "places/DiFangManager.h"
 #include "support/GameFixture.h"
 
 class DiFangTest : public GameTest {

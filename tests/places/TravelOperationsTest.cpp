@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "places/DiFangManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "platform/AccountLoginManager.h"
 #include "platform/LocalLogin.h"
 #include "platform/SponsorAds.h"
 #include "support/GameFixture.h"

@@ -15,7 +15,9 @@
 
 #include "RandomPlayer.h"
 #include "core/Game.h"
+#include "core/GameUIManager.h"
 #include "core/Text.h"
+#include "persistence/CunDangManager.h"
 #include "persistence/SideFile.h"
 #include "persistence/SlotBackups.h"
 #include "replay/HuiFangQi.h"

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
+#include "persistence/CunDangManager.h"
 #include "platform/Random.h"
 #include "support/TestServices.h"
 

@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/PlayerManager.h"
 #include "core/Text.h"
+#include "fastforward/KuaiJinManager.h"
+#include "persistence/CunDangManager.h"
+#include "replay/HuiFangManager.h"
 #include "support/GameFixture.h"
 #include "support/TestServices.h"
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameUIManager.h"
+#include "core/TimeManager.h"
 #include "support/Rows.h"
 #include "support/TestServices.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/CunDangManager.h"
 #include "persistence/Nrbf.h"
 #include "support/GameFixture.h"
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
 #include "core/Text.h"
 #include "support/GameFixture.h"
+#include "town/XingDongManager.h"
 
 namespace {
 

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
 #include "support/GameFixture.h"
 #include "support/OperationCases.h"
+#include "town/XingDongManager.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "core/GameUIManager.h"
 #include "support/GameFixture.h"
+#include "town/XingDongManager.h"
 
 namespace {
 constexpr int64_t 最大 = std::numeric_limits<int64_t>::max();

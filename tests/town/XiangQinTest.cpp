@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
 #include "support/GameFixture.h"
+#include "town/XingDongManager.h"
 
 namespace {
 

@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameUIManager.h"
+#include "economy/FangChanManager.h"
+#include "economy/JiuYeManager.h"
+#include "economy/NongYeManager.h"
+#include "economy/ShangYeManager.h"
+#include "family/JiaZuManager.h"
 #include "support/GameFixture.h"
+#include "town/XingDongManager.h"
 #include "ui/Headings.h"
 
 TEST(HeadingsTest, PlainTextDropsTheMarkUpAndKeepsWhatIsSaid) {
