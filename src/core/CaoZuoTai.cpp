@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+操作::操作(std::string_view 名称_, std::initializer_list<int64_t> 数_, std::string_view 文_)
+    : 名称(名称_), 数(数_), 文(文_) {}
+
 void 操作台::登记(std::string_view 名称, 执行函数 执行, 检查函数 检查) {
     // Two owners of one name would make a replay apply the wrong one: a programming error.
     if (!表_.emplace(std::string(名称), 定义{std::move(执行), std::move(检查)}).second) std::abort();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,8 +23,9 @@
 
 struct 操作 {
     操作() = default;
-    explicit 操作(std::string 名称_, std::vector<int64_t> 数_ = {}, std::string 文_ = {})
-        : 名称(std::move(名称_)), 数(std::move(数_)), 文(std::move(文_)) {}
+    // Out of line: several hundred buttons build one, and each call then passes two views and a list
+    // rather than carrying the building of a string and a vector with it (the page's download).
+    explicit 操作(std::string_view 名称_, std::initializer_list<int64_t> 数_ = {}, std::string_view 文_ = {});
 
     std::string 名称;
     // Amounts typed, record ids of list rows, options chosen; 无数额 where a field held no number.
