@@ -13,6 +13,7 @@ import { guideFiles, loadGuide } from './page/guide.js';
 import { canFocus, isPageRow, keepFocusIn, makeToolbar, setTabStop, toolbars, topDialog } from './page/keyboard.js';
 import { markButtons } from './page/buttons.js';
 import { forgetHeads, isHeads, joinWaitingHeads, keyboardScroll, placeHeads } from './page/lists.js';
+import { HiddenScreens } from './page/hidden.js';
 import { keepOffline } from './page/offline.js';
 import { forgetLogs, frameLog } from './page/log.js';
 import { richText, withoutDirectionMarks } from './page/richtext.js';
@@ -171,9 +172,7 @@ function endGame() {
   pendingScroll.clear();
   changedScreens.clear();
   forgetHeads();
-  waiting.clear();
-  queues.length = 0;
-  marks.clear();
+  hidden.clear();
   forgetDrawings();
   openedDialog = null;
   focusBeforeDialogs = null;
@@ -246,73 +245,30 @@ function apply(batch) {
 
 // ---------------------------------------------------------------- screens not yet shown
 
-// Most screens arrive hidden, and the page would be slow to start if it drew them all at once. A
-// screen that arrives hidden is drawn when it is first shown, or earlier when the page is idle;
-// until then the changes for it and everything in it wait, in the order they came, and are applied
-// exactly as they would have been. A comment keeps its place among the other screens. The game
-// itself sends such a screen alone, and what it holds only once it is shown or asked for here.
-const waiting = new Map(); // node id -> the queue of the hidden screen it belongs to
-const queues = []; // in the order the screens arrived
-const marks = new Map(); // screen id -> the comment that keeps its place
-
-// Whether the change (a destroyed id, or a change object) concerns a screen not drawn yet, and waits.
-function held(id, change) {
-  if (change.k === 'screen' && change.v === 0 && !waiting.has(change.p)) {
-    const parent = nodes.get(change.p);
-    if (change.p && !parent) return false; // dropped by create, like any orphan
-    const q = { id: change.i, ids: [change.i], changes: [change] };
-    const mark = document.createComment('');
-    (parent ? parent.box : app).append(mark);
-    marks.set(change.i, mark);
-    waiting.set(change.i, q);
-    queues.push(q);
-    return true;
-  }
-  const q = waiting.get(id);
-  if (!q) return false;
-  if (change === id && id === q.id) {
-    // Gone before it was ever shown.
-    for (const i of q.ids) waiting.delete(i);
-    marks.get(id).remove();
-    marks.delete(id);
-    q.changes = null;
-    return true;
-  }
-  if (change !== id && !change.k && id === q.id && change.v === 1) {
-    drawQueue(q);
-    return false; // shown now, by this very change
-  }
-  if (change.k) {
-    waiting.set(change.i, q);
-    q.ids.push(change.i);
-  }
-  q.changes.push(change);
-  return true;
-}
-
-function drawQueue(q) {
-  for (const i of q.ids) waiting.delete(i);
-  const changes = q.changes;
-  q.changes = null;
-  for (const c of changes) {
+const hidden = new HiddenScreens({
+  boxOf: (id) => (id ? nodes.get(id)?.box : app),
+  comment: () => document.createComment(''),
+  apply: (c) => {
     if (typeof c === 'number') destroy(c);
     else if (c.k) create(c);
     else update(c);
-  }
-}
+  },
+});
+const held = (id, change) => hidden.held(id, change);
 
 // One hidden screen after another while the page has time to spare, at least one each time and
 // never more than a few milliseconds' worth, so that a tap is not kept waiting.
 function drawWaiting(deadline) {
   const until = performance.now() + Math.min(4, deadline.timeRemaining());
   let drawn = false;
+  const queues = hidden.queues;
   while (queues.length) {
     const q = queues[0];
     if (q.changes && game) {
       if (drawn && performance.now() > until) break;
       mod._jn_release(game, q.id);
       pump(); // what the screen holds joins its queue (or the screen was shown meanwhile and drawn)
-      if (q.changes) drawQueue(q);
+      if (q.changes) hidden.draw(q);
       drawn = true;
     }
     queues.shift();
@@ -348,9 +304,8 @@ function create(c) {
   rec.el.__node = rec;
   nodes.set(rec.id, rec);
   created.push(rec);
-  const mark = marks.get(rec.id);
+  const mark = hidden.takeMark(rec.id);
   if (mark) {
-    marks.delete(rec.id);
     mark.replaceWith(rec.outer);
   } else if (rec.role === 'toast' && parent && parent.notices) parent.notices.append(rec.outer);
   else if (parent) parent.box.append(rec.outer);
