@@ -215,12 +215,16 @@ void FangChanManager::房产详情_出售() {
         操作{"房产详情_出售", {id}});
 }
 
-bool FangChanManager::房产详情_出售检查(const 操作& op) const {
-    const int32_t id = op.序号();
+// Selling and letting refuse a house that is let or is the family's main one, each in its own words.
+bool FangChanManager::可动房产(int32_t id, const char* 出租中, const char* 主要) const {
     auto& ui = g.gameUIManager;
-    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示("不可出售租期未结束的房产！"), false;
-    if (是主要房产(id)) return ui.弹出提示("不可出售家族主要房产！"), false;
+    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示(出租中), false;
+    if (是主要房产(id)) return ui.弹出提示(主要), false;
     return true;
+}
+
+bool FangChanManager::房产详情_出售检查(const 操作& op) const {
+    return 可动房产(op.序号(), "不可出售租期未结束的房产！", "不可出售家族主要房产！");
 }
 
 void FangChanManager::房产详情_出售逻辑(int32_t 房产号) {
@@ -243,11 +247,7 @@ void FangChanManager::房产详情_出租() {
 }
 
 bool FangChanManager::房产详情_出租检查(const 操作& op) const {
-    const int32_t id = op.序号();
-    auto& ui = g.gameUIManager;
-    if (g.fangChanData.获取房产租期(id) > 0) return ui.弹出提示("此房产正在出租！"), false;
-    if (是主要房产(id)) return ui.弹出提示("不可出租家族主要房产！"), false;
-    return true;
+    return 可动房产(op.序号(), "此房产正在出租！", "不可出租家族主要房产！");
 }
 
 void FangChanManager::房产详情_出租逻辑(int32_t 房产号) {

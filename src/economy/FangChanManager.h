@@ -45,6 +45,7 @@ class FangChanManager {
     void 刷新房产详情界面UI显示();
     // Each acts on the house whose details are open; the operation carries its id.
     void 房产详情_出售();
+    bool 可动房产(int32_t id, const char* 出租中, const char* 主要) const;
     bool 房产详情_出售检查(const 操作& op) const;
     void 房产详情_出售逻辑(int32_t 房产号);
     void 房产详情_出租();

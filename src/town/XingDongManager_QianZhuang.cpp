@@ -42,21 +42,20 @@ void XingDongManager::构建钱庄界面(ui::Node& root) {
     钱庄界面->label("钱庄界面_说明", "存款满一万文，每月可得万分之五的利息。");
     钱庄界面_数额输入框 = &钱庄界面->input("钱庄界面_数额输入框", ui::Digits, "铜钱数额(文)");
     // Deposits and withdrawals ask nothing: their refusals are the check, before anything moves.
+    // An amount, and no more than the purse it leaves.
+    const auto 数额检查 = [this](const 操作& op, int64_t 余额, const char* 不足) {
+        auto& ui = g.gameUIManager;
+        if (!op.数额()) return ui.弹出提示("请输入数额！"), false;
+        if (余额 < *op.数额()) return ui.弹出提示(不足), false;
+        return true;
+    };
     g.caoZuoTai.登记(
         "钱庄界面_存款", [this](const 操作& op) { 钱庄界面_存款逻辑(*op.数额()); },
-        [this](const 操作& op) {
-            auto& ui = g.gameUIManager;
-            if (!op.数额()) return ui.弹出提示("请输入数额！"), false;
-            if (g.playerData.获取玩家铜钱() < *op.数额()) return ui.弹出提示("您的铜钱不足！"), false;
-            return true;
-        });
+        [this, 数额检查](const 操作& op) { return 数额检查(op, g.playerData.获取玩家铜钱(), "您的铜钱不足！"); });
     g.caoZuoTai.登记(
         "钱庄界面_取款", [this](const 操作& op) { 钱庄界面_取款逻辑(*op.数额()); },
-        [this](const 操作& op) {
-            auto& ui = g.gameUIManager;
-            if (!op.数额()) return ui.弹出提示("请输入数额！"), false;
-            if (g.qianZhuangData.获取钱庄存款() < *op.数额()) return ui.弹出提示("您的存款不足！"), false;
-            return true;
+        [this, 数额检查](const 操作& op) {
+            return 数额检查(op, g.qianZhuangData.获取钱庄存款(), "您的存款不足！");
         });
     钱庄界面->button("钱庄界面_存款", "存款", [this] { 钱庄界面_存款(); });
     钱庄界面->button("钱庄界面_取款", "取款", [this] { 钱庄界面_取款(); });
