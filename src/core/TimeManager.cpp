@@ -114,6 +114,14 @@ constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
     {68, "CunDangManager.自动存档检测逻辑", [](Game& g) { g.cunDangManager.自动存档检测逻辑(); }},
 }};
 
+// Every rule runs something: the turn calls them without asking.
+constexpr bool 条条可执行() {
+    for (const auto& rule : 规则表)
+        if (rule.执行 == nullptr) return false;
+    return true;
+}
+static_assert(条条可执行());
+
 }  // namespace
 
 const std::array<月度规则, TimeManager::规则数>& TimeManager::回合规则表() { return 规则表; }
@@ -142,12 +150,14 @@ void TimeManager::完成回合() {
 
 void TimeManager::回合执行逻辑() {
     g.zhangBenData.回合开始();
-    for (const auto& rule : 规则表) {
-        // The last rule writes the slot; what the additions note of the month must be ready by then.
-        if (&rule == &规则表.back()) g.events.发生(事件类型::月末);
+    const auto 执行 = [this](const 月度规则& rule) {
         const auto 记账 = g.zhangBenData.规则记账(rule.序号);  // the money a rule moves is its own
-        if (rule.执行) rule.执行(g);
-    }
+        rule.执行(g);
+    };
+    for (size_t i = 0; i + 1 < 规则表.size(); ++i) 执行(规则表[i]);
+    // The last rule writes the slot; what the additions note of the month must be ready by then.
+    g.events.发生(事件类型::月末);
+    执行(规则表.back());
 }
 
 void TimeManager::国家年号变更逻辑() {

@@ -23,19 +23,6 @@ constexpr std::array<std::string_view, 来源数> 来源名称 = {
     "官职捐献", "随机事件", "礼包奖励", "遗产分割", "祖上家业", "赋税",
 };
 
-// The source of each monthly rule, by its place in the month. Rules that move no money stay "其他":
-// should one start to, its money shows there rather than going missing.
-constexpr std::array<账目来源, 69> 规则来源表 = [] {
-    std::array<账目来源, 69> t{};
-    t[17] = t[18] = t[33] = 账目来源::俸禄赏赐;  // salary, stipend, the emperor's gift
-    t[19] = 账目来源::农田耕种;                  // automatic planting
-    t[40] = t[42] = 账目来源::工钱;              // the year's work bonus, automatic work
-    t[55] = t[56] = 账目来源::赋税罚款;
-    t[62] = 账目来源::粮食;
-    t[65] = 账目来源::农田收成;
-    return t;
-}();
-
 // The source of each operation that moves money, by its name; a reward a video brings (…奖励) is
 // always a 礼包奖励. An operation whose parts move money for different reasons names them itself.
 struct 操作来源项 {
@@ -362,16 +349,10 @@ void ZhangBenData::记观测(int 序号, const int64_t (&前)[2], const int64_t 
     });
 }
 
-ZhangBenData::规则范围::规则范围(ZhangBenData& z, int 序号) : z_(z), 先前_(z.当前来源_), 序号_(序号) {
-    if (序号 >= 0 && 序号 < static_cast<int>(规则来源表.size())) z.当前来源_ = 规则来源表[序号];
-    z.观测(序号, 前值_);
-}
-
-ZhangBenData::规则范围::~规则范围() {
+void ZhangBenData::观测后(int 序号, const int64_t (&前)[2]) {
     int64_t 后[2] = {0, 0};
-    z_.观测(序号_, 后);
-    if (后[0] != 前值_[0]) z_.记观测(序号_, 前值_, 后);
-    z_.当前来源_ = 先前_;
+    观测(序号, 后);
+    if (后[0] != 前[0]) 记观测(序号, 前, 后);
 }
 
 void ZhangBenData::写出到(std::string& out) const {

@@ -81,6 +81,26 @@ struct 账簿 {
     bool operator==(const 账簿&) const = default;
 };
 
+// What the book knows of a monthly rule, by its place in the month (1 to 68).
+struct 规则账项 {
+    账目来源 来源 = 账目来源::其他;
+    bool 观测 = false;  // the book looks at the records the rule's automation changes
+};
+// The source of each monthly rule and whether it is watched, by its place in the month. Rules that
+// move no money stay "其他": should one start to, its money shows there rather than going missing.
+inline constexpr std::array<规则账项, 69> 规则账表 = [] {
+    std::array<规则账项, 69> t{};
+    t[17].来源 = t[18].来源 = t[33].来源 = 账目来源::俸禄赏赐;  // salary, stipend, the emperor's gift
+    t[19].来源 = 账目来源::农田耕种;                            // automatic planting
+    t[40].来源 = t[42].来源 = 账目来源::工钱;  // the year's work bonus, automatic work
+    t[55].来源 = t[56].来源 = 账目来源::赋税罚款;
+    t[62].来源 = 账目来源::粮食;
+    t[65].来源 = 账目来源::农田收成;
+    // Planting, affairs handled, work, the cash box's wages, materials, study, the bank's interest.
+    for (int i : {19, 29, 42, 46, 47, 54, 58}) t[static_cast<size_t>(i)].观测 = true;
+    return t;
+}();
+
 class ZhangBenData final : public 槽位附属 {
   public:
     explicit ZhangBenData(Game& g);
@@ -124,12 +144,28 @@ class ZhangBenData final : public 槽位附属 {
     }
 
     // The turn: called once as the month's rules begin (the date has advanced), and around each rule,
-    // which names its source and lets the book see what the rule's automation did.
+    // which names its source and lets the book see what the rule's automation did. The scope runs
+    // around every rule of every month and most rules neither move money nor are watched, so it is
+    // inline and costs a table look-up and two stores; only the few watched rules call out.
     void 回合开始();
+    static const 规则账项& 规则项(int 序号) {
+        static constexpr 规则账项 无{};
+        return static_cast<size_t>(序号) < 规则账表.size() ? 规则账表[static_cast<size_t>(序号)] : 无;
+    }
     class 规则范围 {
       public:
-        规则范围(ZhangBenData& z, int 序号);
-        ~规则范围();
+        规则范围(ZhangBenData& z, int 序号) : z_(z), 先前_(z.当前来源_), 序号_(序号) {
+            const 规则账项& 项 = 规则项(序号);
+            z.当前来源_ = 项.来源;
+            if (项.观测) {
+                前值_[0] = 前值_[1] = 0;
+                z.观测(序号, 前值_);
+            }
+        }
+        ~规则范围() {
+            if (规则项(序号_).观测) z_.观测后(序号_, 前值_);
+            z_.当前来源_ = 先前_;
+        }
         规则范围(const 规则范围&) = delete;
         规则范围& operator=(const 规则范围&) = delete;
 
@@ -137,7 +173,7 @@ class ZhangBenData final : public 槽位附属 {
         ZhangBenData& z_;
         账目来源 先前_;
         int 序号_;
-        int64_t 前值_[2] = {0, 0};
+        int64_t 前值_[2];  // set only for a watched rule
     };
     [[nodiscard]] 规则范围 规则记账(int 序号) { return 规则范围(*this, 序号); }
 
@@ -167,6 +203,8 @@ class ZhangBenData final : public 槽位附属 {
     void 换本年() { 本年换_ = ++次数_; }
     void 换旧簿(size_t i) { 旧簿换_[i] = ++次数_; }
     void 观测(int 序号, int64_t (&值)[2]) const;
+    // Looks again after a watched rule and books what its automation did.
+    void 观测后(int 序号, const int64_t (&前)[2]);
     void 记观测(int 序号, const int64_t (&前)[2], const int64_t (&后)[2]);
     void 记大事(std::string 内容, int64_t 账簿::*计数);
     账簿 新账簿() const;

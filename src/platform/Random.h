@@ -35,8 +35,28 @@ class PortableRandom final : public Random {
   public:
     explicit PortableRandom(uint64_t seed = 1) { reseed(seed); }
     void reseed(uint64_t seed);
-    uint64_t next();
-    int64_t range(int64_t a, int64_t b) override;
+    uint64_t next() {
+        const uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
+    // The draw is r % span, rejecting the few r below (2^64 - span) % span that would make the low
+    // end more likely than the high end. That bound is below span, so a draw at or above span (all
+    // but a vanishing few) is kept without working the bound out: the same draws, one division less.
+    int64_t range(int64_t a, int64_t b) override {
+        if (b <= a) return a;
+        const uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a);
+        uint64_t r = next();
+        if (r < span) [[unlikely]]
+            r = 低处重抽(r, span);
+        return static_cast<int64_t>(static_cast<uint64_t>(a) + r % span);
+    }
     bool getState(State& out) const override {
         for (std::size_t i = 0; i < 4; ++i) out[i] = s_[i];
         return true;
@@ -45,6 +65,10 @@ class PortableRandom final : public Random {
     bool setState(const State& s) override;
 
   private:
+    static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    // A draw `r` below the span: kept if it is not below the rejection bound, else drawn again until
+    // one is not.
+    uint64_t 低处重抽(uint64_t r, uint64_t span);
     uint64_t s_[4]{};
 };
 
