@@ -349,10 +349,15 @@ void ZhangBenData::记观测(int 序号, const int64_t (&前)[2], const int64_t 
     });
 }
 
-void ZhangBenData::观测后(int 序号, const int64_t (&前)[2]) {
+void ZhangBenData::观测前(int 序号) {
+    观测前值_[0] = 观测前值_[1] = 0;
+    观测(序号, 观测前值_);
+}
+
+void ZhangBenData::观测后(int 序号) {
     int64_t 后[2] = {0, 0};
     观测(序号, 后);
-    if (后[0] != 前[0]) 记观测(序号, 前, 后);
+    if (后[0] != 观测前值_[0]) 记观测(序号, 观测前值_, 后);
 }
 
 void ZhangBenData::写出到(std::string& out) const {

@@ -92,7 +92,7 @@ inline constexpr std::array<规则账项, 69> 规则账表 = [] {
     std::array<规则账项, 69> t{};
     t[17].来源 = t[18].来源 = t[33].来源 = 账目来源::俸禄赏赐;  // salary, stipend, the emperor's gift
     t[19].来源 = 账目来源::农田耕种;                            // automatic planting
-    t[40].来源 = t[42].来源 = 账目来源::工钱;  // the year's work bonus, automatic work
+    t[40].来源 = t[42].来源 = 账目来源::工钱;                   // the year's work bonus, automatic work
     t[55].来源 = t[56].来源 = 账目来源::赋税罚款;
     t[62].来源 = 账目来源::粮食;
     t[65].来源 = 账目来源::农田收成;
@@ -144,38 +144,35 @@ class ZhangBenData final : public 槽位附属 {
     }
 
     // The turn: called once as the month's rules begin (the date has advanced), and around each rule,
-    // which names its source and lets the book see what the rule's automation did. The scope runs
-    // around every rule of every month and most rules neither move money nor are watched, so it is
-    // inline and costs a table look-up and two stores; only the few watched rules call out.
+    // which names its source and lets the book see what the rule's automation did. That runs around
+    // every rule of every month, and most rules neither move money nor are watched, so it is inline:
+    // the turn looks each rule's 规则账项 up once, when it is compiled, and the scope costs two stores;
+    // only the few watched rules call out.
     void 回合开始();
-    static const 规则账项& 规则项(int 序号) {
-        static constexpr 规则账项 无{};
-        return static_cast<size_t>(序号) < 规则账表.size() ? 规则账表[static_cast<size_t>(序号)] : 无;
+    static constexpr const 规则账项& 规则项(int 序号) {
+        constexpr const 规则账项* 无 = &规则账表[0];  // place 0 is no rule's: 其他, not watched
+        return static_cast<size_t>(序号) < 规则账表.size() ? 规则账表[static_cast<size_t>(序号)] : *无;
     }
-    class 规则范围 {
+    // One turn's rules, run one after another each under its own source. Whatever a rule leaves the
+    // source as, the next starts from the source the turn began with.
+    class 回合记账 {
       public:
-        规则范围(ZhangBenData& z, int 序号) : z_(z), 先前_(z.当前来源_), 序号_(序号) {
-            const 规则账项& 项 = 规则项(序号);
-            z.当前来源_ = 项.来源;
-            if (项.观测) {
-                前值_[0] = 前值_[1] = 0;
-                z.观测(序号, 前值_);
-            }
-        }
-        ~规则范围() {
-            if (规则项(序号_).观测) z_.观测后(序号_, 前值_);
+        explicit 回合记账(ZhangBenData& z) : z_(z), 先前_(z.当前来源_) {}
+        template <class F>
+        void 执行(const 规则账项& 项, int 序号, F&& fn) {
+            z_.当前来源_ = 项.来源;
+            if (项.观测) [[unlikely]]
+                z_.观测前(序号);
+            fn();
+            if (项.观测) [[unlikely]]
+                z_.观测后(序号);
             z_.当前来源_ = 先前_;
         }
-        规则范围(const 规则范围&) = delete;
-        规则范围& operator=(const 规则范围&) = delete;
 
       private:
         ZhangBenData& z_;
-        账目来源 先前_;
-        int 序号_;
-        int64_t 前值_[2];  // set only for a watched rule
+        const 账目来源 先前_;
     };
-    [[nodiscard]] 规则范围 规则记账(int 序号) { return 规则范围(*this, 序号); }
 
     void 开始快进();
     void 结束快进();
@@ -192,7 +189,6 @@ class ZhangBenData final : public 槽位附属 {
     uint64_t 变更次数() const override { return 次数_; }
 
   private:
-    friend class 规则范围;
     template <class F>
     void 记入(F f) {
         ++次数_;
@@ -203,8 +199,12 @@ class ZhangBenData final : public 槽位附属 {
     void 换本年() { 本年换_ = ++次数_; }
     void 换旧簿(size_t i) { 旧簿换_[i] = ++次数_; }
     void 观测(int 序号, int64_t (&值)[2]) const;
-    // Looks again after a watched rule and books what its automation did.
-    void 观测后(int 序号, const int64_t (&前)[2]);
+    // A watched rule's records are looked at before it runs and again after, to book what its
+    // automation did. What was seen before is kept here, not on the turn's stack (the month's rules
+    // run one after another, never inside another).
+    void 观测前(int 序号);
+    void 观测后(int 序号);
+    int64_t 观测前值_[2] = {0, 0};
     void 记观测(int 序号, const int64_t (&前)[2], const int64_t (&后)[2]);
     void 记大事(std::string 内容, int64_t 账簿::*计数);
     账簿 新账簿() const;

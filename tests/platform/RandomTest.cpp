@@ -41,9 +41,15 @@ TEST(PortableRandomTest, DrawsMatchThePlainRejectionLoop) {
         while (r < threshold);
         return static_cast<int64_t>(static_cast<uint64_t>(a) + r % span);
     };
-    const std::pair<int64_t, int64_t> spans[] = {
-        {0, 1},         {0, 2},          {3000, 6001},      {-50, 50},          {0, int64_t{1} << 40},
-        {0, INT64_MAX}, {-1, INT64_MAX}, {INT64_MIN, 1000}, {INT64_MIN / 3 * 2, INT64_MAX / 3 * 2}};
+    const std::pair<int64_t, int64_t> spans[] = {{0, 1},
+                                                 {0, 2},
+                                                 {3000, 6001},
+                                                 {-50, 50},
+                                                 {0, int64_t{1} << 40},
+                                                 {0, INT64_MAX},
+                                                 {-1, INT64_MAX},
+                                                 {INT64_MIN, 1000},
+                                                 {INT64_MIN / 3 * 2, INT64_MAX / 3 * 2}};
     for (uint64_t seed : {1ull, 42ull, 12345ull}) {
         platform::PortableRandom fast(seed), reference(seed);
         for (int i = 0; i < 400; ++i) {
