@@ -1,5 +1,7 @@
 #include "fastforward/ZhangBenData.h"
 
+#include <bit>
+
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -83,18 +85,32 @@ char* 编入来源(char* p, const 账目& a) {
     return persistence::附属写出::编入整数组(p, v, std::size(v));
 }
 
+// A book's dates and months, then the number of sources, as one append.
 void 写头(persistence::附属写出& w, const 账簿& b) {
     const int64_t 头[] = {b.起年, b.起月, b.止年, b.止月, b.月数};
-    w.整数组(头, std::size(头));
-    w.无符号(来源数);
+    char 码[std::size(头) * 10 + 1];
+    char* p = persistence::附属写出::编入整数组(码, 头, std::size(头));
+    static_assert(来源数 < 0x80);  // unsigned, one byte
+    *p++ = static_cast<char>(来源数);
+    w.原样(std::string_view(码, static_cast<size_t>(p - 码)));
 }
 
-void 写尾(persistence::附属写出& w, const 账簿& b) {
+// The numbers after the sources and the count of lines, into `p` (room for 尾最长); where they end.
+char* 编入尾(char* p, const 账簿& b) {
     const int64_t 尾[] = {b.钱庄利息, b.账房薪资, b.种植块数, b.种植亩数, b.工作月数, b.学业点数,
                           b.处理事务, b.补充原料, b.诞生,     b.成婚,     b.逝世,     b.继承,
                           b.考中,     b.落榜,     b.升迁,     b.晋爵};
-    w.整数组(尾, std::size(尾));
-    w.无符号(b.大事.size());
+    p = persistence::附属写出::编入整数组(p, 尾, std::size(尾));
+    uint64_t 行数 = b.大事.size();  // unsigned, as 附属写出::无符号 writes it
+    for (; 行数 >= 0x80; 行数 >>= 7) *p++ = static_cast<char>((行数 & 0x7f) | 0x80);
+    *p++ = static_cast<char>(行数);
+    return p;
+}
+constexpr size_t 尾最长 = 17 * 10;
+
+void 写尾(persistence::附属写出& w, const 账簿& b) {
+    char 码[尾最长];
+    w.原样(std::string_view(码, static_cast<size_t>(编入尾(码, b) - 码)));
 }
 
 void 写账簿(persistence::附属写出& w, const 账簿& b) {
@@ -229,6 +245,7 @@ void ZhangBenData::记(账物 物, int64_t 增减) {
 
 void ZhangBenData::记大事(std::string 内容, int64_t 账簿::*计数) {
     const std::string 行 = text::连接(g.timeData.获取年(), "年", g.timeData.获取月(), "月　", 内容);
+    本年尾改_ = true;
     记入([&](账簿& b) {
         加(b.*计数, 1);
         if (b.大事.size() < 账簿::最多大事) b.大事.push_back(行);
@@ -320,6 +337,7 @@ void ZhangBenData::观测(int 序号, int64_t (&值)[2]) const {
 
 void ZhangBenData::记观测(int 序号, const int64_t (&前)[2], const int64_t (&后)[2]) {
     const int64_t 减少 = 前[0] - 后[0];
+    本年尾改_ = true;
     记入([&](账簿& b) {
         switch (序号) {
             case 19:
@@ -362,8 +380,8 @@ void ZhangBenData::观测后(int 序号) {
 
 void ZhangBenData::写出到(std::string& out) const {
     persistence::附属写出 w(std::move(out), 魔数, 版本);
-    // This year's book: its head and counts are a few bytes and move every month; its sources and
-    // its lines keep their bytes but for those that moved.
+    // This year's book: its head is a few bytes and moves every month; its sources, the numbers
+    // after them and its lines keep their bytes but for those that moved.
     auto& c = 本年码_;
     if (c.换 != 本年换_) {
         c.换 = 本年换_;
@@ -372,11 +390,14 @@ void ZhangBenData::写出到(std::string& out) const {
         c.大事.clear();
         c.大事数 = 0;
         本年改源_ = ~uint32_t{0};
+        本年尾改_ = true;
     }
     写头(w, 本年);
-    size_t 处 = 0;
-    for (size_t i = 0; i < 来源数; 处 += c.长[i], ++i) {
-        if (!(本年改源_ >> i & 1)) continue;
+    // Only the sources that moved are encoded again, in order, each where its old bytes stood.
+    size_t 处 = 0, 至 = 0;  // 处 is where source 至 begins
+    for (uint32_t 改 = 本年改源_ & ((uint32_t{1} << 来源数) - 1); 改 != 0; 改 &= 改 - 1) {
+        const size_t i = static_cast<size_t>(std::countr_zero(改));
+        for (; 至 < i; ++至) 处 += c.长[至];
         char 码[60];
         const size_t n = static_cast<size_t>(编入来源(码, 本年.来源[i]) - 码);
         c.来源.replace(处, c.长[i], 码, n);
@@ -384,7 +405,12 @@ void ZhangBenData::写出到(std::string& out) const {
     }
     本年改源_ = 0;
     w.原样(c.来源);
-    写尾(w, 本年);
+    if (本年尾改_) {
+        c.尾.resize(尾最长);
+        c.尾.resize(static_cast<size_t>(编入尾(c.尾.data(), 本年) - c.尾.data()));
+        本年尾改_ = false;
+    }
+    w.原样(c.尾);
     // Lines are only ever added to a year's book, until the book is replaced.
     for (; c.大事数 < 本年.大事.size(); ++c.大事数) {
         persistence::附属写出 行("", 0);

@@ -222,12 +222,14 @@ class ZhangBenData final : public 槽位附属 {
     // or a mark set where it changes, never by comparing the books.
     uint64_t 本年换_ = 0;            // the count when 本年 was last replaced as a whole
     mutable uint32_t 本年改源_ = 0;  // this year's sources changed since their last encoding, a bit each
-    static_assert(来源数 <= 32);
+    static_assert(来源数 < 32);
+    mutable bool 本年尾改_ = true;      // this year's numbers after the sources, or its count of lines
     std::array<uint64_t, 2> 旧簿换_{};  // the same for 上年 and 上次快进
     struct 本年码 {
         uint64_t 换 = ~uint64_t{0};
         std::string 来源;                  // all sources' numbers in one run, as the file has them
         std::array<uint8_t, 来源数> 长{};  // each source's share of it
+        std::string 尾;                    // the numbers after the sources and the count of lines
         std::string 大事;                  // the lines told so far, each as the file has it
         size_t 大事数 = 0;
     };
