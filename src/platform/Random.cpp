@@ -13,12 +13,6 @@ void PortableRandom::reseed(uint64_t seed) {
     }
 }
 
-uint64_t PortableRandom::低处重抽(uint64_t r, uint64_t span) {
-    const uint64_t threshold = (0 - span) % span;
-    while (r < threshold) r = next();
-    return r;
-}
-
 bool PortableRandom::setState(const State& s) {
     if ((s[0] | s[1] | s[2] | s[3]) == 0) return false;
     for (std::size_t i = 0; i < 4; ++i) s_[i] = s[i];

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class PortableRandom;
+
 class Random {
   public:
     virtual ~Random() = default;
@@ -26,6 +28,16 @@ class Random {
         (void)s;
         return false;
     }
+
+    // Runs `f(engine)` for a run of draws in a loop. On the game's own engine `f` gets a copy that
+    // lives in registers, its state written back after: the same draws in the same order, without a
+    // load and a store of the state around each. Any other engine (a test's script) is passed as it is.
+    template <class F>
+    void 连抽(F&& f);
+
+  protected:
+    // The game's own engine answers itself.
+    virtual PortableRandom* 本机引擎() { return nullptr; }
 };
 
 // xoshiro256** seeded through splitmix64, with an unbiased bounded draw built only from 64-bit
@@ -53,8 +65,10 @@ class PortableRandom final : public Random {
         if (b <= a) return a;
         const uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a);
         uint64_t r = next();
-        if (r < span) [[unlikely]]
-            r = 低处重抽(r, span);
+        if (r < span) [[unlikely]] {
+            const uint64_t threshold = (0 - span) % span;
+            while (r < threshold) r = next();
+        }
         return static_cast<int64_t>(static_cast<uint64_t>(a) + r % span);
     }
     bool getState(State& out) const override {
@@ -64,12 +78,23 @@ class PortableRandom final : public Random {
     // An all-zero state would stick at zero for ever: refused.
     bool setState(const State& s) override;
 
+  protected:
+    PortableRandom* 本机引擎() override { return this; }
+
   private:
     static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    // A draw `r` below the span: kept if it is not below the rejection bound, else drawn again until
-    // one is not.
-    uint64_t 低处重抽(uint64_t r, uint64_t span);
     uint64_t s_[4]{};
 };
+
+template <class F>
+void Random::连抽(F&& f) {
+    if (PortableRandom* p = 本机引擎()) {
+        PortableRandom 本地 = *p;
+        f(本地);
+        *p = 本地;
+    } else {
+        f(*this);
+    }
+}
 
 }  // namespace platform

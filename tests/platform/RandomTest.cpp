@@ -58,3 +58,14 @@ TEST(PortableRandomTest, DrawsMatchThePlainRejectionLoop) {
         }
     }
 }
+
+TEST(PortableRandomTest, ARunOfDrawsLeavesTheEngineWhereSingleDrawsWould) {
+    platform::PortableRandom run(99), single(99);
+    std::vector<int64_t> a, b;
+    run.连抽([&](auto& r) {
+        for (int i = 0; i < 50; ++i) a.push_back(r.range(3000, 6001));
+    });
+    for (int i = 0; i < 50; ++i) b.push_back(single.range(3000, 6001));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(run.range(0, 1000000), single.range(0, 1000000)) << "the run's state was written back";
+}
