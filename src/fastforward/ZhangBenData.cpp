@@ -216,10 +216,6 @@ ZhangBenData::ZhangBenData(Game& g) : g(g) {
 
 std::string_view ZhangBenData::返回来源名称(账目来源 s) { return 来源名称[static_cast<size_t>(s)]; }
 
-bool ZhangBenData::是往来(账目来源 s) {
-    return s == 账目来源::钱庄存取 || s == 账目来源::钱庄兑换 || s == 账目来源::商号账房存取;
-}
-
 void ZhangBenData::记(账物 物, int64_t 增减) {
     if (增减 == 0) return;
     const int64_t 入 = 增减 > 0 ? 增减 : 0;

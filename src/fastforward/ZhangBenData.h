@@ -111,7 +111,9 @@ class ZhangBenData final : public 槽位附属 {
 
     static std::string_view 返回来源名称(账目来源 s);
     // Bank and cash-box deposits and the exchange move money between the family's own purses.
-    static bool 是往来(账目来源 s);
+    static constexpr bool 是往来(账目来源 s) {
+        return s == 账目来源::钱庄存取 || s == 账目来源::钱庄兑换 || s == 账目来源::商号账房存取;
+    }
 
     // Called by PlayerData for every change of a balance.
     void 记(账物 物, int64_t 增减);
