@@ -32,6 +32,8 @@ class Random {
     // Runs `f(engine)` for a run of draws in a loop. On the game's own engine `f` gets a copy that
     // lives in registers, its state written back after: the same draws in the same order, without a
     // load and a store of the state around each. Any other engine (a test's script) is passed as it is.
+    // `f` must draw only through the engine it is given and call nothing that draws on its own: a
+    // draw from the game's engine meanwhile would be lost when the copy's state is written back.
     template <class F>
     void 连抽(F&& f);
 
