@@ -1,6 +1,7 @@
 #include "fastforward/ZhangBenData.h"
 
 #include <bit>
+#include <cstring>
 
 #include "core/Game.h"
 #include "core/Numbers.h"
@@ -113,15 +114,24 @@ void 写尾(persistence::附属写出& w, const 账簿& b) {
     w.原样(std::string_view(码, static_cast<size_t>(编入尾(码, b) - 码)));
 }
 
+bool 是零(const 账目& a) { return (a.铜钱入 | a.铜钱出 | a.白银入 | a.白银出 | a.粮食入 | a.粮食出) == 0; }
+// A source that never moved is six zeros, a byte each.
+constexpr size_t 零来源长 = 6;
+
 void 写账簿(persistence::附属写出& w, const 账簿& b) {
     写头(w, b);
-    // The sources in one run: most of their numbers are zero.
-    std::array<int64_t, 来源数 * 6> 流;
-    size_t k = 0;
+    // The sources in one run: most of them never moved.
+    char 码[来源数 * 60];
+    char* p = 码;
     for (const auto& a : b.来源) {
-        for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) 流[k++] = v;
+        if (是零(a)) {
+            std::memset(p, 0, 零来源长);
+            p += 零来源长;
+        } else {
+            p = 编入来源(p, a);
+        }
     }
-    w.整数组(流.data(), 流.size());
+    w.原样(std::string_view(码, static_cast<size_t>(p - 码)));
     写尾(w, b);
     for (const auto& s : b.大事) w.文本(s, 账簿::大事最长);
 }
@@ -381,11 +391,15 @@ void ZhangBenData::写出到(std::string& out) const {
     auto& c = 本年码_;
     if (c.换 != 本年换_) {
         c.换 = 本年换_;
-        c.来源.clear();
-        c.长.fill(0);
+        // A whole book anew: every source starts as the zeros of one that never moved, and those that
+        // did are encoded below (a new year's book has none).
+        c.来源.assign(来源数 * 零来源长, '\0');
+        c.长.fill(零来源长);
+        本年改源_ = 0;
+        for (size_t i = 0; i < 来源数; ++i)
+            if (!是零(本年.来源[i])) 本年改源_ |= uint32_t{1} << i;
         c.大事.clear();
         c.大事数 = 0;
-        本年改源_ = ~uint32_t{0};
         本年尾改_ = true;
     }
     写头(w, 本年);
