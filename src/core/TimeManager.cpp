@@ -9,6 +9,7 @@
 #include "economy/NongYeManager.h"
 #include "economy/ShangYeManager.h"
 #include "family/JiaZuManager.h"
+#include "fastforward/ZhangBenData.h"
 #include "honours/RongYuManager.h"
 #include "office/GuanZhiManager.h"
 #include "office/GuoJiaManager.h"
@@ -114,6 +115,21 @@ constexpr std::array<月度规则, TimeManager::规则数> 规则表 = {{
     {68, "CunDangManager.自动存档检测逻辑", [](Game& g) { g.cunDangManager.自动存档检测逻辑(); }},
 }};
 
+// Every rule runs something: the turn calls them without asking.
+constexpr bool 条条可执行() {
+    for (const auto& rule : 规则表)
+        if (rule.执行 == nullptr) return false;
+    return true;
+}
+static_assert(条条可执行());
+
+// What the account book knows of each rule, in the rules' order: looked up here, once.
+constexpr auto 规则账项表 = [] {
+    std::array<规则账项, TimeManager::规则数> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = ZhangBenData::规则项(规则表[i].序号);
+    return t;
+}();
+
 }  // namespace
 
 const std::array<月度规则, TimeManager::规则数>& TimeManager::回合规则表() { return 规则表; }
@@ -141,13 +157,17 @@ void TimeManager::完成回合() {
 }
 
 void TimeManager::回合执行逻辑() {
-    g.zhangBenData.回合开始();
-    for (const auto& rule : 规则表) {
-        // The last rule writes the slot; what the additions note of the month must be ready by then.
-        if (&rule == &规则表.back()) g.events.发生(事件类型::月末);
-        const auto 记账 = g.zhangBenData.规则记账(rule.序号);  // the money a rule moves is its own
-        if (rule.执行) rule.执行(g);
-    }
+    Game& game = g;  // a local, which stays in a register across the rules' calls
+    game.zhangBenData.回合开始();
+    ZhangBenData::回合记账 记账(game.zhangBenData);
+    // The money a rule moves is its own.
+    const auto 执行 = [&](size_t i) {
+        记账.执行(规则账项表[i], 规则表[i].序号, [&] { 规则表[i].执行(game); });
+    };
+    for (size_t i = 0; i + 1 < 规则表.size(); ++i) 执行(i);
+    // The last rule writes the slot; what the additions note of the month must be ready by then.
+    game.events.发生(事件类型::月末);
+    执行(规则表.size() - 1);
 }
 
 void TimeManager::国家年号变更逻辑() {

@@ -121,24 +121,35 @@ std::string_view 待办说明(std::string_view 名) {
     return "有事需要您处理";
 }
 
-std::string 带号(int64_t v) { return v > 0 ? text::连接("+", v) : text::连接(v); }
+// A signed amount in blue: "+5", "-30", "0". The report is built by appending into one text, as it
+// is made every new year in the turn: a value's own little string would be made and dropped each time.
+void 追加蓝带号(std::string& s, int64_t v) {
+    text::追加(s, text::蓝开);
+    if (v > 0) s += '+';
+    text::追加(s, v, text::色闭);
+}
 
-// "铜钱+5文、粮食-30斤" for what a source brought in (入) or took out.
-std::string 款项(const 账目& a, bool 入) {
-    std::string s;
+bool 有款项(const 账目& a, bool 入) {
+    return 入 ? (a.铜钱入 | a.白银入 | a.粮食入) != 0 : (a.铜钱出 | a.白银出 | a.粮食出) != 0;
+}
+
+// "铜钱+5文、粮食-30斤" for what a source brought in (入) or took out, appended to `s`.
+void 追加款项(std::string& s, const 账目& a, bool 入) {
+    bool 首 = true;
     const auto 项 = [&](std::string_view 名, int64_t v, std::string_view 单位) {
         if (v == 0) return;
-        if (!s.empty()) s += "、";
-        text::追加(s, 名, text::蓝(text::连接(入 ? "+" : "-", v)), 单位);
+        if (!首) s += "、";
+        首 = false;
+        text::追加(s, 名, text::蓝开, 入 ? "+" : "-", v, text::色闭, 单位);
     };
     项("铜钱", 入 ? a.铜钱入 : a.铜钱出, "文");
     项("白银", 入 ? a.白银入 : a.白银出, "两");
     项("粮食", 入 ? a.粮食入 : a.粮食出, "斤");
-    return s;
 }
 
-std::string 期间(const 账簿& b) {
-    return text::连接(b.起年, "年", b.起月, "月至", b.止年, "年", b.止月, "月，共", text::蓝(b.月数), "个月");
+void 追加期间(std::string& s, const 账簿& b) {
+    text::追加(s, b.起年, "年", b.起月, "月至", b.止年, "年", b.止月, "月，共", text::蓝开, b.月数,
+               text::色闭, "个月");
 }
 
 }  // namespace
@@ -271,7 +282,11 @@ void KuaiJinManager::显示快进报告(报告 本) {
         报告总计显示_->setText("");
         报告内容显示_->setText("");
     } else {
-        报告标题显示_->setText(text::连接(名, "：", 期间(b)));
+        std::string 标题;
+        标题.reserve(128);
+        text::追加(标题, 名, "：");
+        追加期间(标题, b);
+        报告标题显示_->setText(标题);
         报告总计显示_->setText(报告总计(b));
         报告内容显示_->setText(报告内容(b));
     }
@@ -280,60 +295,81 @@ void KuaiJinManager::显示快进报告(报告 本) {
 
 std::string KuaiJinManager::报告总计(const 账簿& b) {
     const 账目 t = b.合计();
-    return text::连接("结余　铜钱", text::蓝(带号(num::饱和减(t.铜钱入, t.铜钱出))), "文　白银",
-                      text::蓝(带号(num::饱和减(t.白银入, t.白银出))), "两　粮食",
-                      text::蓝(带号(num::饱和减(t.粮食入, t.粮食出))), "斤");
+    std::string out;
+    out.reserve(160);
+    text::追加(out, "结余　铜钱");
+    追加蓝带号(out, num::饱和减(t.铜钱入, t.铜钱出));
+    text::追加(out, "文　白银");
+    追加蓝带号(out, num::饱和减(t.白银入, t.白银出));
+    text::追加(out, "两　粮食");
+    追加蓝带号(out, num::饱和减(t.粮食入, t.粮食出));
+    text::追加(out, "斤");
+    return out;
 }
 
 std::string KuaiJinManager::报告内容(const 账簿& b) {
-    std::string 收入, 支出, 往来;
-    for (size_t i = 0; i < 来源数; ++i) {
-        const auto s = static_cast<账目来源>(i);
-        const 账目& a = b.来源[i];
-        const std::string 进 = 款项(a, true), 出 = 款项(a, false);
-        const std::string_view 名 = ZhangBenData::返回来源名称(s);
-        if (ZhangBenData::是往来(s)) {
-            if (!进.empty() || !出.empty())
-                text::追加(往来, 名, "：", 进, 进.empty() || 出.empty() ? "" : "、", 出, "\r\n");
-            continue;
-        }
-        if (!进.empty()) text::追加(收入, 名, "：", 进, "\r\n");
-        if (!出.empty()) text::追加(支出, 名, "：", 出, "\r\n");
-    }
-    if (b.钱庄利息 > 0)
-        text::追加(往来, "钱庄利息(计入存款)：铜钱", text::蓝(text::连接("+", b.钱庄利息)), "文\r\n");
-    if (b.账房薪资 > 0) text::追加(往来, "商号账房付雇工薪资：铜钱", text::蓝(b.账房薪资), "文\r\n");
-
-    std::string 自动;
-    const auto 计 = [](std::string& s, std::string_view 前, int64_t v, std::string_view 后) {
-        if (v > 0) text::追加(s, 前, text::蓝(v), 后, "\r\n");
-    };
-    if (b.种植块数 > 0)
-        text::追加(自动, "自动种植：", text::蓝(b.种植块数), "块田，共", text::蓝(b.种植亩数), "亩\r\n");
-    计(自动, "自动工作：", b.工作月数, "个月");
-    计(自动, "自动学习：用去学业点", b.学业点数, "点");
-    计(自动, "自动处理：县里事务", b.处理事务, "件");
-    计(自动, "自动补料：原料", b.补充原料, "份");
-
-    std::string 大事;
-    const std::pair<std::string_view, int64_t> 计数[] = {{"添丁", b.诞生}, {"成婚", b.成婚}, {"逝世", b.逝世},
-                                                         {"继承", b.继承}, {"考中", b.考中}, {"落榜", b.落榜},
-                                                         {"升迁", b.升迁}, {"晋爵", b.晋爵}};
-    for (const auto& [名, v] : 计数) {
-        if (v > 0) text::追加(大事, 大事.empty() ? "" : "　", 名, text::蓝(v));
-    }
-    if (!大事.empty()) 大事 += "\r\n";
-    for (const auto& 行 : b.大事) text::追加(大事, 行, "\r\n");
-
     std::string out;
-    const auto 节 = [&out](std::string_view 题, const std::string& 文) {
-        text::追加(out, "<color=blue>【", 题, "】</color>\r\n", 文.empty() ? std::string("无\r\n") : 文);
+    out.reserve(2048);
+    // Each section straight into the report; one that wrote nothing says so.
+    const auto 节 = [&out](std::string_view 题, auto&& 写) {
+        text::追加(out, "<color=blue>【", 题, "】</color>\r\n");
+        const size_t 起 = out.size();
+        写();
+        if (out.size() == 起) out += "无\r\n";
     };
-    节("收入", 收入);
-    节("支出", 支出);
-    节("往来", 往来);
-    节("自动经营", 自动);
-    节("家族大事", 大事);
+    // A source's line in 收入 (入) or 支出.
+    const auto 款项行 = [&](bool 入) {
+        for (size_t i = 0; i < 来源数; ++i) {
+            const auto s = static_cast<账目来源>(i);
+            const 账目& a = b.来源[i];
+            if (ZhangBenData::是往来(s) || !有款项(a, 入)) continue;
+            text::追加(out, ZhangBenData::返回来源名称(s), "：");
+            追加款项(out, a, 入);
+            out += text::换行;
+        }
+    };
+    节("收入", [&] { 款项行(true); });
+    节("支出", [&] { 款项行(false); });
+    节("往来", [&] {
+        for (size_t i = 0; i < 来源数; ++i) {
+            const auto s = static_cast<账目来源>(i);
+            const 账目& a = b.来源[i];
+            const bool 进 = 有款项(a, true), 出 = 有款项(a, false);
+            if (!ZhangBenData::是往来(s) || (!进 && !出)) continue;
+            text::追加(out, ZhangBenData::返回来源名称(s), "：");
+            追加款项(out, a, true);
+            if (进 && 出) out += "、";
+            追加款项(out, a, false);
+            out += text::换行;
+        }
+        if (b.钱庄利息 > 0)
+            text::追加(out, "钱庄利息(计入存款)：铜钱", text::蓝开, "+", b.钱庄利息, text::色闭, "文\r\n");
+        if (b.账房薪资 > 0)
+            text::追加(out, "商号账房付雇工薪资：铜钱", text::蓝开, b.账房薪资, text::色闭, "文\r\n");
+    });
+    节("自动经营", [&] {
+        const auto 计 = [&](std::string_view 前, int64_t v, std::string_view 后) {
+            if (v > 0) text::追加(out, 前, text::蓝开, v, text::色闭, 后, "\r\n");
+        };
+        if (b.种植块数 > 0)
+            text::追加(out, "自动种植：", text::蓝开, b.种植块数, text::色闭, "块田，共", text::蓝开,
+                       b.种植亩数, text::色闭, "亩\r\n");
+        计("自动工作：", b.工作月数, "个月");
+        计("自动学习：用去学业点", b.学业点数, "点");
+        计("自动处理：县里事务", b.处理事务, "件");
+        计("自动补料：原料", b.补充原料, "份");
+    });
+    节("家族大事", [&] {
+        const std::pair<std::string_view, int64_t> 计数[] = {
+            {"添丁", b.诞生}, {"成婚", b.成婚}, {"逝世", b.逝世}, {"继承", b.继承},
+            {"考中", b.考中}, {"落榜", b.落榜}, {"升迁", b.升迁}, {"晋爵", b.晋爵}};
+        const size_t 起 = out.size();
+        for (const auto& [名, v] : 计数) {
+            if (v > 0) text::追加(out, out.size() == 起 ? "" : "　", 名, text::蓝开, v, text::色闭);
+        }
+        if (out.size() != 起) out += "\r\n";
+        for (const auto& 行 : b.大事) text::追加(out, 行, "\r\n");
+    });
     return out;
 }
 

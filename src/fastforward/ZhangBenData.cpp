@@ -1,5 +1,8 @@
 #include "fastforward/ZhangBenData.h"
 
+#include <bit>
+#include <cstring>
+
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -22,19 +25,6 @@ constexpr std::array<std::string_view, 来源数> 来源名称 = {
     "粮食",     "医药消遣", "婚嫁",     "家族",     "学业",     "旅费",     "荣誉",
     "官职捐献", "随机事件", "礼包奖励", "遗产分割", "祖上家业", "赋税",
 };
-
-// The source of each monthly rule, by its place in the month. Rules that move no money stay "其他":
-// should one start to, its money shows there rather than going missing.
-constexpr std::array<账目来源, 69> 规则来源表 = [] {
-    std::array<账目来源, 69> t{};
-    t[17] = t[18] = t[33] = 账目来源::俸禄赏赐;  // salary, stipend, the emperor's gift
-    t[19] = 账目来源::农田耕种;                  // automatic planting
-    t[40] = t[42] = 账目来源::工钱;              // the year's work bonus, automatic work
-    t[55] = t[56] = 账目来源::赋税罚款;
-    t[62] = 账目来源::粮食;
-    t[65] = 账目来源::农田收成;
-    return t;
-}();
 
 // The source of each operation that moves money, by its name; a reward a video brings (…奖励) is
 // always a 礼包奖励. An operation whose parts move money for different reasons names them itself.
@@ -96,29 +86,52 @@ char* 编入来源(char* p, const 账目& a) {
     return persistence::附属写出::编入整数组(p, v, std::size(v));
 }
 
+// A book's dates and months, then the number of sources, as one append.
 void 写头(persistence::附属写出& w, const 账簿& b) {
     const int64_t 头[] = {b.起年, b.起月, b.止年, b.止月, b.月数};
-    w.整数组(头, std::size(头));
-    w.无符号(来源数);
+    char 码[std::size(头) * 10 + 1];
+    char* p = persistence::附属写出::编入整数组(码, 头, std::size(头));
+    static_assert(来源数 < 0x80);  // unsigned, one byte
+    *p++ = static_cast<char>(来源数);
+    w.原样(std::string_view(码, static_cast<size_t>(p - 码)));
 }
 
-void 写尾(persistence::附属写出& w, const 账簿& b) {
+// The numbers after the sources and the count of lines, into `p` (room for 尾最长); where they end.
+char* 编入尾(char* p, const 账簿& b) {
     const int64_t 尾[] = {b.钱庄利息, b.账房薪资, b.种植块数, b.种植亩数, b.工作月数, b.学业点数,
                           b.处理事务, b.补充原料, b.诞生,     b.成婚,     b.逝世,     b.继承,
                           b.考中,     b.落榜,     b.升迁,     b.晋爵};
-    w.整数组(尾, std::size(尾));
-    w.无符号(b.大事.size());
+    p = persistence::附属写出::编入整数组(p, 尾, std::size(尾));
+    uint64_t 行数 = b.大事.size();  // unsigned, as 附属写出::无符号 writes it
+    for (; 行数 >= 0x80; 行数 >>= 7) *p++ = static_cast<char>((行数 & 0x7f) | 0x80);
+    *p++ = static_cast<char>(行数);
+    return p;
 }
+constexpr size_t 尾最长 = 17 * 10;
+
+void 写尾(persistence::附属写出& w, const 账簿& b) {
+    char 码[尾最长];
+    w.原样(std::string_view(码, static_cast<size_t>(编入尾(码, b) - 码)));
+}
+
+bool 是零(const 账目& a) { return (a.铜钱入 | a.铜钱出 | a.白银入 | a.白银出 | a.粮食入 | a.粮食出) == 0; }
+// A source that never moved is six zeros, a byte each.
+constexpr size_t 零来源长 = 6;
 
 void 写账簿(persistence::附属写出& w, const 账簿& b) {
     写头(w, b);
-    // The sources in one run: most of their numbers are zero.
-    std::array<int64_t, 来源数 * 6> 流;
-    size_t k = 0;
+    // The sources in one run: most of them never moved.
+    char 码[来源数 * 60];
+    char* p = 码;
     for (const auto& a : b.来源) {
-        for (int64_t v : {a.铜钱入, a.铜钱出, a.白银入, a.白银出, a.粮食入, a.粮食出}) 流[k++] = v;
+        if (是零(a)) {
+            std::memset(p, 0, 零来源长);
+            p += 零来源长;
+        } else {
+            p = 编入来源(p, a);
+        }
     }
-    w.整数组(流.data(), 流.size());
+    w.原样(std::string_view(码, static_cast<size_t>(p - 码)));
     写尾(w, b);
     for (const auto& s : b.大事) w.文本(s, 账簿::大事最长);
 }
@@ -213,10 +226,6 @@ ZhangBenData::ZhangBenData(Game& g) : g(g) {
 
 std::string_view ZhangBenData::返回来源名称(账目来源 s) { return 来源名称[static_cast<size_t>(s)]; }
 
-bool ZhangBenData::是往来(账目来源 s) {
-    return s == 账目来源::钱庄存取 || s == 账目来源::钱庄兑换 || s == 账目来源::商号账房存取;
-}
-
 void ZhangBenData::记(账物 物, int64_t 增减) {
     if (增减 == 0) return;
     const int64_t 入 = 增减 > 0 ? 增减 : 0;
@@ -242,6 +251,7 @@ void ZhangBenData::记(账物 物, int64_t 增减) {
 
 void ZhangBenData::记大事(std::string 内容, int64_t 账簿::*计数) {
     const std::string 行 = text::连接(g.timeData.获取年(), "年", g.timeData.获取月(), "月　", 内容);
+    本年尾改_ = true;
     记入([&](账簿& b) {
         加(b.*计数, 1);
         if (b.大事.size() < 账簿::最多大事) b.大事.push_back(行);
@@ -333,6 +343,7 @@ void ZhangBenData::观测(int 序号, int64_t (&值)[2]) const {
 
 void ZhangBenData::记观测(int 序号, const int64_t (&前)[2], const int64_t (&后)[2]) {
     const int64_t 减少 = 前[0] - 后[0];
+    本年尾改_ = true;
     记入([&](账簿& b) {
         switch (序号) {
             case 19:
@@ -362,35 +373,41 @@ void ZhangBenData::记观测(int 序号, const int64_t (&前)[2], const int64_t 
     });
 }
 
-ZhangBenData::规则范围::规则范围(ZhangBenData& z, int 序号) : z_(z), 先前_(z.当前来源_), 序号_(序号) {
-    if (序号 >= 0 && 序号 < static_cast<int>(规则来源表.size())) z.当前来源_ = 规则来源表[序号];
-    z.观测(序号, 前值_);
+void ZhangBenData::观测前(int 序号) {
+    观测前值_[0] = 观测前值_[1] = 0;
+    观测(序号, 观测前值_);
 }
 
-ZhangBenData::规则范围::~规则范围() {
+void ZhangBenData::观测后(int 序号) {
     int64_t 后[2] = {0, 0};
-    z_.观测(序号_, 后);
-    if (后[0] != 前值_[0]) z_.记观测(序号_, 前值_, 后);
-    z_.当前来源_ = 先前_;
+    观测(序号, 后);
+    if (后[0] != 观测前值_[0]) 记观测(序号, 观测前值_, 后);
 }
 
 void ZhangBenData::写出到(std::string& out) const {
     persistence::附属写出 w(std::move(out), 魔数, 版本);
-    // This year's book: its head and counts are a few bytes and move every month; its sources and
-    // its lines keep their bytes but for those that moved.
+    // This year's book: its head is a few bytes and moves every month; its sources, the numbers
+    // after them and its lines keep their bytes but for those that moved.
     auto& c = 本年码_;
     if (c.换 != 本年换_) {
         c.换 = 本年换_;
-        c.来源.clear();
-        c.长.fill(0);
+        // A whole book anew: every source starts as the zeros of one that never moved, and those that
+        // did are encoded below (a new year's book has none).
+        c.来源.assign(来源数 * 零来源长, '\0');
+        c.长.fill(零来源长);
+        本年改源_ = 0;
+        for (size_t i = 0; i < 来源数; ++i)
+            if (!是零(本年.来源[i])) 本年改源_ |= uint32_t{1} << i;
         c.大事.clear();
         c.大事数 = 0;
-        本年改源_ = ~uint32_t{0};
+        本年尾改_ = true;
     }
     写头(w, 本年);
-    size_t 处 = 0;
-    for (size_t i = 0; i < 来源数; 处 += c.长[i], ++i) {
-        if (!(本年改源_ >> i & 1)) continue;
+    // Only the sources that moved are encoded again, in order, each where its old bytes stood.
+    size_t 处 = 0, 至 = 0;  // 处 is where source 至 begins
+    for (uint32_t 改 = 本年改源_ & ((uint32_t{1} << 来源数) - 1); 改 != 0; 改 &= 改 - 1) {
+        const size_t i = static_cast<size_t>(std::countr_zero(改));
+        for (; 至 < i; ++至) 处 += c.长[至];
         char 码[60];
         const size_t n = static_cast<size_t>(编入来源(码, 本年.来源[i]) - 码);
         c.来源.replace(处, c.长[i], 码, n);
@@ -398,7 +415,12 @@ void ZhangBenData::写出到(std::string& out) const {
     }
     本年改源_ = 0;
     w.原样(c.来源);
-    写尾(w, 本年);
+    if (本年尾改_) {
+        c.尾.resize(尾最长);
+        c.尾.resize(static_cast<size_t>(编入尾(c.尾.data(), 本年) - c.尾.data()));
+        本年尾改_ = false;
+    }
+    w.原样(c.尾);
     // Lines are only ever added to a year's book, until the book is replaced.
     for (; c.大事数 < 本年.大事.size(); ++c.大事数) {
         persistence::附属写出 行("", 0);

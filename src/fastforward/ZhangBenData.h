@@ -81,6 +81,26 @@ struct 账簿 {
     bool operator==(const 账簿&) const = default;
 };
 
+// What the book knows of a monthly rule, by its place in the month (1 to 68).
+struct 规则账项 {
+    账目来源 来源 = 账目来源::其他;
+    bool 观测 = false;  // the book looks at the records the rule's automation changes
+};
+// The source of each monthly rule and whether it is watched, by its place in the month. Rules that
+// move no money stay "其他": should one start to, its money shows there rather than going missing.
+inline constexpr std::array<规则账项, 69> 规则账表 = [] {
+    std::array<规则账项, 69> t{};
+    t[17].来源 = t[18].来源 = t[33].来源 = 账目来源::俸禄赏赐;  // salary, stipend, the emperor's gift
+    t[19].来源 = 账目来源::农田耕种;                            // automatic planting
+    t[40].来源 = t[42].来源 = 账目来源::工钱;                   // the year's work bonus, automatic work
+    t[55].来源 = t[56].来源 = 账目来源::赋税罚款;
+    t[62].来源 = 账目来源::粮食;
+    t[65].来源 = 账目来源::农田收成;
+    // Planting, affairs handled, work, the cash box's wages, materials, study, the bank's interest.
+    for (int i : {19, 29, 42, 46, 47, 54, 58}) t[static_cast<size_t>(i)].观测 = true;
+    return t;
+}();
+
 class ZhangBenData final : public 槽位附属 {
   public:
     explicit ZhangBenData(Game& g);
@@ -91,7 +111,9 @@ class ZhangBenData final : public 槽位附属 {
 
     static std::string_view 返回来源名称(账目来源 s);
     // Bank and cash-box deposits and the exchange move money between the family's own purses.
-    static bool 是往来(账目来源 s);
+    static constexpr bool 是往来(账目来源 s) {
+        return s == 账目来源::钱庄存取 || s == 账目来源::钱庄兑换 || s == 账目来源::商号账房存取;
+    }
 
     // Called by PlayerData for every change of a balance.
     void 记(账物 物, int64_t 增减);
@@ -124,22 +146,35 @@ class ZhangBenData final : public 槽位附属 {
     }
 
     // The turn: called once as the month's rules begin (the date has advanced), and around each rule,
-    // which names its source and lets the book see what the rule's automation did.
+    // which names its source and lets the book see what the rule's automation did. That runs around
+    // every rule of every month, and most rules neither move money nor are watched, so it is inline:
+    // the turn looks each rule's 规则账项 up once, when it is compiled, and the scope costs two stores;
+    // only the few watched rules call out.
     void 回合开始();
-    class 规则范围 {
+    static constexpr const 规则账项& 规则项(int 序号) {
+        constexpr const 规则账项* 无 = &规则账表[0];  // place 0 is no rule's: 其他, not watched
+        return static_cast<size_t>(序号) < 规则账表.size() ? 规则账表[static_cast<size_t>(序号)] : *无;
+    }
+    // One turn's rules, run one after another each under its own source. Whatever a rule leaves the
+    // source as, the next starts from the source the turn began with.
+    class 回合记账 {
       public:
-        规则范围(ZhangBenData& z, int 序号);
-        ~规则范围();
-        规则范围(const 规则范围&) = delete;
-        规则范围& operator=(const 规则范围&) = delete;
+        explicit 回合记账(ZhangBenData& z) : z_(z), 先前_(z.当前来源_) {}
+        template <class F>
+        void 执行(const 规则账项& 项, int 序号, F&& fn) {
+            z_.当前来源_ = 项.来源;
+            if (项.观测) [[unlikely]]
+                z_.观测前(序号);
+            fn();
+            if (项.观测) [[unlikely]]
+                z_.观测后(序号);
+            z_.当前来源_ = 先前_;
+        }
 
       private:
         ZhangBenData& z_;
-        账目来源 先前_;
-        int 序号_;
-        int64_t 前值_[2] = {0, 0};
+        const 账目来源 先前_;
     };
-    [[nodiscard]] 规则范围 规则记账(int 序号) { return 规则范围(*this, 序号); }
 
     void 开始快进();
     void 结束快进();
@@ -156,7 +191,6 @@ class ZhangBenData final : public 槽位附属 {
     uint64_t 变更次数() const override { return 次数_; }
 
   private:
-    friend class 规则范围;
     template <class F>
     void 记入(F f) {
         ++次数_;
@@ -167,6 +201,12 @@ class ZhangBenData final : public 槽位附属 {
     void 换本年() { 本年换_ = ++次数_; }
     void 换旧簿(size_t i) { 旧簿换_[i] = ++次数_; }
     void 观测(int 序号, int64_t (&值)[2]) const;
+    // A watched rule's records are looked at before it runs and again after, to book what its
+    // automation did. What was seen before is kept here, not on the turn's stack (the month's rules
+    // run one after another, never inside another).
+    void 观测前(int 序号);
+    void 观测后(int 序号);
+    int64_t 观测前值_[2] = {0, 0};
     void 记观测(int 序号, const int64_t (&前)[2], const int64_t (&后)[2]);
     void 记大事(std::string 内容, int64_t 账簿::*计数);
     账簿 新账簿() const;
@@ -184,12 +224,14 @@ class ZhangBenData final : public 槽位附属 {
     // or a mark set where it changes, never by comparing the books.
     uint64_t 本年换_ = 0;            // the count when 本年 was last replaced as a whole
     mutable uint32_t 本年改源_ = 0;  // this year's sources changed since their last encoding, a bit each
-    static_assert(来源数 <= 32);
+    static_assert(来源数 < 32);
+    mutable bool 本年尾改_ = true;      // this year's numbers after the sources, or its count of lines
     std::array<uint64_t, 2> 旧簿换_{};  // the same for 上年 and 上次快进
     struct 本年码 {
         uint64_t 换 = ~uint64_t{0};
         std::string 来源;                  // all sources' numbers in one run, as the file has them
         std::array<uint8_t, 来源数> 长{};  // each source's share of it
+        std::string 尾;                    // the numbers after the sources and the count of lines
         std::string 大事;                  // the lines told so far, each as the file has it
         size_t 大事数 = 0;
     };

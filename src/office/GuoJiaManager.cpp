@@ -73,14 +73,16 @@ void GuoJiaManager::国家界面_处理事务() {
 // --- turn rules --------------------------------------------------------------------------------------
 
 void GuoJiaManager::国家人口增长逻辑() {
-    auto& r = g.services.random;
-    for (auto& d : g.diFangData.地方列表) {
-        int64_t 增长 = r.range(3000, 6001);
-        int64_t 减少 = r.range(1000, 3001);
-        d.人口 = num::饱和减(num::饱和加(d.人口, 增长), 减少);
-        // A place that empties is settled again.
-        if (d.人口 <= 10000) d.人口 = r.range(50000, 80000);
-    }
+    // Two or three draws for each of the realm's places, the most of any rule: drawn as a run.
+    g.services.random.连抽([this](auto& r) {
+        for (auto& d : g.diFangData.地方列表) {
+            int64_t 增长 = r.range(3000, 6001);
+            int64_t 减少 = r.range(1000, 3001);
+            d.人口 = num::饱和减(num::饱和加(d.人口, 增长), 减少);
+            // A place that empties is settled again.
+            if (d.人口 <= 10000) d.人口 = r.range(50000, 80000);
+        }
+    });
 }
 
 void GuoJiaManager::国家数值事件判断逻辑() {

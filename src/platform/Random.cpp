@@ -2,10 +2,6 @@
 
 namespace platform {
 
-namespace {
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-}  // namespace
-
 void PortableRandom::reseed(uint64_t seed) {
     uint64_t z = seed;
     for (auto& s : s_) {
@@ -15,30 +11,6 @@ void PortableRandom::reseed(uint64_t seed) {
         x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
         s = x ^ (x >> 31);
     }
-}
-
-uint64_t PortableRandom::next() {
-    uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
-}
-
-int64_t PortableRandom::range(int64_t a, int64_t b) {
-    if (b <= a) return a;
-    uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a);
-    // Reject the few values that would make the low end more likely than the high end.
-    uint64_t threshold = (0 - span) % span;
-    uint64_t r;
-    do {
-        r = next();
-    } while (r < threshold);
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + r % span);
 }
 
 bool PortableRandom::setState(const State& s) {

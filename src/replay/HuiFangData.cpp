@@ -41,9 +41,13 @@ int64_t 绝对月(int32_t 年, int32_t 月) { return int64_t{年} * 12 + (int64_
 class 追加码 {
   public:
     explicit 追加码(std::string& out) : out_(out) {}
+    // Into a few bytes on the stack, then one append: a month's fingerprint is ten bytes.
     void 无符号(uint64_t v) {
-        for (; v >= 0x80; v >>= 7) out_.push_back(static_cast<char>((v & 0x7f) | 0x80));
-        out_.push_back(static_cast<char>(v));
+        char 码[10];
+        size_t n = 0;
+        for (; v >= 0x80; v >>= 7) 码[n++] = static_cast<char>((v & 0x7f) | 0x80);
+        码[n++] = static_cast<char>(v);
+        out_.append(码, n);
     }
     void 整数(int64_t v) { 无符号((static_cast<uint64_t>(v) << 1) ^ (v < 0 ? ~uint64_t{0} : uint64_t{0})); }
     void 文本(std::string_view s) {

@@ -511,4 +511,51 @@ TEST_F(KuaiJinTest, TheStopRulesAreKeptPerSlotAndADamagedFileStartsFresh) {
     EXPECT_EQ(设置(), 快进设置{});
 }
 
+// The report's whole text for a small book: every section, a purse moved both ways, values in and
+// out, and the sections left empty.
+TEST(KuaiJinReportTest, TheReportTellsEachSectionInItsOrderAndAnEmptyOneAsNone) {
+    账簿 b;
+    b[账目来源::工钱].铜钱入 = 1200;
+    b[账目来源::农田收成].粮食入 = 300;
+    b[账目来源::农田收成].白银入 = 2;
+    b[账目来源::粮食].铜钱出 = 45;
+    b[账目来源::钱庄存取].铜钱出 = 5000;
+    b[账目来源::钱庄存取].铜钱入 = 1000;
+    b[账目来源::钱庄兑换].白银入 = 3;
+    b.钱庄利息 = 25;
+    b.账房薪资 = 60;
+    b.种植块数 = 2;
+    b.种植亩数 = 11;
+    b.学业点数 = 7;
+    b.诞生 = 1;
+    b.逝世 = 2;
+    b.大事 = {"1663年2月　喜得一子：赵甲"};
+    EXPECT_EQ(KuaiJinManager::报告内容(b),
+              "<color=blue>【收入】</color>\r\n"
+              "工钱：铜钱<color=blue>+1200</color>文\r\n"
+              "农田收成：白银<color=blue>+2</color>两、粮食<color=blue>+300</color>斤\r\n"
+              "<color=blue>【支出】</color>\r\n"
+              "粮食：铜钱<color=blue>-45</color>文\r\n"
+              "<color=blue>【往来】</color>\r\n"
+              "钱庄存取：铜钱<color=blue>+1000</color>文、铜钱<color=blue>-5000</color>文\r\n"
+              "钱庄兑换：白银<color=blue>+3</color>两\r\n"
+              "钱庄利息(计入存款)：铜钱<color=blue>+25</color>文\r\n"
+              "商号账房付雇工薪资：铜钱<color=blue>60</color>文\r\n"
+              "<color=blue>【自动经营】</color>\r\n"
+              "自动种植：<color=blue>2</color>块田，共<color=blue>11</color>亩\r\n"
+              "自动学习：用去学业点<color=blue>7</color>点\r\n"
+              "<color=blue>【家族大事】</color>\r\n"
+              "添丁<color=blue>1</color>　逝世<color=blue>2</color>\r\n"
+              "1663年2月　喜得一子：赵甲\r\n");
+    EXPECT_EQ(KuaiJinManager::报告总计(b),
+              "结余　铜钱<color=blue>-2845</color>文　白银<color=blue>+5</color>两　粮食<color=blue>+300</"
+              "color>斤");
+    EXPECT_EQ(KuaiJinManager::报告内容(账簿{}),
+              "<color=blue>【收入】</color>\r\n无\r\n<color=blue>【支出】</color>\r\n无\r\n"
+              "<color=blue>【往来】</color>\r\n无\r\n<color=blue>【自动经营】</color>\r\n无\r\n"
+              "<color=blue>【家族大事】</color>\r\n无\r\n");
+    EXPECT_EQ(KuaiJinManager::报告总计(账簿{}),
+              "结余　铜钱<color=blue>0</color>文　白银<color=blue>0</color>两　粮食<color=blue>0</color>斤");
+}
+
 }  // namespace

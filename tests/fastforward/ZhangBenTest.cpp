@@ -192,6 +192,32 @@ TEST_F(ZhangBenTest, EverySaveWritesTheBooksAndTheChronicleAsHoldersThatNeverWro
     月月(13, "a new game");
 }
 
+// The numbers after the sources (interest, the automation's counts, the great events and their
+// lines) are kept encoded between writes too: months that move them and months that leave them
+// must both write what a holder that never wrote would.
+TEST_F(ZhangBenTest, TheNumbersAfterTheSourcesAreWrittenAgainOnlyAsTheyMove) {
+    Game 新(s.services());
+    const auto 新写 = [&] {
+        auto& 账 = 新.zhangBenData;
+        账.重置();
+        账.本年 = z().本年;
+        账.上年 = z().上年;
+        账.上次快进 = z().上次快进;
+        return 账.写出();
+    };
+    g.qianZhuangData.设置钱庄存款(100000);
+    for (int 月 = 0; 月 < 16; ++月) {
+        if (月 == 3) g.qianZhuangData.设置钱庄存款(0);  // no interest from here: the numbers hold still
+        if (月 % 5 == 4) g.events.发生(事件类型::晋升爵位, 1);
+        g.playerData.设置玩家粮食(100000);
+        g.playerData.设置玩家健康值(100);
+        turn();
+        EXPECT_EQ(z().写出(), 新写()) << "month " << 月;
+    }
+    EXPECT_GT(z().本年.钱庄利息 + z().上年.钱庄利息, 0);
+    EXPECT_GT(z().本年.晋爵 + z().上年.晋爵, 0);
+}
+
 TEST_F(ZhangBenTest, TheBookSurvivesASaveAndADamagedFileStartsFresh) {
     买粮("50");
     turn();
