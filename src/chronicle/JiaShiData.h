@@ -75,8 +75,11 @@ class JiaShiData final : public 槽位附属 {
     std::vector<月样属性> 年样列表;
     core::队列<月样属性> 逐月列表;
     // The monthly samples after the first, each as its difference from the one before, kept encoded:
-    // the file is written every month, and these hardly change from one month to the next.
+    // the file is written every month, and these hardly change from one month to the next. The first
+    // 逐月码起 bytes belong to samples already gone to the yearly list: the oldest leaves every month
+    // once a hundred years are kept, and closing the gap each time would move the whole text.
     std::string 逐月码;
+    size_t 逐月码起 = 0;
     core::队列<uint32_t> 逐月码长;
     // The yearly samples kept encoded the same way (the first from zero): only the last one changes.
     std::string 年样码;
@@ -96,6 +99,8 @@ class JiaShiData final : public 槽位附属 {
     // Every sample kept, oldest first.
     std::vector<月样属性> 月样() const;
     size_t 月样数() const { return 年样列表.size() + 逐月列表.size(); }
+    // The monthly samples' differences as the file holds them.
+    std::string_view 逐月差码() const { return std::string_view(逐月码).substr(逐月码起); }
     void 记录事件(const 事记属性& 事);
 
     std::string_view 文件前缀() const override { return "chronicle_"; }

@@ -198,9 +198,8 @@ void GameUIManager::系统提示(std::string_view title, std::string_view txt) {
 }
 
 void GameUIManager::新增日志(std::string_view txt) {
-    std::string s = 游戏界面_日志内容显示->text();
-    text::追加(s, "\r\n", txt);
-    游戏界面_日志内容显示->setText(s);
+    游戏界面_日志内容显示->appendText(text::换行);
+    游戏界面_日志内容显示->appendText(txt);
     游戏界面_日志滑动条->setValue(-1.2);  // kept at the end, where the newest line is
 }
 

@@ -46,8 +46,30 @@ std::string_view TimeData::返回大写年份(int32_t 数字) {
 
 void TimeData::追加日期文本(std::string& out) const {
     const auto& d = 日期数据[0];
-    text::追加(out, d.年号, text::蓝开, 返回大写年份(d.纪年), "</color>年     <color=blue>", d.年,
-               "</color>年<color=blue>", d.月, "</color>月(<color=blue>", 返回季节名称(d.月), "</color>)");
+    if (!有年段_ || 年段年_ != d.年 || 年段纪年_ != d.纪年 || 年段年号_ != d.年号) {
+        年段_.clear();
+        text::追加(年段_, d.年号, text::蓝开, 返回大写年份(d.纪年), "</color>年     <color=blue>", d.年,
+                   "</color>年<color=blue>");
+        年段年号_ = d.年号;
+        年段纪年_ = d.纪年;
+        年段年_ = d.年;
+        有年段_ = true;
+    }
+    out.append(年段_);
+    // The rest for each month, made once; a month no calendar has (a save made elsewhere) is spelled out.
+    static const std::array<std::string, 12> 月段 = [] {
+        std::array<std::string, 12> t{};
+        for (int32_t m = 1; m <= 12; ++m) {
+            text::追加(t[static_cast<size_t>(m - 1)], m, "</color>月(<color=blue>", 返回季节名称(m),
+                       "</color>)");
+        }
+        return t;
+    }();
+    if (d.月 >= 1 && d.月 <= 12) {
+        out.append(月段[static_cast<size_t>(d.月 - 1)]);
+    } else {
+        text::追加(out, d.月, "</color>月(<color=blue>", 返回季节名称(d.月), "</color>)");
+    }
 }
 
 std::string TimeData::日期文本() const {

@@ -32,4 +32,12 @@ class TimeData {
     // The date as the header and the log show it: era, era year in numerals, year, month, season.
     std::string 日期文本() const;
     void 追加日期文本(std::string& out) const;
+
+  private:
+    // The text up to the month's number, kept for the date it was made for: the header shows the
+    // date every frame and the log every month, and only the month moves from one month to the next.
+    mutable std::string 年段_;
+    mutable std::string 年段年号_;
+    mutable int32_t 年段纪年_ = 0, 年段年_ = 0;
+    mutable bool 有年段_ = false;
 };
