@@ -80,7 +80,7 @@ const 族人属性* JiaShiData::查找族人(int32_t 序号) const {
 }
 
 void JiaShiData::记录月样(const 月样属性& 新样) {
-    已改();
+    ++次数_;
     月样属性 样 = 新样;
     for (int64_t* v : {&样.铜钱, &样.白银, &样.粮食, &样.土地}) *v = std::clamp(*v, -数量上限, 数量上限);
     const auto 去尾 = [this] {
@@ -127,7 +127,7 @@ std::vector<月样属性> JiaShiData::月样() const {
 }
 
 void JiaShiData::记录事件(const 事记属性& 事) {
-    已改();
+    ++次数_;
     事记列表.push_back(事);
     if (事记列表.size() > 事记上限) {
         事记列表.erase(事记列表.begin(),
@@ -323,9 +323,10 @@ persistence::附属结果 JiaShiData::读取(std::string_view bytes) {
     }
     if (!r.完整()) return 附属结果::损坏;
     // The count goes on from this holder's own: it must never come back to one a slot was written at.
-    const uint64_t 次数 = 次数_;
+    const uint64_t 次数 = 次数_, 族人次数 = 族人次数_;
     *this = std::move(新);
     次数_ = 次数 + 1;
+    族人次数_ = 族人次数 + 1;
     return 附属结果::已读;
 }
 

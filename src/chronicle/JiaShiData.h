@@ -113,10 +113,18 @@ class JiaShiData final : public 槽位附属 {
     uint64_t 变更次数() const override { return 次数_; }
     // Whoever changes the lists above in place says so first (the accessors and the methods that
     // record say it themselves).
-    void 已改() { ++次数_; }
+    void 已改() {
+        ++次数_;
+        ++族人次数_;
+    }
+    // Moves on with every change that may have touched the people, the head or the pregnancies (every
+    // 已改 and every accessor that hands out a person), but not with a month's sample or a mark: the
+    // tree need not be brought in step again while neither this nor the family has moved.
+    uint64_t 族人次数() const { return 族人次数_; }
 
   private:
     uint64_t 次数_ = 1;
+    uint64_t 族人次数_ = 1;
     // The people part of the file (their count, then each person) with the people it is of: the file
     // is written every month, and in most months nobody in the tree changes.
     mutable std::vector<族人属性> 已编族人_;

@@ -337,6 +337,46 @@ TEST_F(ChronicleTest, EverySaveLeavesTheSideFilesAsAFreshEncodingOfTheGameWouldW
     EXPECT_EQ(月, 57);
 }
 
+// Months in which the family stands still leave the tree alone; whatever moves, in the family, in the
+// player or in the tree itself, is brought in step at the month's end.
+TEST_F(ChronicleTest, TheMonthsEndFollowsEveryChangeOfTheFamilyAndOfTheTree) {
+    liveMonths(2);
+    ASSERT_FALSE(d().家族成员列表.empty());
+    const int32_t 成员 = d().家族成员列表[0].序号;
+    const auto 其人 = [&] { return *c().按成员查找(成员); };
+    const 族人属性 原 = 其人();
+    liveMonths(1);
+    EXPECT_EQ(其人(), 原);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> followed;
+    };
+    const Case cases[] = {
+        {"a member's name", [&] { d().家族成员列表[0].名称 = "新名"; },
+         [&] { return 其人().名称 == "新名"; }},
+        {"a member's ability", [&] { d().家族成员列表[0].商业能力 += 7; },
+         [&] { return 其人().商业能力 == d().家族成员列表[0].商业能力; }},
+        {"the player's name", [&] { p().设置玩家名称("新远"); },
+         [&] { return c().查找族人(c().当前家主)->名称 == "新远"; }},
+        {"the tree's own record", [&] { c().按成员查找(成员)->年龄 = -5; },
+         [&] { return 其人().年龄 == d().家族成员列表[0].年龄; }},
+        {"a pregnancy",
+         [&] {
+             d().怀孕列表.push_back({901, 成员, 5, 1});
+         },
+         [&] {
+             return !c().待产列表.empty() && c().待产列表.back() == std::pair{901, 成员};
+         }},
+    };
+    for (const auto& k : cases) {
+        k.change();
+        liveMonths(1);
+        EXPECT_TRUE(k.followed()) << k.what;
+    }
+}
+
 TEST_F(ChronicleTest, ADamagedChronicleGivesANoticeAndStartsAfresh) {
     liveMonths(2);
     std::string bytes = *s.storage.read(家史);
