@@ -151,7 +151,7 @@ void JiaShiData::重置() {
 }
 
 void JiaShiData::写出到(std::string& out) const {
-    if (!有族人码_ || 族人列表 != 已编族人_) {
+    if (!有族人码_ || (族人次数_ != 已编族人次数_ && 族人列表 != 已编族人_)) {
         persistence::附属写出 w(std::move(族人码_), "", 0);
         w.无符号(族人列表.size());
         for (const auto& r : 族人列表) {
@@ -184,6 +184,7 @@ void JiaShiData::写出到(std::string& out) const {
         已编族人_ = 族人列表;
         有族人码_ = true;
     }
+    已编族人次数_ = 族人次数_;
     persistence::附属写出 w(std::move(out), 魔数, 版本);
     w.整数(当前家主);
     w.原样(族人码_);
@@ -196,14 +197,23 @@ void JiaShiData::写出到(std::string& out) const {
         w.原样(逐月差码());
     }
     w.无符号(事记列表.size());
+    // A run of marks at a time: the numbers go in as one, with room made once.
+    constexpr size_t 每批 = 64, 每事 = 5;
+    int64_t 批[每批 * 每事];
     int32_t 前月 = 0;
-    for (const auto& e : 事记列表) {
-        w.整数(int64_t{e.月序} - 前月);
-        w.整数(e.类);
-        w.整数(e.值);
-        w.整数(e.人);
-        w.整数(e.代);
-        前月 = e.月序;
+    for (size_t i = 0; i < 事记列表.size(); i += 每批) {
+        const size_t n = std::min(每批, 事记列表.size() - i);
+        for (size_t k = 0; k < n; ++k) {
+            const auto& e = 事记列表[i + k];
+            int64_t* v = 批 + k * 每事;
+            v[0] = int64_t{e.月序} - 前月;
+            v[1] = e.类;
+            v[2] = e.值;
+            v[3] = e.人;
+            v[4] = e.代;
+            前月 = e.月序;
+        }
+        w.整数组(批, n * 每事);
     }
     w.无符号(待产列表.size());
     for (const auto& [孕, 母] : 待产列表) {

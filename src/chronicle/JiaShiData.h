@@ -127,7 +127,9 @@ class JiaShiData final : public 槽位附属 {
     uint64_t 族人次数_ = 1;
     // The people part of the file (their count, then each person) with the people it is of: the file
     // is written every month, and in most months nobody in the tree changes.
+    // While 族人次数 has not moved since, the people are the ones encoded and need no comparing.
     mutable std::vector<族人属性> 已编族人_;
     mutable std::string 族人码_;
+    mutable uint64_t 已编族人次数_ = 0;
     mutable bool 有族人码_ = false;
 };

@@ -133,12 +133,6 @@ void Node::setText(std::string_view text) {
     mark(DirtyText);
 }
 
-void Node::appendText(std::string_view more) {
-    if (more.empty()) return;
-    text_.append(more.data(), more.size());
-    mark(DirtyText);
-}
-
 void Node::setAccessibleName(std::string_view name) {
     if (aria_ == name) return;
     aria_.assign(name.data(), name.size());

@@ -38,10 +38,10 @@ TEST(TreeTest, AppendedTextIsAChangeOnlyWhenSomethingIsAdded) {
     ui::Tree t(clock);
     auto& label = t.root().label("标签", "甲");
     drain(t);
-    label.appendText("");
+    label.appendTextWith([](std::string&) {});
     EXPECT_FALSE(t.hasChanges());
-    label.appendText("\r\n");
-    label.appendText("乙");
+    label.appendTextWith([](std::string& s) { s += "\r\n"; });
+    label.appendTextWith([](std::string& s) { s += "乙"; });
     auto d = drain(t);
     ASSERT_EQ(d.changed.size(), 1u);
     EXPECT_EQ(d.changed[0].bits, ui::DirtyText);
