@@ -159,7 +159,9 @@ TEST(JiaShiDataTest, MonthsLeavingForTheYearlySamplesKeepTheFileAFreshHoldersOwn
         ++月;
         d.记录月样(
             {.月序 = 月, .铜钱 = r.range(0, 1'000'000'000), .人口 = static_cast<int32_t>(r.range(1, 9))});
-        if (i % 97 == 0 || i > 4190) ASSERT_EQ(d.写出(), 全新编码(d)) << "month " << i;
+        if (i % 97 == 0 || i > 4190) {
+            ASSERT_EQ(d.写出(), 全新编码(d)) << "month " << i;
+        }
     }
     ASSERT_GE(d.月样数(), 1200u + 249u);
     d.记录月样({.月序 = 月 - 30, .铜钱 = 1});
