@@ -326,22 +326,22 @@ void ZuPuManager::记下依据() {
     依据怀孕.clear();
     for (const auto& h : g.jiaZuData.怀孕列表) 依据怀孕.emplace_back(h.序号, h.怀孕者序号);
     依据族人次数 = g.jiaShiData.族人次数();
-    有依据 = true;
+    // A member without an id (a save made elsewhere) is never found in the tree and is added anew
+    // each time: the tree is then brought in step every time, as it always was.
+    有依据 = std::none_of(列表.begin(), 列表.end(), [](const 家族成员属性& m) { return m.序号 <= 0; });
 }
 
 void ZuPuManager::同步族谱() {
-    // Bringing the tree in step twice with the same family changes nothing the second time.
+    // Bringing the tree in step again with the same family changes nothing.
     if (依据未变()) return;
-    同步族谱一次();
-    记下依据();
-}
-
-void ZuPuManager::同步族谱一次() {
     auto& d = g.jiaShiData;
     d.已改();
     if (d.族人列表.empty() || !d.查找族人(d.当前家主)) {
         d.重置();
         建立族谱();
+        // A tree just begun is brought in step the usual way the next time (the lineage's last head
+        // then takes the father's record as the family list has it).
+        有依据 = false;
         return;
     }
     更新家主();
@@ -367,6 +367,7 @@ void ZuPuManager::同步族谱一次() {
         }
     }
     记下待产();
+    记下依据();
 }
 
 void ZuPuManager::子嗣诞生(int32_t 成员序号) {

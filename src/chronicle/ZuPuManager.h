@@ -55,7 +55,6 @@ class ZuPuManager {
     };
 
   private:
-    void 同步族谱一次();
     void 建立族谱();
     族人属性& 新增成员族人(const 家族成员属性& m);
     void 更新族人(族人属性& r, const 家族成员属性& m);
@@ -67,8 +66,8 @@ class ZuPuManager {
     void 导出(std::string_view 式);
 
     // What the tree was last brought in step with: the player's and the family's values it copies
-    // and the pregnancies. While they and the chronicle's people stand as they were, the month's end
-    // has nothing to bring in step, and the family list is looked at rather than walked person by person.
+    // and the pregnancies. While they and the chronicle's people stand as they were, bringing the tree
+    // in step again would change nothing, so the month's end only compares them.
     bool 依据未变() const;
     void 记下依据();
     bool 有依据 = false;
