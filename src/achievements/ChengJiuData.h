@@ -19,7 +19,7 @@ class ChengJiuData {
     uint32_t 到访地方 = 0;
     uint32_t 出货地方 = 0;
 
-    const 获得记录* 查找(int32_t 编号) const { return 获得记录表::查找(已达成列表, 编号); }
+    const 获得记录* 查找(int32_t 编号) const { return 索引_.查找(已达成列表, 编号); }
     std::string 写出() const;
     // Anything but 已读 leaves the holder empty; a later game's profile (较新) is to be kept aside.
     persistence::附属结果 读取(std::string_view bytes);
@@ -30,4 +30,7 @@ class ChengJiuData {
     // of its two dates (and who earned it then), and every place either has reached or sold to. False
     // when nothing changed.
     bool 合并(const ChengJiuData& 另);
+
+  private:
+    获得记录表::索引 索引_;
 };

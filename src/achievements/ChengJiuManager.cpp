@@ -145,8 +145,9 @@ bool ChengJiuManager::合并档案(const ChengJiuData& 来) {
 
 void ChengJiuManager::解锁(成就编号 id) {
     const int32_t n = static_cast<int32_t>(id);
+    if (d.查找(n)) return;  // the month's checks ask mostly for what was earned long ago
     const 成就项* c = 查找成就(n);
-    if (!c || d.查找(n)) return;
+    if (!c) return;
     d.已达成列表.push_back(获得记录表::此刻(g, n));
     待写出 = true;
     稍后提示(text::连接("达成成就：", c->名称),

@@ -1,5 +1,6 @@
 #include "achievements/ChengJiuTable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -89,9 +90,23 @@ constexpr std::array 表 = {
 
 std::span<const 成就项> 成就表() { return 表; }
 
+namespace {
+// Each number's place in the table (-1: none): achievements are looked up every month.
+constexpr int32_t 最大编号 = [] {
+    int32_t m = 0;
+    for (const auto& c : 表) m = std::max(m, static_cast<int32_t>(c.编号));
+    return m;
+}();
+constexpr auto 位置 = [] {
+    std::array<int16_t, 最大编号 + 1> t{};
+    t.fill(-1);
+    for (size_t i = 0; i < 表.size(); ++i) t[static_cast<size_t>(表[i].编号)] = static_cast<int16_t>(i);
+    return t;
+}();
+}  // namespace
+
 const 成就项* 查找成就(int32_t 编号) {
-    for (const auto& c : 表) {
-        if (static_cast<int32_t>(c.编号) == 编号) return &c;
-    }
-    return nullptr;
+    if (编号 < 0 || 编号 > 最大编号) return nullptr;
+    const int16_t i = 位置[static_cast<size_t>(编号)];
+    return i < 0 ? nullptr : &表[static_cast<size_t>(i)];
 }

@@ -21,6 +21,15 @@ const 获得记录* 查找(const std::vector<获得记录>& 列表, int32_t 编�
     return nullptr;
 }
 
+const 获得记录* 索引::查找(const std::vector<获得记录>& 列表, int32_t 编号) const {
+    if (编号 < 0 || static_cast<size_t>(编号) >= 号数) return 获得记录表::查找(列表, 编号);
+    uint16_t& 位 = 位置_[static_cast<size_t>(编号)];
+    if (位 < 列表.size() && 列表[位].编号 == 编号) return &列表[位];
+    const 获得记录* r = 获得记录表::查找(列表, 编号);
+    if (r && 列表.size() <= UINT16_MAX) 位 = static_cast<uint16_t>(r - 列表.data());
+    return r;
+}
+
 void 写出(persistence::附属写出& w, const std::vector<获得记录>& 列表) {
     w.无符号(列表.size());
     for (const auto& r : 列表) {

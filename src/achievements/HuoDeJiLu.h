@@ -3,6 +3,7 @@
 // family. The date is kept as the calendar showed it then (era name, era year, year, month), so the
 // row still reads right after the era has changed.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,18 @@ constexpr size_t 人物最长 = 128, 年号最长 = 16;
 // "康熙三年（1664年）5月"
 std::string 日期文本(const 获得记录& r);
 const 获得记录* 查找(const std::vector<获得记录>& 列表, int32_t 编号);
+
+// Where in a list each number was last found: the month's checks ask again and again for what was
+// earned long ago. Only a hint, checked against the list each time, so whoever changes the list
+// (a load, a merge, a test) needs to tell it nothing.
+class 索引 {
+  public:
+    const 获得记录* 查找(const std::vector<获得记录>& 列表, int32_t 编号) const;
+
+  private:
+    static constexpr size_t 号数 = 128;  // numbers beyond are looked for along the list
+    mutable std::array<uint16_t, 号数> 位置_{};
+};
 void 写出(persistence::附属写出& w, const std::vector<获得记录>& 列表);
 // At most `最多` records, in the form every version so far has written; a fault leaves the reader
 // not ok.

@@ -34,12 +34,16 @@ constexpr std::array 表 = {
 
 }  // namespace
 
-
 const 珍宝项* ZhenBaoData::查找珍宝(int32_t 编号) {
-    for (const auto& z : 表) {
-        if (static_cast<int32_t>(z.编号) == 编号) return &z;
-    }
-    return nullptr;
+    // The table is in the order of the numbers, 1 first.
+    static_assert([] {
+        for (size_t i = 0; i < 表.size(); ++i) {
+            if (static_cast<size_t>(表[i].编号) != i + 1) return false;
+        }
+        return true;
+    }());
+    if (编号 < 1 || static_cast<size_t>(编号) > 表.size()) return nullptr;
+    return &表[static_cast<size_t>(编号) - 1];
 }
 
 void ZhenBaoData::写出到(std::string& out) const {

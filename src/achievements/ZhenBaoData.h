@@ -45,7 +45,7 @@ class ZhenBaoData final : public 槽位附属 {
     std::vector<获得记录> 珍宝列表;
 
     static const 珍宝项* 查找珍宝(int32_t 编号);
-    const 获得记录* 查找(int32_t 编号) const { return 获得记录表::查找(珍宝列表, 编号); }
+    const 获得记录* 查找(int32_t 编号) const { return 索引_.查找(珍宝列表, 编号); }
 
     std::string_view 文件前缀() const override { return "treasure_"; }
     std::string_view 显示名称() const override { return "家传珍宝"; }
@@ -61,6 +61,7 @@ class ZhenBaoData final : public 槽位附属 {
     }
 
   private:
+    获得记录表::索引 索引_;
     mutable std::vector<获得记录> 计过_;
     mutable uint64_t 次数_ = 1;
 };

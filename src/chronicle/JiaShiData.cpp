@@ -1,6 +1,7 @@
 #include "chronicle/JiaShiData.h"
 
 #include <algorithm>
+#include <array>
 
 #include "persistence/SideFile.h"
 
@@ -15,23 +16,20 @@ constexpr size_t 名字最长 = 256;  // longer names (a save made elsewhere) ar
 }  // namespace
 
 namespace {
-// One sample as its differences from the one before.
+constexpr size_t 差项数 = 13;
+
+// One sample as its differences from the one before, in the order the file holds them.
+std::array<int64_t, 差项数> 差(const 月样属性& s, const 月样属性& 前) {
+    return {int64_t{s.月序} - 前.月序, s.铜钱 - 前.铜钱,          s.白银 - 前.白银,
+            s.粮食 - 前.粮食,          s.土地 - 前.土地,          int64_t{s.房产} - 前.房产,
+            int64_t{s.人口} - 前.人口, int64_t{s.健康} - 前.健康, int64_t{s.心情} - 前.心情,
+            int64_t{s.官职} - 前.官职, int64_t{s.爵位} - 前.爵位, int64_t{s.民心} - 前.民心,
+            int64_t{s.代} - 前.代};
+}
+
 void 写差(persistence::附属写出& w, const 月样属性& s, const 月样属性& 前) {
-    w.整数(int64_t{s.月序} - 前.月序);
-    w.整数(s.铜钱 - 前.铜钱);
-    w.整数(s.白银 - 前.白银);
-    w.整数(s.粮食 - 前.粮食);
-    w.整数(s.土地 - 前.土地);
-    for (auto [a, b] : {std::pair{s.房产, 前.房产},
-                        {s.人口, 前.人口},
-                        {s.健康, 前.健康},
-                        {s.心情, 前.心情},
-                        {s.官职, 前.官职},
-                        {s.爵位, 前.爵位},
-                        {s.民心, 前.民心},
-                        {s.代, 前.代}}) {
-        w.整数(int64_t{a} - b);
-    }
+    const auto d = 差(s, 前);
+    w.整数组(d.data(), d.size());
 }
 
 // The start every difference is taken from: zero.
@@ -41,14 +39,15 @@ void 写差(persistence::附属写出& w, const 月样属性& s, const 月样属
     return s;
 }
 
-// Appends one sample's differences to `码`, its length to `长`.
+// Appends one sample's differences to `码`, its length to `长`: encoded on the stack, as this runs
+// every month.
 template <class Lengths>
 void 编入(std::string& 码, Lengths& 长, const 月样属性& s, const 月样属性& 前) {
-    persistence::附属写出 w("", 0);
-    写差(w, s, 前);
-    const std::string_view 差 = std::string_view(w.字节()).substr(2);  // past the version
-    码.append(差);
-    长.push_back(static_cast<uint32_t>(差.size()));
+    const auto d = 差(s, 前);
+    char buf[差项数 * 10];  // a number takes at most ten bytes
+    const char* 尾 = persistence::附属写出::编入整数组(buf, d.data(), d.size());
+    码.append(buf, static_cast<size_t>(尾 - buf));
+    长.push_back(static_cast<uint32_t>(尾 - buf));
 }
 }  // namespace
 
@@ -81,7 +80,7 @@ const 族人属性* JiaShiData::查找族人(int32_t 序号) const {
 }
 
 void JiaShiData::记录月样(const 月样属性& 新样) {
-    已改();
+    ++次数_;
     月样属性 样 = 新样;
     for (int64_t* v : {&样.铜钱, &样.白银, &样.粮食, &样.土地}) *v = std::clamp(*v, -数量上限, 数量上限);
     const auto 去尾 = [this] {
@@ -108,8 +107,13 @@ void JiaShiData::记录月样(const 月样属性& 新样) {
     while (逐月列表.front().月序 < 界) {
         const 月样属性 旧 = 逐月列表.front();
         逐月列表.pop_front();
-        逐月码.erase(0, 逐月码长.front());
+        逐月码起 += 逐月码长.front();
         逐月码长.pop_front();
+        // Closed up once the gap is as long as what is kept, so each byte moves once on average.
+        if (逐月码起 * 2 >= 逐月码.size()) {
+            逐月码.erase(0, 逐月码起);
+            逐月码起 = 0;
+        }
         if (!年样列表.empty() && 年样列表.back().月序 / 12 == 旧.月序 / 12) 年去尾();
         编入(年样码, 年样码长, 旧, 年样列表.empty() ? 零样() : 年样列表.back());
         年样列表.push_back(旧);
@@ -123,7 +127,7 @@ std::vector<月样属性> JiaShiData::月样() const {
 }
 
 void JiaShiData::记录事件(const 事记属性& 事) {
-    已改();
+    ++次数_;
     事记列表.push_back(事);
     if (事记列表.size() > 事记上限) {
         事记列表.erase(事记列表.begin(),
@@ -138,6 +142,7 @@ void JiaShiData::重置() {
     年样列表.clear();
     逐月列表.clear();
     逐月码.clear();
+    逐月码起 = 0;
     逐月码长.clear();
     年样码.clear();
     年样码长.clear();
@@ -146,7 +151,7 @@ void JiaShiData::重置() {
 }
 
 void JiaShiData::写出到(std::string& out) const {
-    if (!有族人码_ || 族人列表 != 已编族人_) {
+    if (!有族人码_ || (族人次数_ != 已编族人次数_ && 族人列表 != 已编族人_)) {
         persistence::附属写出 w(std::move(族人码_), "", 0);
         w.无符号(族人列表.size());
         for (const auto& r : 族人列表) {
@@ -179,6 +184,7 @@ void JiaShiData::写出到(std::string& out) const {
         已编族人_ = 族人列表;
         有族人码_ = true;
     }
+    已编族人次数_ = 族人次数_;
     persistence::附属写出 w(std::move(out), 魔数, 版本);
     w.整数(当前家主);
     w.原样(族人码_);
@@ -188,17 +194,26 @@ void JiaShiData::写出到(std::string& out) const {
     w.原样(年样码);
     if (!逐月列表.empty()) {
         写差(w, 逐月列表.front(), 年样列表.empty() ? 零样() : 年样列表.back());
-        w.原样(逐月码);
+        w.原样(逐月差码());
     }
     w.无符号(事记列表.size());
+    // A run of marks at a time: the numbers go in as one, with room made once.
+    constexpr size_t 每批 = 64, 每事 = 5;
+    int64_t 批[每批 * 每事];
     int32_t 前月 = 0;
-    for (const auto& e : 事记列表) {
-        w.整数(int64_t{e.月序} - 前月);
-        w.整数(e.类);
-        w.整数(e.值);
-        w.整数(e.人);
-        w.整数(e.代);
-        前月 = e.月序;
+    for (size_t i = 0; i < 事记列表.size(); i += 每批) {
+        const size_t n = std::min(每批, 事记列表.size() - i);
+        for (size_t k = 0; k < n; ++k) {
+            const auto& e = 事记列表[i + k];
+            int64_t* v = 批 + k * 每事;
+            v[0] = int64_t{e.月序} - 前月;
+            v[1] = e.类;
+            v[2] = e.值;
+            v[3] = e.人;
+            v[4] = e.代;
+            前月 = e.月序;
+        }
+        w.整数组(批, n * 每事);
     }
     w.无符号(待产列表.size());
     for (const auto& [孕, 母] : 待产列表) {
@@ -318,9 +333,10 @@ persistence::附属结果 JiaShiData::读取(std::string_view bytes) {
     }
     if (!r.完整()) return 附属结果::损坏;
     // The count goes on from this holder's own: it must never come back to one a slot was written at.
-    const uint64_t 次数 = 次数_;
+    const uint64_t 次数 = 次数_, 族人次数 = 族人次数_;
     *this = std::move(新);
     次数_ = 次数 + 1;
+    族人次数_ = 族人次数 + 1;
     return 附属结果::已读;
 }
 

@@ -75,8 +75,11 @@ class JiaShiData final : public 槽位附属 {
     std::vector<月样属性> 年样列表;
     core::队列<月样属性> 逐月列表;
     // The monthly samples after the first, each as its difference from the one before, kept encoded:
-    // the file is written every month, and these hardly change from one month to the next.
+    // the file is written every month, and these hardly change from one month to the next. The first
+    // 逐月码起 bytes belong to samples already gone to the yearly list: the oldest leaves every month
+    // once a hundred years are kept, and closing the gap each time would move the whole text.
     std::string 逐月码;
+    size_t 逐月码起 = 0;
     core::队列<uint32_t> 逐月码长;
     // The yearly samples kept encoded the same way (the first from zero): only the last one changes.
     std::string 年样码;
@@ -96,6 +99,8 @@ class JiaShiData final : public 槽位附属 {
     // Every sample kept, oldest first.
     std::vector<月样属性> 月样() const;
     size_t 月样数() const { return 年样列表.size() + 逐月列表.size(); }
+    // The monthly samples' differences as the file holds them.
+    std::string_view 逐月差码() const { return std::string_view(逐月码).substr(逐月码起); }
     void 记录事件(const 事记属性& 事);
 
     std::string_view 文件前缀() const override { return "chronicle_"; }
@@ -108,13 +113,23 @@ class JiaShiData final : public 槽位附属 {
     uint64_t 变更次数() const override { return 次数_; }
     // Whoever changes the lists above in place says so first (the accessors and the methods that
     // record say it themselves).
-    void 已改() { ++次数_; }
+    void 已改() {
+        ++次数_;
+        ++族人次数_;
+    }
+    // Moves on with every change that may have touched the people, the head or the pregnancies (every
+    // 已改 and every accessor that hands out a person), but not with a month's sample or a mark: the
+    // tree need not be brought in step again while neither this nor the family has moved.
+    uint64_t 族人次数() const { return 族人次数_; }
 
   private:
     uint64_t 次数_ = 1;
+    uint64_t 族人次数_ = 1;
     // The people part of the file (their count, then each person) with the people it is of: the file
     // is written every month, and in most months nobody in the tree changes.
+    // While 族人次数 has not moved since, the people are the ones encoded and need no comparing.
     mutable std::vector<族人属性> 已编族人_;
     mutable std::string 族人码_;
+    mutable uint64_t 已编族人次数_ = 0;
     mutable bool 有族人码_ = false;
 };

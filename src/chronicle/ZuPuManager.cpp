@@ -255,12 +255,93 @@ void ZuPuManager::记下待产() {
     for (const auto& h : g.jiaZuData.怀孕列表) 待产.emplace_back(h.序号, h.怀孕者序号);
 }
 
+namespace {
+bool 同(const ZuPuManager::成员依据& a, const 家族成员属性& m) {
+    return a.序号 == m.序号 && a.关系序号 == m.关系序号 && a.出生年份 == m.出生年份 &&
+           a.出生月份 == m.出生月份 && a.逝世年份 == m.逝世年份 && a.逝世月份 == m.逝世月份 &&
+           a.年龄 == m.年龄 && a.处世能力 == m.处世能力 && a.政治能力 == m.政治能力 &&
+           a.农业能力 == m.农业能力 && a.商业能力 == m.商业能力 && a.状态 == m.状态 &&
+           a.成婚状态 == m.成婚状态 && a.姓氏 == m.姓氏 && a.名称 == m.名称;
+}
+
+void 记下(ZuPuManager::成员依据& a, const 家族成员属性& m) {
+    a.序号 = m.序号;
+    a.关系序号 = m.关系序号;
+    a.姓氏 = m.姓氏;
+    a.名称 = m.名称;
+    a.出生年份 = m.出生年份;
+    a.出生月份 = m.出生月份;
+    a.逝世年份 = m.逝世年份;
+    a.逝世月份 = m.逝世月份;
+    a.年龄 = m.年龄;
+    a.处世能力 = m.处世能力;
+    a.政治能力 = m.政治能力;
+    a.农业能力 = m.农业能力;
+    a.商业能力 = m.商业能力;
+    a.状态 = m.状态;
+    a.成婚状态 = m.成婚状态;
+}
+}  // namespace
+
+bool ZuPuManager::依据未变() const {
+    if (!有依据 || g.jiaShiData.族人次数() != 依据族人次数) return false;
+    const auto& p = g.playerData;
+    const auto& 主 = 依据家主;
+    if (主.出生年份 != p.获取玩家出生年份() || 主.出生月份 != p.获取玩家出生月份() ||
+        主.年龄 != p.获取玩家年龄() || 主.处世能力 != p.获取玩家处世能力() ||
+        主.政治能力 != p.获取玩家政治能力() || 主.农业能力 != p.获取玩家农业能力() ||
+        主.商业能力 != p.获取玩家商业能力() || 主.状态 != p.获取玩家状态() || 主.姓氏 != p.获取玩家姓氏() ||
+        主.名称 != p.获取玩家名称()) {
+        return false;
+    }
+    const auto& 列表 = g.jiaZuData.家族成员列表;
+    if (列表.size() != 依据成员.size()) return false;
+    for (size_t i = 0; i < 列表.size(); ++i) {
+        if (!同(依据成员[i], 列表[i])) return false;
+    }
+    const auto& 怀孕 = g.jiaZuData.怀孕列表;
+    if (怀孕.size() != 依据怀孕.size()) return false;
+    for (size_t i = 0; i < 怀孕.size(); ++i) {
+        if (怀孕[i].序号 != 依据怀孕[i].first || 怀孕[i].怀孕者序号 != 依据怀孕[i].second) return false;
+    }
+    return true;
+}
+
+void ZuPuManager::记下依据() {
+    const auto& p = g.playerData;
+    auto& 主 = 依据家主;
+    主.姓氏 = p.获取玩家姓氏();
+    主.名称 = p.获取玩家名称();
+    主.出生年份 = p.获取玩家出生年份();
+    主.出生月份 = p.获取玩家出生月份();
+    主.年龄 = p.获取玩家年龄();
+    主.处世能力 = p.获取玩家处世能力();
+    主.政治能力 = p.获取玩家政治能力();
+    主.农业能力 = p.获取玩家农业能力();
+    主.商业能力 = p.获取玩家商业能力();
+    主.状态 = p.获取玩家状态();
+    const auto& 列表 = g.jiaZuData.家族成员列表;
+    依据成员.resize(列表.size());
+    for (size_t i = 0; i < 列表.size(); ++i) 记下(依据成员[i], 列表[i]);
+    依据怀孕.clear();
+    for (const auto& h : g.jiaZuData.怀孕列表) 依据怀孕.emplace_back(h.序号, h.怀孕者序号);
+    依据族人次数 = g.jiaShiData.族人次数();
+    // A member without an id (a save made elsewhere) is never found in the tree and is added anew
+    // each time: the tree is then brought in step every time, as it always was.
+    有依据 = std::none_of(列表.begin(), 列表.end(), [](const 家族成员属性& m) { return m.序号 <= 0; });
+}
+
 void ZuPuManager::同步族谱() {
+    // Bringing the tree in step again with the same family changes nothing.
+    if (依据未变()) return;
     auto& d = g.jiaShiData;
     d.已改();
     if (d.族人列表.empty() || !d.查找族人(d.当前家主)) {
         d.重置();
         建立族谱();
+        // A tree just begun is brought in step the usual way the next time (the lineage's last head
+        // then takes the father's record as the family list has it).
+        有依据 = false;
         return;
     }
     更新家主();
@@ -286,6 +367,7 @@ void ZuPuManager::同步族谱() {
         }
     }
     记下待产();
+    记下依据();
 }
 
 void ZuPuManager::子嗣诞生(int32_t 成员序号) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/GameEvents.h"
 #include "ui/Node.h"
@@ -43,6 +45,15 @@ class ZuPuManager {
     // The file last asked of the page, until the page says it has handed it to the browser.
     std::string 待交图片;
 
+    // A family member's values the tree copies, as it last copied them.
+    struct 成员依据 {
+        int32_t 序号 = 0, 关系序号 = 0;
+        std::string 姓氏, 名称;
+        int32_t 出生年份 = 0, 出生月份 = 0, 逝世年份 = 0, 逝世月份 = 0, 年龄 = 0;
+        int32_t 处世能力 = 0, 政治能力 = 0, 农业能力 = 0, 商业能力 = 0;
+        bool 状态 = false, 成婚状态 = false;
+    };
+
   private:
     void 建立族谱();
     族人属性& 新增成员族人(const 家族成员属性& m);
@@ -53,6 +64,18 @@ class ZuPuManager {
     void 家族继承(int32_t 关系序号, int32_t 成员序号);
     std::string 族人卡片(const 族人属性& r) const;
     void 导出(std::string_view 式);
+
+    // What the tree was last brought in step with: the player's and the family's values it copies
+    // and the pregnancies. While they and the chronicle's people stand as they were, bringing the tree
+    // in step again would change nothing, so the month's end only compares them.
+    bool 依据未变() const;
+    void 记下依据();
+    bool 有依据 = false;
+    uint64_t 依据族人次数 = 0;
+    // The player: name, birth, age, abilities and whether he lives (the rest of the fields unused).
+    成员依据 依据家主;
+    std::vector<成员依据> 依据成员;
+    std::vector<std::pair<int32_t, int32_t>> 依据怀孕;
 
     int32_t 导出号 = 0;
     Game& g;

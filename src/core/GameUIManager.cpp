@@ -198,10 +198,16 @@ void GameUIManager::系统提示(std::string_view title, std::string_view txt) {
 }
 
 void GameUIManager::新增日志(std::string_view txt) {
-    std::string s = 游戏界面_日志内容显示->text();
-    text::追加(s, "\r\n", txt);
-    游戏界面_日志内容显示->setText(s);
+    游戏界面_日志内容显示->appendTextWith([txt](std::string& s) { text::追加(s, text::换行, txt); });
     游戏界面_日志滑动条->setValue(-1.2);  // kept at the end, where the newest line is
+}
+
+void GameUIManager::新增日期日志(const TimeData& 日期) {
+    游戏界面_日志内容显示->appendTextWith([&日期](std::string& s) {
+        s.append(text::换行);
+        日期.追加日期文本(s);
+    });
+    游戏界面_日志滑动条->setValue(-1.2);
 }
 
 void GameUIManager::重置日志内容() {

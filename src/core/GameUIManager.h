@@ -14,6 +14,7 @@
 #include "ui/Node.h"
 
 class Game;
+class TimeData;
 
 class GameUIManager {
   public:
@@ -79,6 +80,8 @@ class GameUIManager {
     void 系统提示(std::string_view txt);
     void 系统提示(std::string_view title, std::string_view txt);
     void 新增日志(std::string_view txt);
+    // The month's line: the date, written straight into the log.
+    void 新增日期日志(const TimeData& 日期);
     void 重置日志内容();
     // Back to the start screen from a running game: every sheet of that game closes with it.
     void 返回开始界面();

@@ -205,7 +205,7 @@ void PlayerManager::游戏日志清空逻辑() {
     if (月 == 1 || 月 == 6) g.gameUIManager.游戏界面_日志内容显示->setText("");
 }
 
-void PlayerManager::游戏日志报时逻辑() { g.gameUIManager.新增日志(g.timeData.日期文本()); }
+void PlayerManager::游戏日志报时逻辑() { g.gameUIManager.新增日期日志(g.timeData); }
 
 void PlayerManager::玩家健康值降低逻辑() {
     auto& random = g.services.random;

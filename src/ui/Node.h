@@ -120,6 +120,15 @@ class Node {
     // --- changing ---------------------------------------------------------------------------
     // Setting the text a node already has changes nothing, so an idle frame draws nothing.
     void setText(std::string_view text);
+    // Adds to the end of the text in place what `append` writes onto it (it only ever appends): a
+    // long text that only grows (the game's log) is not copied whole to add a line, nor the line
+    // built elsewhere first. Nothing added, nothing changed.
+    template <class F>
+    void appendTextWith(F&& append) {
+        const size_t before = text_.size();
+        append(text_);
+        if (text_.size() != before) mark(DirtyText);
+    }
     void setName(std::string_view name) { name_ = name; }
     // Like setText: the same name again changes nothing.
     void setAccessibleName(std::string_view name);

@@ -9,6 +9,7 @@
 
 #include "achievements/ChengJiuManager.h"
 #include "achievements/ChengJiuTable.h"
+#include "achievements/ZhenBaoData.h"
 #include "core/GameUIManager.h"
 #include "economy/ShangYeManager.h"
 #include "family/JiaZuManager.h"
@@ -52,6 +53,33 @@ TEST(ChengJiuTable, NumbersAndNamesAreUniqueAndEveryRowTellsHowItIsEarned) {
         EXPECT_TRUE(名.insert(c.名称).second) << c.名称;
         EXPECT_FALSE(c.分组.empty() || c.说明.empty()) << c.名称;
     }
+}
+
+TEST(ChengJiuTable, EveryNumberFindsItsOwnRowAndNoOtherNumberFindsOne) {
+    for (const auto& c : 成就表()) EXPECT_EQ(查找成就(static_cast<int32_t>(c.编号)), &c);
+    for (int32_t n : {-1, 0, 15, 19, 99, 128, 100000}) EXPECT_EQ(查找成就(n), nullptr) << n;
+    for (int32_t n = 1; n <= 19; ++n) EXPECT_EQ(static_cast<int32_t>(ZhenBaoData::查找珍宝(n)->编号), n);
+    for (int32_t n : {-1, 0, 20}) EXPECT_EQ(ZhenBaoData::查找珍宝(n), nullptr) << n;
+}
+
+// The index only remembers where a number was found: a list changed under it (a load, a merge, a
+// clearing) is still read right.
+TEST(ChengJiuTable, TheRecordsIndexFollowsAListChangedUnderIt) {
+    const auto 记 = [](int32_t n) { return 获得记录{n, "赵远", "康熙", 1, 1662, 1}; };
+    获得记录表::索引 索引;
+    std::vector<获得记录> 列表 = {记(3), 记(5), 记(200)};
+    ASSERT_EQ(索引.查找(列表, 5), &列表[1]);
+    EXPECT_EQ(索引.查找(列表, 5), &列表[1]);
+    EXPECT_EQ(索引.查找(列表, 200), &列表[2]);
+    EXPECT_EQ(索引.查找(列表, 4), nullptr);
+    列表 = {记(5), 记(3)};
+    EXPECT_EQ(索引.查找(列表, 5), &列表[0]);
+    EXPECT_EQ(索引.查找(列表, 3), &列表[1]);
+    列表 = {记(3)};
+    EXPECT_EQ(索引.查找(列表, 5), nullptr);
+    列表.clear();
+    EXPECT_EQ(索引.查找(列表, 3), nullptr);
+    EXPECT_EQ(索引.查找(列表, -7), nullptr);
 }
 
 TEST_F(ChengJiuTest, EachMomentUnlocksItsAchievementOnceWithItsNoticeAndLogLine) {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "chronicle/NianPuManager.h"
 #include "chronicle/ZuPuLayout.h"
@@ -13,6 +16,7 @@
 #include "core/GameUIManager.h"
 #include "core/PlayerManager.h"
 #include "family/JiaZuManager.h"
+#include "family/QinShu.h"
 #include "persistence/CunDangManager.h"
 #include "support/GameFixture.h"
 #include "town/XingDongManager.h"
@@ -80,6 +84,13 @@ class ChronicleTest : public GameTest {
             if (m.关系序号 == 关系) id = m.序号;
         }
         return id;
+    }
+    // The person standing for a family member, looked up without touching the tree.
+    const 族人属性* personOf(int32_t 成员序号) const {
+        for (const auto& r : g.jiaShiData.族人列表) {
+            if (r.成员序号 == 成员序号) return &r;
+        }
+        return nullptr;
     }
     const 族人属性* person(std::string_view 全名) {
         for (const auto& r : c().族人列表) {
@@ -335,6 +346,91 @@ TEST_F(ChronicleTest, EverySaveLeavesTheSideFilesAsAFreshEncodingOfTheGameWouldW
     档 = 1;
     liveMonths(14);
     EXPECT_EQ(月, 57);
+}
+
+// The month's end leaves the tree alone when nothing it copies has moved, which is sound only if
+// bringing it in step once more would change nothing: through marriages, births, a death and a
+// succession, after every month.
+TEST_F(ChronicleTest, BringingTheTreeInStepAgainAfterAnyMonthChangesNothing) {
+    const auto 树 = [&] { return std::tuple(c().族人列表, c().当前家主, c().待产列表); };
+    int 月数 = 0;
+    每月 = [&] {
+        const auto 前 = 树();
+        c().已改();
+        g.zuPuManager.同步族谱();
+        EXPECT_TRUE(树() == 前) << g.timeData.日期文本();
+        ++月数;
+    };
+    raiseThreeGenerations();
+    EXPECT_GT(月数, 30);
+}
+
+// A tree begun afresh (a save from before the chronicle) takes the lineage's last head for the
+// father the family list holds; the month after, the tree is brought in step the usual way, and the
+// father's record reads as the list has him.
+TEST_F(ChronicleTest, ATreeBegunFromTheLineageIsBroughtInStepTheMonthAfter) {
+    auto 父 = std::find_if(d().家族成员列表.begin(), d().家族成员列表.end(),
+                           [](const 家族成员属性& m) { return m.关系序号 == 亲属::父; });
+    ASSERT_NE(父, d().家族成员列表.end());
+    家族世系属性 先;
+    先.世系 = 1;
+    先.姓名 = 父->姓氏 + 父->名称;
+    先.出生年份 = 父->出生年份;
+    先.出生月份 = 父->出生月份;
+    d().家族世系列表.push_back(先);
+    const int32_t 父号 = 父->序号;
+    liveMonths(1);
+    c().重置();
+    liveMonths(1);
+    ASSERT_TRUE(personOf(父号));
+    EXPECT_EQ(personOf(父号)->名称, 先.姓名);  // as the lineage has him, his full name
+    liveMonths(1);
+    const 家族成员属性* m = d().查找成员(父号);
+    ASSERT_TRUE(m && personOf(父号));
+    EXPECT_EQ(personOf(父号)->姓氏, m->姓氏);
+    EXPECT_EQ(personOf(父号)->名称, m->名称);
+}
+
+// Months in which the family stands still leave the tree alone; whatever moves, in the family, in the
+// player or in the tree itself, is brought in step at the month's end.
+TEST_F(ChronicleTest, TheMonthsEndFollowsEveryChangeOfTheFamilyAndOfTheTree) {
+    liveMonths(2);
+    ASSERT_FALSE(d().家族成员列表.empty());
+    const int32_t 成员 = d().家族成员列表[0].序号;
+    const auto 其人 = [&] { return *personOf(成员); };
+    const 族人属性 原 = 其人();
+    const uint64_t 次数 = c().族人次数();
+    liveMonths(1);
+    EXPECT_EQ(其人(), 原);
+    EXPECT_EQ(c().族人次数(), 次数) << "a month in which nothing moved left the tree alone";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> followed;
+    };
+    const Case cases[] = {
+        {"a member's name", [&] { d().家族成员列表[0].名称 = "新名"; },
+         [&] { return 其人().名称 == "新名"; }},
+        {"a member's ability", [&] { d().家族成员列表[0].商业能力 += 7; },
+         [&] { return 其人().商业能力 == d().家族成员列表[0].商业能力; }},
+        {"the player's name", [&] { p().设置玩家名称("新远"); },
+         [&] { return std::as_const(c()).查找族人(c().当前家主)->名称 == "新远"; }},
+        {"the tree's own record", [&] { c().按成员查找(成员)->年龄 = -5; },
+         [&] { return 其人().年龄 == d().家族成员列表[0].年龄; }},
+        {"a pregnancy",
+         [&] {
+             d().怀孕列表.push_back({901, 成员, 5, 1});
+         },
+         [&] {
+             return !c().待产列表.empty() && c().待产列表.back() == std::pair{901, 成员};
+         }},
+    };
+    for (const auto& k : cases) {
+        k.change();
+        liveMonths(1);
+        EXPECT_TRUE(k.followed()) << k.what;
+    }
 }
 
 TEST_F(ChronicleTest, ADamagedChronicleGivesANoticeAndStartsAfresh) {

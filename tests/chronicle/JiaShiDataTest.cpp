@@ -148,6 +148,29 @@ TEST(JiaShiDataTest, WrittenEveryMonthItWritesWhatAFreshHolderWrites) {
     月月比(20, "after a fresh start");
 }
 
+// Past a hundred years the oldest month leaves the monthly samples every month, and what is kept
+// encoded of them is closed up only now and then: through many of those, and a month sampled again
+// after, the file stays what a fresh holder writes.
+TEST(JiaShiDataTest, MonthsLeavingForTheYearlySamplesKeepTheFileAFreshHoldersOwn) {
+    JiaShiData d;
+    platform::PortableRandom r(5);
+    int32_t 月 = 月序(1662, 1);
+    for (int i = 0; i < 1200 + 3000; ++i) {
+        ++月;
+        d.记录月样(
+            {.月序 = 月, .铜钱 = r.range(0, 1'000'000'000), .人口 = static_cast<int32_t>(r.range(1, 9))});
+        if (i % 97 == 0 || i > 4190) {
+            ASSERT_EQ(d.写出(), 全新编码(d)) << "month " << i;
+        }
+    }
+    ASSERT_GE(d.月样数(), 1200u + 249u);
+    d.记录月样({.月序 = 月 - 30, .铜钱 = 1});
+    EXPECT_EQ(d.写出(), 全新编码(d));
+    JiaShiData back;
+    ASSERT_TRUE(back.读入(d.写出()));
+    EXPECT_EQ(back.月样(), d.月样());
+}
+
 TEST(JiaShiDataTest, DamagedFilesAreRefusedAndLeaveTheChronicleAsItWas) {
     JiaShiData small;
     族人属性& p = small.新增族人();

@@ -97,6 +97,47 @@ TEST_F(CalendarTest, DateTextOfTheFirstTurn) {
               "<color=blue>1662</color>年<color=blue>2</color>月(<color=blue>春</color>)");
 }
 
+// The text is kept between calls up to the month: whatever changes, even straight in the record (a
+// load), what shows is the date as it stands.
+TEST_F(CalendarTest, DateTextFollowsEveryChangeOfTheDate) {
+    auto& t = g.timeData;
+    EXPECT_EQ(t.日期文本(),
+              "康熙<color=blue>元</color>年     "
+              "<color=blue>1662</color>年<color=blue>1</color>月(<color=blue>春</color>)");
+    struct Case {
+        const char* what;
+        void (*change)(TimeData&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {"month", [](TimeData& d) { d.设置月(12); },
+         "康熙<color=blue>元</color>年     "
+         "<color=blue>1662</color>年<color=blue>12</color>月(<color=blue>冬</color>)"},
+        {"year", [](TimeData& d) { d.设置年(1663); },
+         "康熙<color=blue>元</color>年     "
+         "<color=blue>1663</color>年<color=blue>12</color>月(<color=blue>冬</color>)"},
+        {"era year", [](TimeData& d) { d.设置纪年(2); },
+         "康熙<color=blue>二</color>年     "
+         "<color=blue>1663</color>年<color=blue>12</color>月(<color=blue>冬</color>)"},
+        {"era name of the same length", [](TimeData& d) { d.日期数据[0].年号 = "雍正"; },
+         "雍正<color=blue>二</color>年     "
+         "<color=blue>1663</color>年<color=blue>12</color>月(<color=blue>冬</color>)"},
+        {"a month no calendar has", [](TimeData& d) { d.设置月(13); },
+         "雍正<color=blue>二</color>年     "
+         "<color=blue>1663</color>年<color=blue>13</color>月(<color=blue></color>)"},
+        {"a fresh start", [](TimeData& d) { d.初始化数据(); },
+         "康熙<color=blue>元</color>年     "
+         "<color=blue>1662</color>年<color=blue>1</color>月(<color=blue>春</color>)"},
+    };
+    for (const auto& c : cases) {
+        c.change(t);
+        EXPECT_EQ(t.日期文本(), c.text) << c.what;
+        std::string s = "前";
+        t.追加日期文本(s);
+        EXPECT_EQ(s, std::string("前") + c.text) << c.what;
+    }
+}
+
 TEST(TurnTableTest, SixtyEightRulesInOrderFromTheEraToTheAutomaticSave) {
     const auto& table = TimeManager::回合规则表();
     for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].序号, static_cast<int>(i + 1));

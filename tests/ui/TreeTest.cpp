@@ -33,6 +33,21 @@ TEST(TreeTest, SettingTheSameValueRecordsNoChange) {
     EXPECT_EQ(bar.value(), 0.0);
 }
 
+TEST(TreeTest, AppendedTextIsAChangeOnlyWhenSomethingIsAdded) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& label = t.root().label("标签", "甲");
+    drain(t);
+    label.appendTextWith([](std::string&) {});
+    EXPECT_FALSE(t.hasChanges());
+    label.appendTextWith([](std::string& s) { s += "\r\n"; });
+    label.appendTextWith([](std::string& s) { s += "乙"; });
+    auto d = drain(t);
+    ASSERT_EQ(d.changed.size(), 1u);
+    EXPECT_EQ(d.changed[0].bits, ui::DirtyText);
+    EXPECT_EQ(label.text(), "甲\r\n乙");
+}
+
 TEST(TreeTest, TemplatesCopyWithTheirActionsAndAreNeverReported) {
     platform::Scheduler clock;
     ui::Tree t(clock);
