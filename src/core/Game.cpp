@@ -61,7 +61,8 @@ struct Game::管理器组 {
           kuaiJinManager(g),
           zuPuManager(g),
           nianPuManager(g),
-          huiFangManager(g) {}
+          huiFangManager(g) {
+    }
     MinganciManager minganciManager;
     RewardManager rewardManager;
     TiShiManager tiShiManager;
@@ -91,6 +92,7 @@ struct Game::管理器组 {
     NianPuManager nianPuManager;
     HuiFangManager huiFangManager;
 };
+
 
 Game::Game(platform::Services s)
     : services(s),
