@@ -2,8 +2,9 @@
 // Every data holder of the game in one table (登记表 below), each row saying what the game does with
 // it: what a new game does to it and when, which lists of the save record it holds, what a succession
 // does to it, whether it keeps a file beside each slot. The new game's reset, the save, the load and
-// the side files' registration walk this table, so a holder is added as one row here (with its lists
-// added to the save record, SaveManager.h and SaveSchema.h, when it saves any).
+// the side files' registration walk this table, so a holder is added as one row here. (The save
+// record's form never changes: a new holder keeps what it must keep in a file beside each slot.)
+// The record's one value outside its lists, the bonus-video counter, is the reward manager's.
 
 #include <array>
 #include <cstddef>
@@ -56,7 +57,7 @@ template <新局 N, class 持有者, class 取法, class... 列们>
 struct 行 {
     using 持有者类型 = 持有者;
     static constexpr 新局 新局时 = N;
-    std::string_view 名称;
+    std::string_view 名称;  // as Game names it, for a test's message
     取法 取;
     继承 继承时;
     std::tuple<列们...> 存档列表;
