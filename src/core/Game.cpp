@@ -4,6 +4,7 @@
 #include "achievements/ZhenBaoManager.h"
 #include "chronicle/NianPuManager.h"
 #include "chronicle/ZuPuManager.h"
+#include "core/DataHolders.h"
 #include "core/GameUIManager.h"
 #include "core/MinganciManager.h"
 #include "core/PlayerManager.h"
@@ -191,20 +192,18 @@ Game::Game(platform::Services s)
         if (e.类型 == 事件类型::罢免官职) guanZhiManager.罢免通知(e.值);
     });
 
-    // The chronicle: its file goes with each slot, and it hears the family's moments, the tree first
-    // so the chart's marks can name the people they concern.
-    cunDangManager.登记附属(jiaShiData);
+    // Every file that goes beside each slot (the chronicle, the treasures, the account book, the
+    // fast-forward settings, the replay), in the order of their rows in 数据持有者::登记表.
+    数据持有者::登记附属文件(*this, cunDangManager);
+    // The chronicle hears the family's moments, the tree first so the chart's marks can name the
+    // people they concern.
     events.订阅([this](const 游戏事件& e) { zuPuManager.处理事件(e); });
     events.订阅([this](const 游戏事件& e) { nianPuManager.处理事件(e); });
 
     // Built-in data the game needs before any game is started or loaded.
     guanZhiManager.游戏初始化题库();
-    cunDangManager.登记附属(zhenBaoData);
-    cunDangManager.登记附属(zhangBenData);
     zhangBenData.接通();
-    cunDangManager.登记附属(kuaiJinManager.设置文件);
-    // The life's replay hears every operation and every month's end, and goes with each slot.
-    cunDangManager.登记附属(huiFangData);
+    // The life's replay hears every operation and every month's end.
     huiFangData.接通();
 
     gameUIManager.启动();
@@ -223,3 +222,5 @@ void Game::每帧更新() {
 }
 
 Game::~Game() = default;
+
+KuaiJinSheZhi& 数据持有者::快进设置文件(Game& g) { return g.kuaiJinManager.设置文件; }

@@ -6,6 +6,7 @@
 
 #include "chronicle/NianPuManager.h"
 #include "chronicle/ZuPuManager.h"
+#include "core/DataHolders.h"
 #include "core/Game.h"
 #include "core/GameUIManager.h"
 #include "core/Numbers.h"
@@ -363,25 +364,11 @@ void PlayerManager::逝世界面_复活奖励() {
 }
 
 void PlayerManager::初始化全部数据(std::string_view 姓氏, std::string_view 名称, int32_t 出生地) {
-    // The order carries dependencies: the birth year is worked out from the calendar, the family's
-    // first members take their ids from the counters the player record has just reset, and the first
-    // house stands at the birthplace.
+    // The bonus-video counter, the one value of the save record no holder keeps, comes first; then
+    // every holder in the order of 数据持有者::登记表 (the order carries dependencies: see there); then
+    // the files beside the slot.
     g.rewardManager.初始化数据();
-    g.timeData.初始化数据();
-    g.playerData.初始化数据(姓氏, 名称, 出生地);
-    g.nongYeData.初始化数据();
-    g.qianZhuangData.初始化数据();
-    g.guanFuData.初始化数据();
-    g.guanZhiData.初始化数据();
-    g.guoJiaData.初始化数据();
-    g.diFangData.初始化数据();
-    g.jiuYeData.初始化数据();
-    g.rongYuData.初始化数据();
-    g.shangYeData.初始化数据();
-    g.liangPuData.初始化数据();
-    g.jiaZuData.初始化数据(姓氏);
-    g.yiGuanData.初始化数据();
-    g.fangChanData.初始化数据();
+    数据持有者::逐个新局重置(g, {姓氏, 名称, 出生地});
     g.cunDangManager.重置附属数据();
     // A journey of the game this one replaces must not arrive in it.
     g.diFangManager.取消赶路();

@@ -1,7 +1,11 @@
 // The family carries on: when the player dies, an heir takes over. The estate is split among his
 // brothers, the dead player goes into the family's lineage, the family is seen afresh from the heir's
 // place in it, the heir's own household is filled in, and the player's record becomes the heir's.
-// Each step draws its chances in the order the game always has.
+// Each step draws its chances in the order the game always has. Which holders the steps change and
+// which the heir finds as they were is the 继承 column of 数据持有者::登记表 (core/DataHolders.h): a step
+// that comes to change a holder kept there changes its row too.
+
+#include "family/JiaZuManager.h"
 
 #include <algorithm>
 
@@ -9,7 +13,6 @@
 #include "core/GameUIManager.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
-#include "family/JiaZuManager.h"
 #include "family/QinShu.h"
 #include "honours/RongYuManager.h"
 
@@ -112,7 +115,6 @@ void JiaZuManager::记下逝者() {
     job.设置可否工作状态(true);
     g.guoJiaData.设置国家皇帝信任值(0);
     g.guoJiaData.设置国家待处理事务(0);
-
 }
 
 家族成员属性 JiaZuManager::取出继承人(int32_t 继承人序号) {
@@ -122,7 +124,6 @@ void JiaZuManager::记下逝者() {
     const 家族成员属性 继承人 = *it;
     成员.erase(it);
     return 继承人;
-
 }
 
 // The family as the heir sees it: his parents are the dead player and his wife (for a son), the
@@ -196,7 +197,6 @@ void JiaZuManager::按继承人重排亲属(const 家族成员属性& 继承人)
             m.关系序号 = 生于其前(m) ? 姊 : 妹;
     }
     移除({子, 女});
-
 }
 
 // A married heir brings his wife, and a child if the marriage is old enough.
@@ -241,7 +241,6 @@ void JiaZuManager::补全继承人家室(const 家族成员属性& 继承人) {
             }
         }
     }
-
 }
 
 void JiaZuManager::继承人接任(const 家族成员属性& 继承人) {
@@ -269,7 +268,6 @@ void JiaZuManager::继承人接任(const 家族成员属性& 继承人) {
 
     g.gameUIManager.弹出提示("继承完成！");
     p.新增生平("你继承了家业！");
-
 }
 
 void JiaZuManager::培养继承人之子() {
@@ -284,5 +282,4 @@ void JiaZuManager::培养继承人之子() {
         m.能力值 = num::饱和加(m.能力值, num::饱和乘(点, m.年龄 >= 18 ? int32_t{18} : m.年龄));
         if (m.年龄 >= 18) 家族成年子嗣能力值转化逻辑();
     }
-
 }

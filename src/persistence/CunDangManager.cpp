@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DataHolders.h"
 #include "core/Game.h"
 #include "core/GameUIManager.h"
 #include "core/PlayerManager.h"
@@ -207,49 +208,16 @@ std::string CunDangManager::另一段人生提示(int32_t 序号, const 存档�
 
 SaveManager CunDangManager::创建存档() const { return persistence::复制存档(引用存档()); }
 
-namespace {
-
-// Where each list of the save record lives in the game, in the record's order: the one table the
-// save (引用存档) and the load (设置游戏数据) go through, so a list the record gains is added here once.
-template <class G, class F>
-void 逐个存档列表(G& g, F&& f) {
-    f(g.playerData.玩家数据, &存档引用::玩家数据, &SaveManager::玩家数据);
-    f(g.timeData.日期数据, &存档引用::日期数据, &SaveManager::日期数据);
-    f(g.nongYeData.土地列表, &存档引用::土地列表, &SaveManager::土地列表);
-    f(g.nongYeData.买地列表, &存档引用::买地列表, &SaveManager::买地列表);
-    f(g.nongYeData.卖地列表, &存档引用::卖地列表, &SaveManager::卖地列表);
-    f(g.playerData.游戏序号基数数据, &存档引用::游戏序号基数数据, &SaveManager::游戏序号基数数据);
-    f(g.diFangData.地方列表, &存档引用::地方列表, &SaveManager::地方列表);
-    f(g.jiaZuData.家族成员列表, &存档引用::家族成员列表, &SaveManager::家族成员列表);
-    f(g.qianZhuangData.钱庄数据, &存档引用::钱庄数据, &SaveManager::钱庄数据);
-    f(g.guanFuData.官府数据, &存档引用::官府数据, &SaveManager::官府数据);
-    f(g.liangPuData.粮铺数据, &存档引用::粮铺数据, &SaveManager::粮铺数据);
-    f(g.jiaZuData.家族数据, &存档引用::家族数据, &SaveManager::家族数据);
-    f(g.jiaZuData.怀孕列表, &存档引用::怀孕列表, &SaveManager::怀孕列表);
-    f(g.fangChanData.房产列表, &存档引用::房产列表, &SaveManager::房产列表);
-    f(g.shangYeData.商业数据, &存档引用::商业数据, &SaveManager::商业数据);
-    f(g.shangYeData.商业地方列表, &存档引用::商业地方列表, &SaveManager::商业地方列表);
-    f(g.jiuYeData.就业数据, &存档引用::就业数据, &SaveManager::就业数据);
-    f(g.jiuYeData.就业工作列表, &存档引用::就业工作列表, &SaveManager::就业工作列表);
-    f(g.rongYuData.荣誉列表, &存档引用::荣誉列表, &SaveManager::荣誉列表);
-    f(g.yiGuanData.疾病列表, &存档引用::疾病列表, &SaveManager::疾病列表);
-    f(g.jiaZuData.家族世系列表, &存档引用::家族世系列表, &SaveManager::家族世系列表);
-    f(g.playerData.玩家生平数据, &存档引用::玩家生平数据, &SaveManager::玩家生平数据);
-    f(g.guoJiaData.国家数据, &存档引用::国家数据, &SaveManager::国家数据);
-    f(g.guanZhiData.官职数据, &存档引用::官职数据, &SaveManager::官职数据);
-}
-
-}  // namespace
-
 存档引用 CunDangManager::引用存档() const {
     存档引用 s;
-    逐个存档列表(g, [&s](const auto& 列, auto 引用, auto) { s.*引用 = 列; });
+    // Every list straight from the holder that keeps it (数据持有者::登记表), borrowed, not copied.
+    数据持有者::逐个存档列(g, [&s](const auto& 列, const auto& 项) { s.*(项.引用) = 列; });
     s.推送次数 = g.rewardManager.推送次数;
     return s;
 }
 
 void CunDangManager::设置游戏数据(SaveManager&& s) {
-    逐个存档列表(g, [&s](auto& 列, auto, auto 存档) { 列 = std::move(s.*存档); });
+    数据持有者::逐个存档列(g, [&s](auto& 列, const auto& 项) { 列 = std::move(s.*(项.列表)); });
     g.rewardManager.推送次数 = s.推送次数;
 }
 
