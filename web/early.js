@@ -1,7 +1,8 @@
 // What takes longest at the start is begun here, while the page's scripts are still on their way:
 // the game's module is compiled as it arrives (renderer.js picks it up), and the tab asks for the
-// lock on the saves and opens their database (storage-pre.js reads them once it holds both). A
-// classic script in the page's <head>, ahead of the others, so it runs before anything else.
+// lock on the saves, opens their database and reads them once it holds both (storage-pre.js puts
+// them in its store). A classic script in the page's <head>, ahead of the others, so it runs before
+// anything else.
 self.jnEarly = (() => {
   const early = {};
   if (self.WebAssembly && WebAssembly.compileStreaming) {
@@ -20,10 +21,12 @@ self.jnEarly = (() => {
   }
   // The layout Emscripten's IDBFS used, so saves kept by older builds load as they are.
   if (typeof indexedDB !== 'undefined') {
+    let created = false; // this open made the database: it holds no saves yet
     early.db = new Promise((opened, failed) => {
       const req = indexedDB.open('/jn-data', 21);
-      req.onupgradeneeded = () => {
+      req.onupgradeneeded = (e) => {
         const db = req.result;
+        created = e.oldVersion === 0;
         const store = db.objectStoreNames.contains('FILE_DATA')
           ? req.transaction.objectStore('FILE_DATA')
           : db.createObjectStore('FILE_DATA');
@@ -33,6 +36,31 @@ self.jnEarly = (() => {
       req.onerror = () => failed(req.error);
     });
     early.db.catch(() => {}); // the game plays on without lasting saves and says so
+    // The saves are read as soon as the database is open and this tab may write them (it holds the
+    // lock, or there is none to be had), while the module is still compiling: every record under
+    // the saves' folder, as [key, record]. Without Web Locks storage-pre.js reads them once it has
+    // told the other tabs it takes over.
+    if (early.lock) {
+      const mayWrite = Promise.race([early.lock.held, early.lock.lost]);
+      early.read = Promise.all([early.db, mayWrite]).then(
+        ([db]) =>
+          new Promise((read, failed) => {
+            const files = [];
+            if (created) return read(files);
+            const tx = db.transaction(['FILE_DATA'], 'readonly');
+            tx.objectStore('FILE_DATA').openCursor().onsuccess = (e) => {
+              const cursor = e.target.result;
+              if (!cursor) return;
+              const key = String(cursor.key);
+              if (key.startsWith('/jn-data/') && cursor.value) files.push([key, cursor.value]);
+              cursor.continue();
+            };
+            tx.oncomplete = () => read(files);
+            tx.onabort = () => failed(tx.error);
+          }),
+      );
+      early.read.catch(() => {});
+    }
   }
   return early;
 })();
