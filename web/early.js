@@ -6,7 +6,24 @@
 self.jnEarly = (() => {
   const early = {};
   if (self.WebAssembly && WebAssembly.compileStreaming) {
-    early.module = WebAssembly.compileStreaming(fetch('game.wasm', { credentials: 'same-origin' }));
+    // The download begins at once (the page's preload answers it); the bytes are compiled in
+    // compile-worker.js as they come. A browser that cannot hand a stream to a worker, or an answer
+    // that is not the module (an error page, another content type), is compiled here as before.
+    early.module = fetch('game.wasm', { credentials: 'same-origin' }).then((response) => {
+      const isModule = response.ok && /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
+      if (!isModule || typeof Worker !== 'function') return WebAssembly.compileStreaming(response);
+      const worker = new Worker('compile-worker.js');
+      try {
+        worker.postMessage(response.body, [response.body]);
+      } catch {
+        worker.terminate();
+        return WebAssembly.compileStreaming(response);
+      }
+      return new Promise((compiled, failed) => {
+        worker.onmessage = (e) => (e.data ? compiled(e.data) : failed(new Error('game.wasm did not compile')));
+        worker.onerror = (e) => failed(new Error('compile-worker.js: ' + (e.message || 'did not run')));
+      }).finally(() => worker.terminate());
+    });
     early.module.catch(() => {}); // the renderer falls back to compiling the downloaded bytes
   }
   // One tab writes the saves at a time: the newest takes the lock over from any other.
