@@ -2,7 +2,8 @@
 //   - bytes sent for a first load, gzip-compressed as a real server would send them: by the time the
 //     start screen takes a click, and once the offline copy is made in the background;
 //   - time from navigation until the start screen is drawn and takes a click (loopback), the click
-//     sent both by Playwright and straight to the browser;
+//     sent both by Playwright and straight to the browser, and the latter with the CPU slowed 4×,
+//     with a trace of one such start: where the page's thread spent its time;
 //   - time from pressing 完成回合 until the new date is in the page and painted, and from a trusted tap
 //     on it to the end of the next frame, unthrottled and with the CPU slowed 4×;
 //   - DOM mutations on the main screen during two idle seconds;
@@ -10,7 +11,8 @@
 //     have moved the date on) the memory, the DOM's size and its mutations on the idle main screen.
 // A measurement, not a test: it never fails on a figure. Run after a web build (./play or ./test):
 //   node e2e/bench.mjs   (RUNS=n for more repetitions, SITE=dir for another build of the site,
-//   ONLY=frame for the month's frame alone)
+//   ONLY=frame for the month's frame alone, ONLY=start for the start at 4× alone; TRACE=file keeps
+//   the start's trace for the browser's Performance panel)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -205,7 +207,12 @@ async function traceStart(browser, url, at, rate) {
   const main = events.filter((e) => e.pid === nav.pid && e.tid === nav.tid);
   const t0 = nav.ts;
   const end = t0 + landed * 1000;
-  const top = main.filter((e) => e.ph === 'X' && e.name === 'RunTask' && e.ts >= t0 && e.ts <= end);
+  // Tasks on the thread's own loop, not those run inside another (a nested loop's).
+  const top = [];
+  for (const e of main.filter((e) => e.ph === 'X' && e.name === 'RunTask' && e.ts >= t0 && e.ts <= end).sort((a, b) => a.ts - b.ts)) {
+    const last = top[top.length - 1];
+    if (!last || e.ts >= last.ts + last.dur) top.push(e);
+  }
   // What each task was mostly about: its longest child of a kind the timeline names.
   const kinds = ['ParseHTML', 'EvaluateScript', 'v8.compile', 'v8.compileModule', 'FunctionCall', 'TimerFire', 'FireAnimationFrame',
     'UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'Layerize', 'EventDispatch', 'ParseAuthorStyleSheet', 'v8.wasm.compiledModule',
@@ -214,7 +221,7 @@ async function traceStart(browser, url, at, rate) {
   const lines = [];
   let busy = 0;
   for (const task of top) {
-    busy += task.dur;
+    busy += Math.min(task.dur, end - task.ts);
     const inside = main.filter((e) => e.ph === 'X' && e.ts >= task.ts && e.ts + e.dur <= task.ts + task.dur && kinds.includes(e.name));
     for (const e of inside) byKind.set(e.name, (byKind.get(e.name) || 0) + e.dur);
     if (task.dur < 1000) continue;
@@ -533,6 +540,7 @@ try {
   for (let i = 0; i < runs; ++i) latency.push(await clickLatency(browser, server.url));
   console.log(`Playwright's click on a start screen at rest: median ${ms(median(latency))}` +
     `, runs ${latency.map((t) => t.toFixed(0)).join(' ')} (part of the figure above, not of the page)`);
+  await startRows(server.url, Math.max(runs, 7));
 
   const main = await mainScreen(browser, server.url);
   const inPage = main.turns.map((t) => t.inPage);

@@ -9,10 +9,14 @@ self.jnEarly = (() => {
     // The download begins at once (the page's preload answers it); the bytes are compiled in
     // compile-worker.js as they come. A browser that cannot hand a stream to a worker, or an answer
     // that is not the module (an error page, another content type), is compiled here as before.
+    // The worker starts at once too, so that it is running when the first bytes come.
+    const worker = typeof Worker === 'function' ? new Worker('compile-worker.js') : null;
     early.module = fetch('game.wasm', { credentials: 'same-origin' }).then((response) => {
       const isModule = response.ok && /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
-      if (!isModule || typeof Worker !== 'function') return WebAssembly.compileStreaming(response);
-      const worker = new Worker('compile-worker.js');
+      if (!isModule || !worker) {
+        if (worker) worker.terminate();
+        return WebAssembly.compileStreaming(response);
+      }
       try {
         worker.postMessage(response.body, [response.body]);
       } catch {
