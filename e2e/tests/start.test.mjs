@@ -161,3 +161,30 @@ for (const { title, worker, downloads } of [
     expect(wasm).toHaveLength(downloads);
   });
 }
+
+// The audio context is made once the first touch's click has been answered, so that answer does not
+// wait for it; the tap that click asked for still sounds, as soon as the context is there.
+test("the first tap's sound plays from an audio context made after its click", async ({ page }) => {
+  await page.addInitScript(() => {
+    const seen = (window.__audio = []);
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(...args) {
+        super(...args);
+        seen.push('context');
+        const make = this.createOscillator.bind(this);
+        this.createOscillator = () => {
+          const o = make();
+          const start = o.start.bind(o);
+          o.start = (...when) => (seen.push(o.type), start(...when)); // a sine is the tap, a triangle the music
+          return o;
+        };
+      }
+    };
+    window.addEventListener('click', () => seen.push('click'), true);
+  });
+  await openGame(page);
+  await node(node(page, '开始界面'), '控制关于游戏界面显示').click();
+  await expect(node(page, '关于游戏界面')).toBeVisible();
+  await expect.poll(() => page.evaluate(() => window.__audio.filter((what) => what !== 'triangle'))).toEqual(['click', 'context', 'sine']);
+});
