@@ -27,6 +27,9 @@ self.jnEarly = (() => {
         worker.onmessage = (e) => (e.data ? compiled(e.data) : failed(new Error('game.wasm did not compile')));
         worker.onerror = (e) => failed(new Error('compile-worker.js: ' + (e.message || 'did not run')));
       }).finally(() => worker.terminate());
+    }, (error) => {
+      if (worker) worker.terminate();
+      throw error;
     });
     early.module.catch(() => {}); // the renderer falls back to compiling the downloaded bytes
   }
