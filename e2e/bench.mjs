@@ -214,9 +214,9 @@ async function traceStart(browser, url, at, rate) {
     if (!last || e.ts >= last.ts + last.dur) top.push(e);
   }
   // What each task was mostly about: its longest child of a kind the timeline names.
-  const kinds = ['ParseHTML', 'EvaluateScript', 'v8.compile', 'v8.compileModule', 'FunctionCall', 'TimerFire', 'FireAnimationFrame',
-    'UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'Layerize', 'EventDispatch', 'ParseAuthorStyleSheet', 'v8.wasm.compiledModule',
-    'v8.wasm.streamFromResponseCallback', 'MinorGC', 'MajorGC', 'V8.GC_SCAVENGER', 'HitTest', 'UpdateLayer', 'CommitLoad'];
+  const kinds = ['CommitLoad', 'ParseHTML', 'ParseAuthorStyleSheet', 'EvaluateScript', 'FunctionCall', 'HandlePostMessage', 'TimerFire',
+    'FireAnimationFrame', 'EventDispatch', 'HitTest', 'UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'Layerize', 'UpdateLayer',
+    'wasm.OnBytesReceived', 'wasm.CompileLazy', 'MinorGC', 'MajorGC'];
   const byKind = new Map();
   const lines = [];
   let busy = 0;
