@@ -2,7 +2,8 @@
 //   - bytes sent for a first load, gzip-compressed as a real server would send them: by the time the
 //     start screen takes a click, and once the offline copy is made in the background;
 //   - time from navigation until the start screen is drawn and takes a click (loopback), the click
-//     sent both by Playwright and straight to the browser;
+//     sent both by Playwright and straight to the browser, and the latter with the CPU slowed 4×,
+//     with a trace of one such start: where the page's thread spent its time;
 //   - time from pressing 完成回合 until the new date is in the page and painted, and from a trusted tap
 //     on it to the end of the next frame, unthrottled and with the CPU slowed 4×;
 //   - DOM mutations on the main screen during two idle seconds;
@@ -10,9 +11,10 @@
 //     have moved the date on) the memory, the DOM's size and its mutations on the idle main screen.
 // A measurement, not a test: it never fails on a figure. Run after a web build (./play or ./test):
 //   node e2e/bench.mjs   (RUNS=n for more repetitions, SITE=dir for another build of the site,
-//   ONLY=frame for the month's frame alone)
+//   ONLY=frame for the month's frame alone, ONLY=start for the start at 4× alone; TRACE=file keeps
+//   the start's trace for the browser's Performance panel)
 import { execFileSync } from 'node:child_process';
-import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
@@ -140,8 +142,8 @@ async function startButtonCentre(browser, url) {
 // start button's place every 5 ms (trusted input, as a finger's would be), and the page notes the
 // first one that reaches the button. Before the button is there the clicks land on the loading page,
 // which takes no notice of them.
-async function tapped(browser, url, at) {
-  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+async function tapped(browser, url, at, before = null, given = null) {
+  const context = given?.context ?? (await browser.newContext({ ...phone, serviceWorkers: 'block' }));
   await context.addInitScript((selector) => {
     document.addEventListener(
       'click',
@@ -151,8 +153,9 @@ async function tapped(browser, url, at) {
       true,
     );
   }, startButton);
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
+  const page = given?.page ?? (await context.newPage());
+  const cdp = given?.cdp ?? (await context.newCDPSession(page));
+  if (before) await before(cdp);
   const click = (type) => cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', clickCount: 1 });
   await page.goto(url, { waitUntil: 'commit' });
   const until = Date.now() + 5000;
@@ -165,8 +168,71 @@ async function tapped(browser, url, at) {
     if (n % 4 === 0) landed = await page.evaluate(() => window.__tapped);
   }
   landed ??= await page.evaluate(() => window.__tapped);
-  await context.close();
+  if (!given) await context.close();
   return landed ?? NaN;
+}
+
+// The same tap with the CPU slowed `rate` times from before navigation (4 is a mid-range phone), in a
+// fresh profile each time.
+async function tappedThrottled(browser, url, at, rate) {
+  return tapped(browser, url, at, async (cdp) => cdp.send('Emulation.setCPUThrottlingRate', { rate }));
+}
+
+// One throttled start, traced: the page's main thread from navigation until the start screen takes
+// the click, as the browser's timeline records it. Prints the longest stretches of work in the order
+// they ran, with their start from navigation, and the totals by kind; the trace itself goes to
+// TRACE=file when given (for the browser's Performance panel).
+async function traceStart(browser, url, at, rate) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const events = [];
+  cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
+  const finished = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', {
+    traceConfig: {
+      includedCategories: ['devtools.timeline', 'v8', 'v8.wasm', 'blink.user_timing', 'loading', 'disabled-by-default-devtools.timeline'],
+    },
+    transferMode: 'ReportEvents',
+  });
+  const landed = await tapped(browser, url, at, null, { context, page, cdp });
+  await cdp.send('Tracing.end');
+  await finished;
+  await context.close();
+  if (process.env.TRACE) writeFileSync(process.env.TRACE, JSON.stringify({ traceEvents: events }));
+  // The renderer's main thread is the one that ran the page's navigation start mark.
+  const nav = events.find((e) => e.name === 'navigationStart' && e.args?.data?.documentLoaderURL?.startsWith(url));
+  if (!nav) return console.log('  (the trace holds no navigation start)');
+  const main = events.filter((e) => e.pid === nav.pid && e.tid === nav.tid);
+  const t0 = nav.ts;
+  const end = t0 + landed * 1000;
+  // Tasks on the thread's own loop, not those run inside another (a nested loop's).
+  const top = [];
+  for (const e of main.filter((e) => e.ph === 'X' && e.name === 'RunTask' && e.ts >= t0 && e.ts <= end).sort((a, b) => a.ts - b.ts)) {
+    const last = top[top.length - 1];
+    if (!last || e.ts >= last.ts + last.dur) top.push(e);
+  }
+  // What each task was mostly about: its longest child of a kind the timeline names.
+  const kinds = ['CommitLoad', 'ParseHTML', 'ParseAuthorStyleSheet', 'EvaluateScript', 'FunctionCall', 'HandlePostMessage', 'TimerFire',
+    'FireAnimationFrame', 'EventDispatch', 'HitTest', 'UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'Layerize', 'UpdateLayer',
+    'wasm.OnBytesReceived', 'wasm.CompileLazy', 'MinorGC', 'MajorGC'];
+  const byKind = new Map();
+  const lines = [];
+  let busy = 0;
+  for (const task of top) {
+    busy += Math.min(task.dur, end - task.ts);
+    const inside = main.filter((e) => e.ph === 'X' && e.ts >= task.ts && e.ts + e.dur <= task.ts + task.dur && kinds.includes(e.name));
+    for (const e of inside) byKind.set(e.name, (byKind.get(e.name) || 0) + e.dur);
+    if (task.dur < 1000) continue;
+    const named = inside.sort((a, b) => b.dur - a.dur).slice(0, 3)
+      .map((e) => `${e.name}${e.args?.data?.url ? ' ' + e.args.data.url.split('/').pop() : ''} ${(e.dur / 1000).toFixed(1)}`);
+    lines.push(`  ${((task.ts - t0) / 1000).toFixed(1).padStart(6)} ms  ${(task.dur / 1000).toFixed(1).padStart(5)} ms  ${named.join(', ')}`);
+  }
+  console.log(`traced start at ${rate}×: the click landed at ${ms(landed)}; the main thread busy ${ms(busy / 1000)} of it in ${top.length} tasks; tasks of 1 ms or more:`);
+  console.log(lines.join('\n'));
+  console.log('  by kind (nested kinds counted in each): ' +
+    [...byKind].sort((a, b) => b[1] - a[1]).map(([k, d]) => `${k} ${(d / 1000).toFixed(1)}`).join(', '));
 }
 
 // DOM mutations on a screen left alone for two seconds, with the page's size and the module's memory.
@@ -409,12 +475,28 @@ async function monthRows(url) {
   }
 }
 
+// From navigation until the start screen takes a trusted click, with the CPU slowed 4× (each run in a
+// fresh profile, as a first visit), and one such start traced.
+async function startRows(url, count) {
+  const at = await startButtonCentre(browser, url);
+  const taps = [];
+  for (let i = 0; i < count; ++i) taps.push(await tappedThrottled(browser, url, at, 4));
+  console.log(`navigation → start screen takes a click sent straight to the browser every 5 ms, CPU throttled 4×: median ` +
+    `${ms(median(taps))}, runs ${taps.map((t) => t.toFixed(0)).join(' ')}  [budget ≤ 150 ms]`);
+  await traceStart(browser, url, at, 4);
+}
+
 const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: chromiumArgs });
 const server = await startServer({ root: site, gzip: true });
 try {
   // ONLY=frame measures the month's frame and nothing else.
   if (process.env.ONLY === 'frame') {
     await monthRows(server.url);
+    process.exit(0);
+  }
+  // ONLY=start measures the start-up on a mid-range phone and nothing else.
+  if (process.env.ONLY === 'start') {
+    await startRows(server.url, Math.max(runs, 7));
     process.exit(0);
   }
   console.log(`锦年旧梦录 web benchmark — ${runs} runs, Chromium ${browser.version()}, 390×844 @3x, loopback\n`);
@@ -458,6 +540,7 @@ try {
   for (let i = 0; i < runs; ++i) latency.push(await clickLatency(browser, server.url));
   console.log(`Playwright's click on a start screen at rest: median ${ms(median(latency))}` +
     `, runs ${latency.map((t) => t.toFixed(0)).join(' ')} (part of the figure above, not of the page)`);
+  await startRows(server.url, Math.max(runs, 7));
 
   const main = await mainScreen(browser, server.url);
   const inPage = main.turns.map((t) => t.inPage);

@@ -16,7 +16,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // Music and effects. Browsers let sound start only after the player has touched the page, so the
-  // audio context is made on the first touch; until then volumes are only remembered.
+  // audio context is made after the first touch; until then volumes are only remembered. It is made
+  // once that touch's click has been answered, not during the touch: making it holds the page's
+  // thread for several milliseconds on a slow phone, which the first button's answer should not wait
+  // for. A tap asked for meanwhile sounds as soon as the context is there. A browser that lets sound
+  // start only within a touch (the context is then made suspended) has it resumed at the next one.
   jn_js_set_volume: function (which, volume) {
     var a = Module['jnAudio'] || (Module['jnAudio'] = { music: 0, effects: 0, ctx: null });
     if (which === 0) a.music = volume;
@@ -29,6 +33,13 @@ mergeInto(LibraryManager.library, {
       var AC = window['AudioContext'] || window['webkitAudioContext'];
       if (!AC || a.ctx) return;
       a.ctx = new AC();
+      if (a.ctx.state === 'suspended') {
+        var resume = function () {
+          a.ctx.resume();
+        };
+        window.addEventListener('pointerdown', resume, { 'once': true, 'capture': true });
+        window.addEventListener('keydown', resume, { 'once': true, 'capture': true });
+      }
       a.musicGain = a.ctx.createGain();
       a.musicGain.gain.value = a.music * 0.22;
       a.musicGain.connect(a.ctx.destination);
@@ -69,26 +80,42 @@ mergeInto(LibraryManager.library, {
         if (!document.hidden && a.music > 0 && !a.playing) a.startMusic();
       });
       if (a.music > 0) a.startMusic();
+      if (a.tapWaiting) a.tap();
     };
-    window.addEventListener('pointerdown', start, { 'once': true, 'capture': true });
-    window.addEventListener('keydown', start, { 'once': true, 'capture': true });
+    // After the click (or the key) the touch brings, or a little later when it brings none.
+    var touched = function (e) {
+      var later = function () {
+        setTimeout(start, 0);
+      };
+      var end = e.type === 'keydown' ? ['keyup'] : ['click', 'pointercancel'];
+      end.forEach(function (type) {
+        window.addEventListener(type, later, { 'once': true, 'capture': true });
+      });
+      setTimeout(start, 1000);
+    };
+    window.addEventListener('pointerdown', touched, { 'once': true, 'capture': true });
+    window.addEventListener('keydown', touched, { 'once': true, 'capture': true });
+    a.tap = function () {
+      a.tapWaiting = false;
+      var t = a.ctx.currentTime;
+      var o = a.ctx.createOscillator();
+      var g = a.ctx.createGain();
+      o.type = 'sine';
+      o.frequency.setValueAtTime(900, t);
+      o.frequency.exponentialRampToValueAtTime(420, t + 0.06);
+      g.gain.setValueAtTime(a.effects * 0.25, t);
+      g.gain.exponentialRampToValueAtTime(0.0001, t + 0.09);
+      o.connect(g).connect(a.ctx.destination);
+      o.start(t);
+      o.stop(t + 0.1);
+    };
   },
   jn_js_tap: function () {
     var a = Module['jnAudio'];
-    if (!a || !a.ctx || a.effects <= 0) return;
-    var t = a.ctx.currentTime;
-    var o = a.ctx.createOscillator();
-    var g = a.ctx.createGain();
-    o.type = 'sine';
-    o.frequency.setValueAtTime(900, t);
-    o.frequency.exponentialRampToValueAtTime(420, t + 0.06);
-    g.gain.setValueAtTime(a.effects * 0.25, t);
-    g.gain.exponentialRampToValueAtTime(0.0001, t + 0.09);
-    o.connect(g).connect(a.ctx.destination);
-    o.start(t);
-    o.stop(t + 0.1);
+    if (!a || a.effects <= 0) return;
+    if (a.ctx) a.tap();
+    else if (a.armed) a.tapWaiting = true;
   },
-
   // The saves: web/storage-pre.js keeps them in a store of its own, loaded from IndexedDB, and writes
   // each file the game changes back there. Paths come relative to the saves' folder, checked by the game.
   jn_js_storage_persistent: function () {

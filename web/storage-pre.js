@@ -428,6 +428,24 @@ Module['preRun'] = Module['preRun'] || [];
   };
 
   var load = function (db) {
+    var closeOnUpgrade = function () {
+      db.onversionchange = function () {
+        db.close();
+      };
+    };
+    // Read already, or being read, by early.js.
+    if (early['read']) {
+      return early['read'].then(
+        function (files) {
+          read = files;
+          closeOnUpgrade();
+          done(db);
+        },
+        function () {
+          done(null);
+        },
+      );
+    }
     var tx = db.transaction([storeName], 'readonly');
     tx.objectStore(storeName).openCursor().onsuccess = function (e) {
       var cursor = e.target.result;
@@ -437,9 +455,7 @@ Module['preRun'] = Module['preRun'] || [];
       cursor.continue();
     };
     tx.oncomplete = function () {
-      db.onversionchange = function () {
-        db.close();
-      };
+      closeOnUpgrade();
       done(db);
     };
     tx.onabort = function () {

@@ -157,7 +157,7 @@ function(jn_minified kind source file)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     VERBATIM)
 endfunction()
-foreach(f index.html:page early.js:script style.css:style renderer.js:bundle chronicle.js:module chronicle.css:style)
+foreach(f index.html:page early.js:script compile-worker.js:script style.css:style renderer.js:bundle chronicle.js:module chronicle.css:style)
   string(REPLACE ":" ";" f ${f})
   list(GET f 0 file)
   list(GET f 1 kind)
@@ -232,7 +232,7 @@ jn_minified(script ${CMAKE_BINARY_DIR}/sw.js sw.js)
 
 # A gzip copy beside every file that compresses, for servers that send them as they are (./play does):
 # a phone on the network then loads about a third of the bytes.
-set(JN_COMPRESSED index.html early.js style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js guide.txt guide-more.txt
+set(JN_COMPRESSED index.html early.js compile-worker.js style.css renderer.js game.js game.wasm manifest.webmanifest icon.svg sw.js guide.txt guide-more.txt
   chronicle.js chronicle.css lib/uPlot.iife.min.js lib/uPlot.min.css)
 set(JN_COMPRESSED_OUTPUTS)
 foreach(f ${JN_COMPRESSED})

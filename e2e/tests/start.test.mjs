@@ -141,3 +141,50 @@ test('screens drawn after the start stand where the game made them, under its pr
   await expect(about).toBeHidden();
   await expect(node(page, '开始界面')).toHaveJSProperty('inert', false);
 });
+
+// The module compiles in a worker as it downloads; where the worker cannot (here its script is
+// missing), the page compiles it itself. Either way the start screen comes, and the module is
+// downloaded twice only in the second case.
+for (const { title, worker, downloads } of [
+  { title: 'in a worker of its own', worker: true, downloads: 1 },
+  { title: 'on the page when the worker cannot run', worker: false, downloads: 2 },
+]) {
+  test(`the module is compiled ${title}, and the game starts`, async ({ page }) => {
+    if (!worker) await page.route('**/compile-worker.js', (route) => route.fulfill({ status: 404, body: '' }));
+    const wasm = [];
+    page.on('request', (r) => new URL(r.url()).pathname === '/game.wasm' && wasm.push(r.url()));
+    const workers = [];
+    page.on('worker', (w) => workers.push(new URL(w.url()).pathname));
+    await openGame(page);
+    await expectText(node(node(page, '开始界面'), '开始界面_标题'), '锦年旧梦录');
+    expect(workers).toEqual(['/compile-worker.js']);
+    expect(wasm).toHaveLength(downloads);
+  });
+}
+
+// The audio context is made once the first touch's click has been answered, so that answer does not
+// wait for it; the tap that click asked for still sounds, as soon as the context is there.
+test("the first tap's sound plays from an audio context made after its click", async ({ page }) => {
+  await page.addInitScript(() => {
+    const seen = (window.__audio = []);
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(...args) {
+        super(...args);
+        seen.push('context');
+        const make = this.createOscillator.bind(this);
+        this.createOscillator = () => {
+          const o = make();
+          const start = o.start.bind(o);
+          o.start = (...when) => (seen.push(o.type), start(...when)); // a sine is the tap, a triangle the music
+          return o;
+        };
+      }
+    };
+    window.addEventListener('click', () => seen.push('click'), true);
+  });
+  await openGame(page);
+  await node(node(page, '开始界面'), '控制关于游戏界面显示').click();
+  await expect(node(page, '关于游戏界面')).toBeVisible();
+  await expect.poll(() => page.evaluate(() => window.__audio.filter((what) => what !== 'triangle'))).toEqual(['click', 'context', 'sine']);
+});
