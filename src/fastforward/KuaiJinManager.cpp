@@ -138,7 +138,8 @@ class 书写 {
     书写& operator=(const 书写&) = delete;
     ~书写() { 交出(); }
 
-    void 写(std::string_view s) {
+    // Inlined where they are called: the words are then mostly constants, copied in a move or two.
+    [[gnu::always_inline]] void 写(std::string_view s) {
         if (static_cast<size_t>(std::end(buf_) - p_) < s.size()) {
             交出();
             if (s.size() > sizeof buf_) return void(out_.append(s.data(), s.size()));
@@ -146,12 +147,12 @@ class 书写 {
         std::memcpy(p_, s.data(), s.size());
         p_ += s.size();
     }
-    void 写(int64_t v) {
+    [[gnu::always_inline]] void 写(int64_t v) {
         if (std::end(buf_) - p_ < 20) 交出();
         p_ = std::to_chars(p_, std::end(buf_), v).ptr;
     }
     template <class... A>
-    requires(sizeof...(A) > 1) void 写(const A&... parts) { (写(parts), ...); }
+    requires(sizeof...(A) > 1) [[gnu::always_inline]] void 写(const A&... parts) { (写(parts), ...); }
     // How long the text is with what is still in the buffer.
     size_t size() const { return out_.size() + static_cast<size_t>(p_ - buf_); }
 
@@ -166,7 +167,9 @@ class 书写 {
 };
 
 // A signed amount in blue: "+5", "-30", "0".
-void 写蓝带号(书写& w, int64_t v) { w.写(v > 0 ? "<color=blue>+"sv : text::蓝开, v, text::色闭); }
+[[gnu::always_inline]] inline void 写蓝带号(书写& w, int64_t v) {
+    w.写(v > 0 ? "<color=blue>+"sv : text::蓝开, v, text::色闭);
+}
 
 bool 有款项(const 账目& a, bool 入) {
     return 入 ? (a.铜钱入 | a.白银入 | a.粮食入) != 0 : (a.铜钱出 | a.白银出 | a.粮食出) != 0;
