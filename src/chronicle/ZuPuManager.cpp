@@ -266,15 +266,15 @@ namespace {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// The numbers are compared all at once (without a branch for each, as they almost always agree),
-// the names only when the numbers do.
+// The numbers are compared all at once, without a branch for each (they almost always agree): any
+// difference leaves a bit in the fold. The names only when the numbers agree.
 bool 同(const ZuPuManager::成员依据& a, const 家族成员属性& m) {
-    const bool 数同 = (a.序号 == m.序号) & (a.关系序号 == m.关系序号) & (a.出生年份 == m.出生年份) &
-                      (a.出生月份 == m.出生月份) & (a.逝世年份 == m.逝世年份) & (a.逝世月份 == m.逝世月份) &
-                      (a.年龄 == m.年龄) & (a.处世能力 == m.处世能力) & (a.政治能力 == m.政治能力) &
-                      (a.农业能力 == m.农业能力) & (a.商业能力 == m.商业能力) & (a.状态 == m.状态) &
-                      (a.成婚状态 == m.成婚状态);
-    return 数同 && 同名(a.姓氏, m.姓氏) && 同名(a.名称, m.名称);
+    const int32_t 异 = (a.序号 ^ m.序号) | (a.关系序号 ^ m.关系序号) | (a.出生年份 ^ m.出生年份) |
+                       (a.出生月份 ^ m.出生月份) | (a.逝世年份 ^ m.逝世年份) | (a.逝世月份 ^ m.逝世月份) |
+                       (a.年龄 ^ m.年龄) | (a.处世能力 ^ m.处世能力) | (a.政治能力 ^ m.政治能力) |
+                       (a.农业能力 ^ m.农业能力) | (a.商业能力 ^ m.商业能力) | (a.状态 ^ m.状态) |
+                       (a.成婚状态 ^ m.成婚状态);
+    return 异 == 0 && 同名(a.姓氏, m.姓氏) && 同名(a.名称, m.名称);
 }
 
 void 记下(ZuPuManager::成员依据& a, const 家族成员属性& m) {
@@ -300,11 +300,11 @@ bool ZuPuManager::依据未变() const {
     if (!有依据 || g.jiaShiData.族人次数() != 依据族人次数) return false;
     const auto& p = g.playerData;
     const auto& 主 = 依据家主;
-    const bool 数同 = (主.出生年份 == p.获取玩家出生年份()) & (主.出生月份 == p.获取玩家出生月份()) &
-                      (主.年龄 == p.获取玩家年龄()) & (主.处世能力 == p.获取玩家处世能力()) &
-                      (主.政治能力 == p.获取玩家政治能力()) & (主.农业能力 == p.获取玩家农业能力()) &
-                      (主.商业能力 == p.获取玩家商业能力()) & (主.状态 == p.获取玩家状态());
-    if (!数同 || !同名(主.姓氏, p.获取玩家姓氏()) || !同名(主.名称, p.获取玩家名称())) return false;
+    const int32_t 异 = (主.出生年份 ^ p.获取玩家出生年份()) | (主.出生月份 ^ p.获取玩家出生月份()) |
+                       (主.年龄 ^ p.获取玩家年龄()) | (主.处世能力 ^ p.获取玩家处世能力()) |
+                       (主.政治能力 ^ p.获取玩家政治能力()) | (主.农业能力 ^ p.获取玩家农业能力()) |
+                       (主.商业能力 ^ p.获取玩家商业能力()) | (主.状态 ^ p.获取玩家状态());
+    if (异 != 0 || !同名(主.姓氏, p.获取玩家姓氏()) || !同名(主.名称, p.获取玩家名称())) return false;
     const auto& 列表 = g.jiaZuData.家族成员列表;
     if (列表.size() != 依据成员.size()) return false;
     for (size_t i = 0; i < 列表.size(); ++i) {
