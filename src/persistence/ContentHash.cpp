@@ -64,7 +64,9 @@ alignas(32) constexpr std::array<uint64_t, 搅钥起 + 8> 钥 = 做钥();
 // `数` stripes from `p`, the first of them stripe `首` of its block. Each word is added into the lane
 // beside its own (so the lanes mix) and the product of its halves, after the key, into its own: the
 // product alone would lose a word whose half met its key's, the sum alone the order of the stripes.
-void 条组_逐字(uint64_t (&道)[8], const char* p, size_t 首, size_t 数) {
+void 搅(uint64_t (&道)[8]);
+
+void 条组_逐字(uint64_t (&道)[8], const char* p, size_t 首, size_t 数, bool 搅后) {
     for (size_t s = 首; s < 首 + 数; ++s, p += 条长) {
         const uint64_t* k = 钥.data() + 2 * s;
         for (size_t i = 0; i < 8; ++i) {
@@ -74,6 +76,7 @@ void 条组_逐字(uint64_t (&道)[8], const char* p, size_t 首, size_t 数) {
             道[i] += (t & 0xffffffffULL) * (t >> 32);
         }
     }
+    if (搅后) 搅(道);
 }
 
 #ifdef JN_HASH_AVX2
@@ -85,13 +88,26 @@ void 条组_逐字(uint64_t (&道)[8], const char* p, size_t 首, size_t 数) {
     return _mm256_add_epi64(a, _mm256_mul_epu32(t, _mm256_srli_epi64(t, 32)));
 }
 
-[[gnu::target("avx2")]] void 条组_AVX2(uint64_t (&道)[8], const char* p, size_t 首, size_t 数) {
+// 搅 of four lanes: the multiplier has 32 bits, so each lane is its halves' products.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i 四搅(__m256i a, const uint64_t* k) {
+    a = _mm256_xor_si256(a, _mm256_srli_epi64(a, 47));
+    a = _mm256_xor_si256(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k)));
+    const __m256i 乘 = _mm256_set1_epi64x(0x9E3779B1LL);
+    const __m256i 低 = _mm256_mul_epu32(a, 乘), 高 = _mm256_mul_epu32(_mm256_srli_epi64(a, 32), 乘);
+    return _mm256_add_epi64(低, _mm256_slli_epi64(高, 32));
+}
+
+[[gnu::target("avx2")]] void 条组_AVX2(uint64_t (&道)[8], const char* p, size_t 首, size_t 数, bool 搅后) {
     __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(道));
     __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(道 + 4));
     for (size_t s = 首; s < 首 + 数; ++s, p += 条长) {
         const uint64_t* k = 钥.data() + 2 * s;
         a0 = 四字(a0, p, k);
         a1 = 四字(a1, p + 32, k + 4);
+    }
+    if (搅后) {
+        a0 = 四搅(a0, 钥.data() + 搅钥起);
+        a1 = 四搅(a1, 钥.data() + 搅钥起 + 4);
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(道), a0);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(道 + 4), a1);
@@ -109,7 +125,7 @@ void 搅(uint64_t (&道)[8]) {
     }
 }
 
-using 条组函数 = void (*)(uint64_t (&)[8], const char*, size_t, size_t);
+using 条组函数 = void (*)(uint64_t (&)[8], const char*, size_t, size_t, bool);
 
 uint64_t 哈希二(std::string_view bytes, 条组函数 条组) {
     uint64_t 道[8];
@@ -117,11 +133,10 @@ uint64_t 哈希二(std::string_view bytes, 条组函数 条组) {
     const char* p = bytes.data();
     size_t n = bytes.size();
     for (; n >= 块长; p += 块长, n -= 块长) {
-        条组(道, p, 0, 块条数);
-        搅(道);
+        条组(道, p, 0, 块条数, true);
     }
     const size_t 条数 = n / 条长;
-    if (条数 > 0) 条组(道, p, 0, 条数);
+    if (条数 > 0) 条组(道, p, 0, 条数, false);
     p += 条数 * 条长;
     n -= 条数 * 条长;
     if (n > 0) {
@@ -129,7 +144,7 @@ uint64_t 哈希二(std::string_view bytes, 条组函数 条组) {
         // end, tells them from the same bytes with zeros after.
         char 末[条长] = {};
         std::memcpy(末, p, n);
-        条组(道, 末, 条数, 1);
+        条组(道, 末, 条数, 1, false);
     }
     return 收(道, bytes.size());
 }

@@ -1,5 +1,8 @@
 #include "persistence/SlotBackups.h"
 
+#include <bit>
+#include <cstring>
+
 #include "core/Text.h"
 #include "core/TimeData.h"
 #include "persistence/ContentHash.h"
@@ -57,7 +60,11 @@ namespace {
 constexpr size_t 套项长 = 1 + 8 + 8;
 
 void 放定长(char* p, uint64_t v) {
-    for (int k = 0; k < 8; ++k) p[k] = static_cast<char>(v >> (8 * k));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 8);
+    } else {
+        for (int k = 0; k < 8; ++k) p[k] = static_cast<char>(v >> (8 * k));
+    }
 }
 
 // A set file of `数` entries, entry k its prefix and 套项 from `第k(k)`.

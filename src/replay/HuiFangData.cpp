@@ -89,6 +89,12 @@ struct 名册 {
 
 void 写出文件(std::string& out, const 回放& r, const std::vector<std::string>& 名称, std::string_view 条目码,
               size_t 条数, std::string_view 月末码, size_t 月末数) {
+    // Room for the whole file at once: grown a step at a time, a century's life would be copied again
+    // at every step.
+    size_t 长 = 96 + r.起点存档.size() + r.游戏版本.size() + 条目码.size() + 月末码.size();
+    for (const auto& n : 名称) 长 += n.size() + 10;
+    out.clear();
+    out.reserve(长);
     persistence::附属写出 w(std::move(out), 魔数, 版本);
     w.无符号(static_cast<uint8_t>(r.起点));
     w.文本(r.起点存档);
