@@ -137,8 +137,12 @@ std::optional<std::vector<SlotBackups::套文件项>> SlotBackups::读取套(std
         m.x.有 = in.真假();
         m.x.长 = v == 1 ? in.无符号() : in.定长64();
         m.x.哈希 = v == 1 ? in.无符号() : in.定长64();
-        // One form only: a file not there has neither length nor hash.
-        if (v == 2 && !m.x.有 && (m.x.长 != 0 || m.x.哈希 != 0)) in.失败();
+        // A file not there has neither length nor hash: the second version has that one form only, and
+        // the first (whose writer never wrote another) is taken so.
+        if (!m.x.有 && (m.x.长 != 0 || m.x.哈希 != 0)) {
+            if (v == 2) in.失败();
+            m.x = {};
+        }
         名单.push_back(std::move(m));
     }
     if (!in.完整()) return std::nullopt;
