@@ -146,7 +146,14 @@ uint64_t 哈希二(std::string_view bytes, 条组函数 条组) {
         std::memcpy(末, p, n);
         条组(道, 末, 条数, 1, false);
     }
-    return 收(道, bytes.size());
+    // The lanes two by two, each pair's full 128-bit product folded into 64 bits, then the length.
+    uint64_t h = bytes.size() * 乘1;
+    for (size_t i = 0; i < 8; i += 2) {
+        const unsigned __int128 积 = static_cast<unsigned __int128>(道[i] ^ 钥[i]) *
+                                     static_cast<unsigned __int128>(道[i + 1] ^ 钥[i + 1]);
+        h += static_cast<uint64_t>(积) ^ static_cast<uint64_t>(积 >> 64);
+    }
+    return 终混(h);
 }
 
 }  // namespace

@@ -238,9 +238,15 @@ TEST(SlotSetFileTest, TheHashTellsEveryByteAndTheLength) {
                 << "a collision of " << b.size() << " bytes";
         }
     }
-    // The first version's hash is the one earlier builds wrote: its set files are held to it.
+    // Each version's hash is the one its set files were written with: the first's as earlier builds
+    // wrote it, the second's as it stands in every set file this build writes.
     EXPECT_EQ(SlotBackups::内容哈希("", 1), 0x15ca8538452f1945ULL);
     EXPECT_EQ(SlotBackups::内容哈希("chronicle", 1), 0xfc7e8c9cf892bae8ULL);
+    std::string 长(3000, '\0');
+    for (size_t i = 0; i < 长.size(); ++i) 长[i] = static_cast<char>(i * 131 + 7);
+    EXPECT_EQ(SlotBackups::内容哈希("", 2), 0xdd4f3763bf52f25cULL);
+    EXPECT_EQ(SlotBackups::内容哈希("chronicle", 2), 0xf84935d575bbfa8bULL);
+    EXPECT_EQ(SlotBackups::内容哈希(长, 2), 0x46ad6c9a2a0193ebULL);
 }
 
 TEST(SlotSetFileTest, TheHashIsTheSameWithTheMachinesVectorsAndWithout) {
