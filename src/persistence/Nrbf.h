@@ -67,14 +67,16 @@ class 存档写出器 {
     bool 同布局(const 列表组& 列表) const;
     bool 填值(const 列表组& 列表, int32_t 推送次数, char* 头) const;
     void 整写(const 列表组& 列表, int32_t 推送次数);
-    // The layout for lists of other lengths made from the last one: the lists whose length changed are
-    // written anew, every other list's records are copied as they are, their ids and their texts' ids
-    // moved on by what the lists before them gained or lost. Values are left to 填值.
+    // The layout for lists of other lengths made from the last one: every list's records it had and
+    // still has are copied as they are, their ids and their texts' ids moved on by what the lists before
+    // them gained or lost, and the records a list gained are written anew. Values are left to 填值,
+    // which finds any text of another length among the records copied.
     void 补布局(const 列表组& 列表);
-    // List i's records into `b` from `p` on, with ids from 首号 and their texts' from 文本号 on; notes
-    // where each value, id and long text sits, from where the list's records begin. Where they end.
-    char* 写记录(std::string& b, char* p, size_t i, const 列表视图& 列, int32_t 首号, int32_t& 文本号,
-                 值片*& 片, const 值片* 片基, std::vector<uint32_t>& 记录号表,
+    // List i's records from record 起 on into `b` from `p` on (`块`: where the list's records begin), with
+    // ids from 首号 and their texts' from 文本号 on; notes where each value, id and long text sits, from
+    // 块 on. Where they end.
+    char* 写记录(std::string& b, char* p, size_t 块, size_t i, const 列表视图& 列, size_t 起, int32_t 首号,
+                 int32_t& 文本号, 值片*& 片, const 值片* 片基, std::vector<uint32_t>& 记录号表,
                  std::vector<uint32_t>& 文本号表, std::vector<长文>& 长文本表) const;
 
     // While 有布局, 自有缓冲's first 长度 bytes have the layout of the file last written, for lists 大小

@@ -300,12 +300,15 @@ char* 放数组(char* p, const std::array<size_t, 存档列表数>& 数, size_t 
     return w.p;
 }
 
-// An id in the file moved on by `差`.
-void 移号(char* p, int32_t 差) {
-    int32_t v;
-    std::memcpy(&v, p, sizeof v);
-    v += 差;
-    std::memcpy(p, &v, sizeof v);
+// The ids at `处[0]` … `处[n - 1]` from `块` on, moved on by `差`.
+void 移号组(char* 块, const uint32_t* 处, size_t n, int32_t 差) {
+    if (差 == 0) return;
+    for (size_t k = 0; k < n; ++k) {
+        int32_t v;
+        std::memcpy(&v, 块 + 处[k], sizeof v);
+        v += 差;
+        std::memcpy(块 + 处[k], &v, sizeof v);
+    }
 }
 
 }  // namespace
@@ -436,7 +439,7 @@ void 存档写出器::整写(const 列表组& 列表, int32_t 推送次数) {
         记录号起[i] = static_cast<uint32_t>(记录号处.size());
         文本号起[i] = static_cast<uint32_t>(文本号处.size());
         if (i == 存档列表数) break;
-        p = 写记录(b, p, i, 列表[i], 首号, 文本号, 片, 值片表.data(), 记录号处, 文本号处, 长文本);
+        p = 写记录(b, p, 块起[i], i, 列表[i], 0, 首号, 文本号, 片, 值片表.data(), 记录号处, 文本号处, 长文本);
         首号 += static_cast<int32_t>(列表[i].数);
     }
     assert(片 == 值片表.data() + 值片表.size());
@@ -448,19 +451,19 @@ void 存档写出器::整写(const 列表组& 列表, int32_t 推送次数) {
 
 // Room is made for the list's records without their texts' bytes, and for each text with what may
 // follow it in its list.
-char* 存档写出器::写记录(std::string& b, char* p, size_t i, const 列表视图& 列, int32_t 首号, int32_t& 文本号,
-                         值片*& 片, const 值片* 片基, std::vector<uint32_t>& 记录号表,
-                         std::vector<uint32_t>& 文本号表, std::vector<长文>& 长文本表) const {
+char* 存档写出器::写记录(std::string& b, char* p, size_t 块, size_t i, const 列表视图& 列, size_t 起,
+                         int32_t 首号, int32_t& 文本号, 值片*& 片, const 值片* 片基,
+                         std::vector<uint32_t>& 记录号表, std::vector<uint32_t>& 文本号表,
+                         std::vector<长文>& 长文本表) const {
     const 类表& k = 表().类[i];
     const char* const 基 = 列.数据;
     const size_t n = 列.数;
-    if (n == 0) return p;
-    const size_t 块 = static_cast<size_t>(p - b.data());
-    游标 w{留出(b, p, 5 + k.类信息.size() + n * k.定长)};
+    if (起 >= n) return p;
+    游标 w{留出(b, p, 5 + k.类信息.size() + (n - 起) * k.定长)};
     const auto 此处 = [&](size_t 后) {
         return static_cast<uint32_t>(static_cast<size_t>(w.p - b.data()) + 后 - 块);
     };
-    for (size_t r = 0; r < n; ++r) {
+    for (size_t r = 起; r < n; ++r) {
         const size_t 记录 = r * k.记录字节;
         记录号表.push_back(此处(1));
         if (r == 0) {
@@ -546,13 +549,41 @@ void 存档写出器::补布局(const 列表组& 列表) {
     size_t 长文 = 0;  // the next of the last layout's long texts
     for (size_t i = 0; i < 存档列表数;) {
         if (新数[i] != 大小[i]) {
+            // The records it had and still has, as they were; those it gained, anew.
+            const 类表& k = t.类[i];
+            const size_t m = std::min(大小[i], 新数[i]);
+            const auto 块 = static_cast<uint32_t>(p - b.data());
             新片起[i] = static_cast<uint32_t>(片 - 备用片.data());
-            新块起[i] = static_cast<uint32_t>(p - b.data());
+            新块起[i] = 块;
             新记录号起[i] = static_cast<uint32_t>(备用记录号处.size());
             新文本号起[i] = static_cast<uint32_t>(备用文本号处.size());
-            p = 写记录(b, p, i, 列表[i], 新首号, 新文本号, 片, 备用片.data(), 备用记录号处, 备用文本号处,
-                       备用长文本);
+            if (m > 0) {
+                // Up to where record m began: its own id is the (2m)th id noted of the list.
+                const uint32_t 长 =
+                    m == 大小[i] ? 块起[i + 1] - 块起[i] : 记录号处[记录号起[i] + 2 * m - 1] - 1;
+                const auto 记录号数 = static_cast<uint32_t>(2 * m - 1);
+                const auto 文本数m = static_cast<uint32_t>(m * k.文本段数);
+                const auto 片数m = static_cast<uint32_t>(m * k.段表.size());
+                p = 留出(b, p, 长);
+                std::memcpy(p, 旧.data() + 块起[i], 长);
+                移号组(p, 记录号处.data() + 记录号起[i], 记录号数, 新首号 - 旧首号);
+                移号组(p, 文本号处.data() + 文本号起[i], 文本数m, 新文本号 - 旧文本号);
+                std::memcpy(片, 值片表.data() + 片起[i], 片数m * sizeof(值片));
+                片 += 片数m;
+                备用记录号处.insert(备用记录号处.end(), 记录号处.begin() + 记录号起[i],
+                                    记录号处.begin() + 记录号起[i] + 记录号数);
+                备用文本号处.insert(备用文本号处.end(), 文本号处.begin() + 文本号起[i],
+                                    文本号处.begin() + 文本号起[i] + 文本数m);
+                for (; 长文 < 长文本.size() && 长文本[长文].列 == i; ++长文) {
+                    const uint32_t 第 = 长文本[长文].片 - 片起[i];
+                    if (第 < 片数m) 备用长文本.push_back({长文本[长文].列, 第 + 新片起[i]});
+                }
+                p += 长;
+                新文本号 += static_cast<int32_t>(文本数m);
+            }
             while (长文 < 长文本.size() && 长文本[长文].列 == i) ++长文;
+            p = 写记录(b, p, 块, i, 列表[i], m, 新首号, 新文本号, 片, 备用片.data(), 备用记录号处,
+                       备用文本号处, 备用长文本);
             旧首号 += static_cast<int32_t>(大小[i]);
             新首号 += static_cast<int32_t>(新数[i]);
             旧文本号 += static_cast<int32_t>(文本号起[i + 1] - 文本号起[i]);
@@ -576,12 +607,8 @@ void 存档写出器::补布局(const 列表组& 列表) {
             新记录号起[k] = 记录号起[k] + 记录移;
             新文本号起[k] = 文本号起[k] + 文本移;
             char* const 块 = b.data() + 新块起[k];
-            if (号差 != 0) {
-                for (uint32_t n = 记录号起[k]; n < 记录号起[k + 1]; ++n) 移号(块 + 记录号处[n], 号差);
-            }
-            if (文本号差 != 0) {
-                for (uint32_t n = 文本号起[k]; n < 文本号起[k + 1]; ++n) 移号(块 + 文本号处[n], 文本号差);
-            }
+            移号组(块, 记录号处.data() + 记录号起[k], 记录号起[k + 1] - 记录号起[k], 号差);
+            移号组(块, 文本号处.data() + 文本号起[k], 文本号起[k + 1] - 文本号起[k], 文本号差);
             旧首号 += static_cast<int32_t>(大小[k]);
             新首号 += static_cast<int32_t>(大小[k]);
         }
