@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -315,6 +317,28 @@ TEST(SlotSetFileTest, ASetFileNamesWhatGoesWithTheSaveAndIsReadWithCare) {
           std::optional<std::string>(later), std::optional<std::string>(两形)}) {
         EXPECT_TRUE(检查({std::nullopt, std::nullopt, std::nullopt}, file).完整());
     }
+}
+
+// Each version's file kept beside the side files' (the fuzzer starts from them): the first reads and
+// names what it named, today's writes back its very bytes.
+TEST(SlotSetFileTest, EveryVersionsFileStillReads) {
+    const auto 目录 = std::filesystem::path(__FILE__).parent_path() / "golden" / "sidefiles";
+    std::optional<std::vector<SlotBackups::套文件项>> 各版[3];
+    for (uint16_t v = 1; v <= SlotBackups::套版本; ++v) {
+        std::ifstream in(目录 / ("set-v" + std::to_string(v) + ".bin"), std::ios::binary);
+        ASSERT_TRUE(in) << "set-v" << v << ".bin is missing: every version keeps its file";
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        uint16_t 版本 = 0;
+        各版[v] = SlotBackups::读取套(bytes, &版本);
+        ASSERT_TRUE(各版[v]) << v;
+        EXPECT_EQ(版本, v);
+        if (v == SlotBackups::套版本) {
+            std::string 写回;
+            SlotBackups::写出套文件(写回, *各版[v]);
+            EXPECT_EQ(写回, bytes);
+        }
+    }
+    EXPECT_EQ(各版[1], 各版[2]) << "both name the same files";
 }
 
 // The set file as the build before wrote it: varints, each file hashed by the first version's hash.
