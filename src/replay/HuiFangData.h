@@ -90,7 +90,7 @@ class HuiFangData final : public 槽位附属 {
     // A life's replay only grows, and its last bytes carry the newest month's fingerprint of the
     // draws: with its length they tell one save's file from another's without hashing the whole life
     // every month (a century's replay is tens of kilobytes).
-    uint64_t 套哈希(std::string_view bytes) const override;
+    uint64_t 套哈希(std::string_view bytes, uint16_t 套版本) const override;
 
   private:
     void 开始(回放::起点种类 种类, std::string 存档);
@@ -113,5 +113,8 @@ class HuiFangData final : public 槽位附属 {
     std::vector<std::string> 名称表_;
     std::map<std::string, uint32_t, std::less<>> 名称号_;
     std::string 条目码_, 月末码_;
+    // The file's head (the start, the draws then, the build), encoded at the first write after the
+    // start was set: it stays for the whole life.
+    mutable std::string 头码_;
     int32_t 条目末月_ = 0, 月末末月_ = 0;
 };
