@@ -1,5 +1,5 @@
 #pragma once
-// The content hashes a set file names its side files by. Fast 64-bit hashes that tell another save's
+// The content hash a set file names its side files by: a fast 64-bit hash that tells another save's
 // bytes from these; no defence against someone who means to forge a set.
 
 #include <cstdint>
@@ -7,15 +7,9 @@
 
 namespace persistence {
 
-// The hash of a set file of the first version: 64-bit words multiplied in, eight lanes.
-uint64_t 内容哈希一(std::string_view bytes);
-
-// The hash of the second version. Each 64-byte stripe meets keys of its own place in a 1 KiB block,
-// each word is added in and multiplied by itself (its halves, after the key), and each block is
-// stirred before the next: a word changed, moved or swapped with another changes the hash, and the
-// work is a few vector instructions for every 32 bytes where the machine has them. The result is the
-// same on every machine, with or without them (内容哈希二_逐字 is the plain form, for the tests).
-uint64_t 内容哈希二(std::string_view bytes);
-uint64_t 内容哈希二_逐字(std::string_view bytes);
+// 64-bit words multiplied in, eight lanes. Kept to plain 64-bit multiplies and rotations, which the
+// phone's WebAssembly has as single operations: a hash laid out for a desktop's vectors cost the page
+// more for every byte than this one.
+uint64_t 内容哈希(std::string_view bytes);
 
 }  // namespace persistence

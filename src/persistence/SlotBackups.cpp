@@ -41,17 +41,11 @@ std::string SlotBackups::备份路径(std::string_view 文件, int 位) { return
 
 std::string SlotBackups::套路径(int32_t 序号) { return text::连接(存档目录, "/", 套前缀, 序号); }
 
-uint64_t SlotBackups::内容哈希(std::string_view bytes, uint16_t 版本) {
-    return 版本 == 1 ? persistence::内容哈希一(bytes) : persistence::内容哈希二(bytes);
-}
+uint64_t 槽位附属::套哈希(std::string_view bytes) const { return SlotBackups::内容哈希(bytes); }
 
-uint64_t 槽位附属::套哈希(std::string_view bytes, uint16_t 套版本) const {
-    return SlotBackups::内容哈希(bytes, 套版本);
-}
-
-套项 SlotBackups::项(const 槽位附属& 附属, const std::optional<std::string>& bytes, uint16_t 版本) {
+套项 SlotBackups::项(const 槽位附属& 附属, const std::optional<std::string>& bytes) {
     if (!bytes) return {};
-    return {true, bytes->size(), 附属.套哈希(*bytes, 版本)};
+    return {true, bytes->size(), 附属.套哈希(*bytes)};
 }
 
 namespace {
@@ -154,15 +148,14 @@ std::optional<std::vector<SlotBackups::套文件项>> SlotBackups::读取套(std
                            const std::optional<std::string>& 套文件, const std::vector<槽位附属*>& 附属表) {
     套检查 r;
     if (!套文件) return r;
-    uint16_t 版本 = 0;
-    const auto 名单 = 读取套(*套文件, &版本);
+    const auto 名单 = 读取套(*套文件);
     if (!名单) return r;
     static const std::optional<std::string> 无;
     for (size_t i = 0; i < 附属表.size(); ++i) {
         if (!附属表[i]->随存档写出()) continue;
         for (const auto& m : *名单) {
             if (m.前缀 != 附属表[i]->文件前缀()) continue;
-            const 套项 实 = 项(*附属表[i], i < 附属.size() ? 附属[i] : 无, 版本);
+            const 套项 实 = 项(*附属表[i], i < 附属.size() ? 附属[i] : 无);
             if (m.x != 实) (m.x.有 && !实.有 ? r.缺失 : r.不符).push_back(i);
             break;
         }

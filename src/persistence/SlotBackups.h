@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/ContentHash.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SlotSideFile.h"
 #include "platform/Services.h"
@@ -81,13 +82,12 @@ class SlotBackups {
     static std::string 搁置路径(std::string_view 文件) { return std::string(文件) + ".aside"; }
     static std::string 套路径(int32_t 序号);
 
-    // The set file's version: 2 names each side file by 内容哈希二, in fields of a fixed width that a
-    // save rewrites in place; 1 (earlier builds) by 内容哈希一, and is still read and held to.
+    // The set file's version: 2 holds each side file's length and hash in fields of a fixed width that
+    // a save fills in place; 1 (earlier builds) in varints, and is still read and held to. Both name
+    // a file by the same hash (persistence::内容哈希).
     static constexpr uint16_t 套版本 = 2;
-    // A fast 64-bit hash of a file's bytes, as the set file of `版本` takes it: it tells another
-    // save's bytes from these (it is no defence against someone who means to forge a set).
-    static uint64_t 内容哈希(std::string_view bytes, uint16_t 版本 = 套版本);
-    static 套项 项(const 槽位附属& 附属, const std::optional<std::string>& bytes, uint16_t 版本 = 套版本);
+    static uint64_t 内容哈希(std::string_view bytes) { return persistence::内容哈希(bytes); }
+    static 套项 项(const 槽位附属& 附属, const std::optional<std::string>& bytes);
     // The set file naming the side files that go with a save (those 随存档写出; 附属 in the registry's
     // order), into `out`. With `项处`, where each side file's entry sits in it (套项处无 for those not
     // named), for 填套.

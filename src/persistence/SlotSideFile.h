@@ -44,9 +44,8 @@ class 槽位附属 {
     // not one of the set of files a save writes together, and a load does not hold it to the others.
     virtual bool 随存档写出() const { return true; }
     // What the set file holds of this kind's file to tell one save's from another's: the hash of its
-    // bytes (SlotBackups::内容哈希) as the set file of version `套版本` hashes them. A kind whose file
-    // only ever grows may hash less.
-    virtual uint64_t 套哈希(std::string_view bytes, uint16_t 套版本) const;
+    // bytes (SlotBackups::内容哈希). A kind whose file only ever grows may hash less.
+    virtual uint64_t 套哈希(std::string_view bytes) const;
 };
 
 // 可读入 for a kind with a plain holder: the bytes are read into a holder of its own, so the caller's

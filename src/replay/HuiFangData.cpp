@@ -346,9 +346,9 @@ void HuiFangData::记月末() {
     改变();
 }
 
-uint64_t HuiFangData::套哈希(std::string_view bytes, uint16_t 套版本) const {
+uint64_t HuiFangData::套哈希(std::string_view bytes) const {
     constexpr size_t 尾长 = 64;
-    return SlotBackups::内容哈希(bytes.substr(bytes.size() > 尾长 ? bytes.size() - 尾长 : 0), 套版本) ^
+    return SlotBackups::内容哈希(bytes.substr(bytes.size() > 尾长 ? bytes.size() - 尾长 : 0)) ^
            (static_cast<uint64_t>(bytes.size()) * 0x9E3779B97F4A7C15ULL);
 }
 

@@ -90,7 +90,7 @@ class HuiFangData final : public 槽位附属 {
     // A life's replay only grows, and its last bytes carry the newest month's fingerprint of the
     // draws: with its length they tell one save's file from another's without hashing the whole life
     // every month (a century's replay is tens of kilobytes).
-    uint64_t 套哈希(std::string_view bytes, uint16_t 套版本) const override;
+    uint64_t 套哈希(std::string_view bytes) const override;
 
   private:
     void 开始(回放::起点种类 种类, std::string 存档);

@@ -196,74 +196,46 @@ TEST(SlotSetFileTest, TheHashTellsEveryByteAndTheLength) {
         s[bit / 8] = static_cast<char>(s[bit / 8] ^ (1 << (bit % 8)));
         return s;
     };
-    for (uint16_t 版本 : {1, 2}) {
-        SCOPED_TRACE("version " + std::to_string(版本));
-        // Long enough for whole blocks and a tail of words and bytes; a bit flipped at every place.
-        std::string base(版本 == 1 ? 300 : 2100, 'a');
-        std::vector<std::string> all = {"", std::string(1, '\0'), std::string(2, '\0'),
-                                        std::string(65, '\0')};
-        for (size_t n : {7, 8, 63, 64, 65, 127, 128, 129, 1023, 1024, 1025, 2048}) {
-            if (n <= base.size()) all.push_back(base.substr(0, n));
-        }
-        for (size_t bit = 0; bit < base.size() * 8; ++bit) all.push_back(翻(base, bit));
-        // Two changes a lane apart must not undo each other: every pair of bits of a word and of the word
-        // its lane takes next.
-        for (size_t a = 0; a < 64; ++a) {
-            for (size_t b = 512; b < 576; ++b) all.push_back(翻(翻(base, a), b));
-        }
-        // Stripes and words in another order, in one block or across blocks.
-        if (版本 == 2) {
-            std::string 各异(2100, '\0');
-            for (size_t i = 0; i < 各异.size(); ++i) 各异[i] = static_cast<char>(i * 7 + i / 64);
-            all.push_back(各异);
-            const auto 换 = [&](size_t x, size_t y, size_t n) {
-                std::string t = 各异;
-                std::swap_ranges(t.begin() + static_cast<std::ptrdiff_t>(x),
-                                 t.begin() + static_cast<std::ptrdiff_t>(x + n),
-                                 t.begin() + static_cast<std::ptrdiff_t>(y));
-                return t;
-            };
-            for (auto [x, y, n] : {std::tuple{0, 64, 64},
-                                   {0, 960, 64},
-                                   {0, 1024, 64},
-                                   {128, 1088, 64},
-                                   {0, 8, 8},
-                                   {0, 16, 8},
-                                   {0, 64, 8},
-                                   {1024, 2048, 8}}) {
-                all.push_back(换(static_cast<size_t>(x), static_cast<size_t>(y), static_cast<size_t>(n)));
-            }
-        }
-        std::map<uint64_t, std::string> seen;
-        for (const auto& b : all) {
-            EXPECT_TRUE(seen.emplace(SlotBackups::内容哈希(b, 版本), b).second)
-                << "a collision of " << b.size() << " bytes";
-        }
+    // Long enough for whole stripes of the eight lanes and a tail of words and bytes; a bit flipped
+    // at every place.
+    std::string base(300, 'a');
+    std::vector<std::string> all = {"", std::string(1, '\0'), std::string(2, '\0'), std::string(65, '\0')};
+    for (size_t n : {7, 8, 63, 64, 65, 127, 128, 129}) all.push_back(base.substr(0, n));
+    for (size_t bit = 0; bit < base.size() * 8; ++bit) all.push_back(翻(base, bit));
+    // Two changes a lane apart must not undo each other: every pair of bits of a word and of the word
+    // its lane takes next.
+    for (size_t a = 0; a < 64; ++a) {
+        for (size_t b = 512; b < 576; ++b) all.push_back(翻(翻(base, a), b));
     }
-    // Each version's hash is the one its set files were written with: the first's as earlier builds
-    // wrote it, the second's as it stands in every set file this build writes.
-    EXPECT_EQ(SlotBackups::内容哈希("", 1), 0x15ca8538452f1945ULL);
-    EXPECT_EQ(SlotBackups::内容哈希("chronicle", 1), 0xfc7e8c9cf892bae8ULL);
-    std::string 长(3000, '\0');
-    for (size_t i = 0; i < 长.size(); ++i) 长[i] = static_cast<char>(i * 131 + 7);
-    EXPECT_EQ(SlotBackups::内容哈希("", 2), 0xdd4f3763bf52f25cULL);
-    EXPECT_EQ(SlotBackups::内容哈希("chronicle", 2), 0xf84935d575bbfa8bULL);
-    EXPECT_EQ(SlotBackups::内容哈希(长, 2), 0x46ad6c9a2a0193ebULL);
-}
-
-TEST(SlotSetFileTest, TheHashIsTheSameWithTheMachinesVectorsAndWithout) {
-    std::string bytes(5000, '\0');
-    uint64_t x = 1;
-    for (auto& c : bytes) {
-        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        c = static_cast<char>(x >> 56);
+    // Words and stripes in another order: in one lane, across lanes, a stripe for another.
+    std::string 各异(2100, '\0');
+    for (size_t i = 0; i < 各异.size(); ++i) 各异[i] = static_cast<char>(i * 7 + i / 64);
+    all.push_back(各异);
+    const auto 换 = [&](size_t x, size_t y, size_t n) {
+        std::string t = 各异;
+        std::swap_ranges(t.begin() + static_cast<std::ptrdiff_t>(x),
+                         t.begin() + static_cast<std::ptrdiff_t>(x + n),
+                         t.begin() + static_cast<std::ptrdiff_t>(y));
+        return t;
+    };
+    for (auto [x, y, n] : {std::tuple{0, 64, 64},
+                           {0, 960, 64},
+                           {0, 1024, 64},
+                           {128, 1088, 64},
+                           {0, 8, 8},
+                           {0, 16, 8},
+                           {0, 64, 8},
+                           {1024, 2048, 8}}) {
+        all.push_back(换(static_cast<size_t>(x), static_cast<size_t>(y), static_cast<size_t>(n)));
     }
-    for (size_t n = 0; n <= bytes.size(); n += n < 200 ? 1 : 97) {
-        for (size_t from : {size_t{0}, size_t{3}}) {
-            const std::string_view v = std::string_view(bytes).substr(from, std::min(n, bytes.size() - from));
-            ASSERT_EQ(persistence::内容哈希二(v), persistence::内容哈希二_逐字(v)) << n << " from " << from;
-        }
+    std::map<uint64_t, std::string> seen;
+    for (const auto& b : all) {
+        EXPECT_TRUE(seen.emplace(SlotBackups::内容哈希(b), b).second)
+            << "a collision of " << b.size() << " bytes";
     }
+    // The hash every set file of either version was written with.
+    EXPECT_EQ(SlotBackups::内容哈希(""), 0x15ca8538452f1945ULL);
+    EXPECT_EQ(SlotBackups::内容哈希("chronicle"), 0xfc7e8c9cf892bae8ULL);
 }
 
 TEST(SlotSetFileTest, ASetFileNamesWhatGoesWithTheSaveAndIsReadWithCare) {
@@ -351,7 +323,7 @@ std::string 第一版套(const 文件表& files, const std::vector<槽位附属*
         if (!a->随存档写出()) continue;
         w.文本(a->文件前缀());
         const auto it = files.find("Config/" + std::string(a->文件前缀()) + "1");
-        const 套项 x = it == files.end() ? 套项{} : SlotBackups::项(*a, it->second.str(), 1);
+        const 套项 x = it == files.end() ? 套项{} : SlotBackups::项(*a, it->second.str());
         w.真假(x.有);
         w.无符号(x.长);
         w.无符号(x.哈希);
