@@ -49,6 +49,20 @@ mergeInto(LibraryManager.library, {
         o.start(when);
         o.stop(when + 1.9);
       };
+      // The tap: a short falling blip.
+      a.playTap = function () {
+        var t = a.ctx.currentTime;
+        var o = a.ctx.createOscillator();
+        var g = a.ctx.createGain();
+        o.type = 'sine';
+        o.frequency.setValueAtTime(900, t);
+        o.frequency.exponentialRampToValueAtTime(420, t + 0.06);
+        g.gain.setValueAtTime(a.effects * 0.25, t);
+        g.gain.exponentialRampToValueAtTime(0.0001, t + 0.09);
+        o.connect(g).connect(a.ctx.destination);
+        o.start(t);
+        o.stop(t + 0.1);
+      };
       // Gong, shang, jue, zhi, yu over two octaves.
       var scale = [220, 246.9, 277.2, 329.6, 370, 440, 493.9, 554.4, 659.3, 740];
       var step = 4;
@@ -73,20 +87,14 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pointerdown', start, { 'once': true, 'capture': true });
     window.addEventListener('keydown', start, { 'once': true, 'capture': true });
   },
+  // Started once the frame that answers the tap is painted: making the sound's nodes is a good part
+  // of a slow phone's millisecond, and the ear does not tell a frame's difference.
   jn_js_tap: function () {
     var a = Module['jnAudio'];
     if (!a || !a.ctx || a.effects <= 0) return;
-    var t = a.ctx.currentTime;
-    var o = a.ctx.createOscillator();
-    var g = a.ctx.createGain();
-    o.type = 'sine';
-    o.frequency.setValueAtTime(900, t);
-    o.frequency.exponentialRampToValueAtTime(420, t + 0.06);
-    g.gain.setValueAtTime(a.effects * 0.25, t);
-    g.gain.exponentialRampToValueAtTime(0.0001, t + 0.09);
-    o.connect(g).connect(a.ctx.destination);
-    o.start(t);
-    o.stop(t + 0.1);
+    requestAnimationFrame(function () {
+      setTimeout(a.playTap, 0);
+    });
   },
 
   // The saves: web/storage-pre.js keeps them in a store of its own, loaded from IndexedDB, and writes

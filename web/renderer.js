@@ -546,7 +546,7 @@ function update(c) {
   if (c.t !== undefined) setText(rec, c.t);
   if (c.aria !== undefined) setAria(rec, c.aria);
   if (c.v !== undefined) {
-    rec.outer.hidden = c.v === 0;
+    setHidden(rec.outer, c.v === 0);
     layersChanged = true;
     if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
     if (c.v) revealScrollAreas(rec);
@@ -588,7 +588,7 @@ function setText(rec, text) {
     }
     case 'button':
       richText(rec.caption, text);
-      rec.caption.hidden = !text;
+      setHidden(rec.caption, !text);
       break;
     case 'input':
       // The model only echoes text it had to change (cut to length, cleared, tidied); never fight
@@ -596,9 +596,11 @@ function setText(rec, text) {
       if (rec.el.value !== text) rec.el.value = text;
       rec.accepted = text;
       break;
-    case 'screen':
-      rec.title.textContent = withoutDirectionMarks(text);
+    case 'screen': {
+      const title = withoutDirectionMarks(text);
+      if (rec.title.textContent !== title) rec.title.textContent = title;
       break;
+    }
   }
 }
 
@@ -707,16 +709,18 @@ function arrangeLayers() {
   const dialogs = canvas ? [...canvas.children].filter((el) => el.__node && el.__node.role === 'dialog') : [];
   const shown = screens.filter((el) => !el.hidden);
   const top = shown[shown.length - 1];
+  // Inert and hidden are written only where they change: set even to what they were, they restyle
+  // all the element holds.
   for (const el of screens) {
-    el.inert = dialogs.length > 0 || el !== top;
+    setInert(el, dialogs.length > 0 || el !== top);
     // Sheets stack like a phone's navigation: only the top one is drawn over the page.
     el.classList.toggle('under', el.__node.role === 'sheet' && !el.hidden && el !== top);
   }
-  dialogs.forEach((el, i) => (el.inert = i !== dialogs.length - 1));
+  dialogs.forEach((el, i) => setInert(el, i !== dialogs.length - 1));
   if (canvas) canvas.classList.toggle('modal', dialogs.length > 0);
   // The screens end above the banner, so it never covers their controls.
   app.classList.toggle('with-banner', !!banner && !banner.outer.hidden);
-  if (banner) banner.el.inert = dialogs.length > 0;
+  if (banner) setInert(banner.el, dialogs.length > 0);
   // What opens a screen: the control with the focus, or the one that asked the prompt that opened it.
   const opener = focusBeforeDialogs && dialogs.length === 0 ? focusBeforeDialogs : document.activeElement;
 
@@ -757,6 +761,14 @@ function arrangeLayers() {
       });
     }
   }
+}
+
+function setInert(el, inert) {
+  if (el.inert !== inert) el.inert = inert;
+}
+
+function setHidden(el, hidden) {
+  if (el.hidden !== hidden) el.hidden = hidden;
 }
 
 // Moving the focus makes the browser work out the page's style there and then, and whether a

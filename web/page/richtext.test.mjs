@@ -44,13 +44,22 @@ function fakeDocument() {
         replaceChildren() {
           this.children = [];
         },
+        get firstChild() {
+          return this.children[0] ?? null;
+        },
+        get lastChild() {
+          return this.children[this.children.length - 1] ?? null;
+        },
       };
+    },
+    createTextNode(data) {
+      return { data };
     },
   };
   return doc;
 }
 const shape = (n) =>
-  typeof n === 'string' ? n : { [n.tag + (n.className ? '.' + n.className : '') + (n.style.color ? `(${n.style.color})` : '')]: n.children.map(shape) };
+  n.data !== undefined ? n.data : { [n.tag + (n.className ? '.' + n.className : '') + (n.style.color ? `(${n.style.color})` : '')]: n.children.map(shape) };
 
 test('written into an element: spans nest, a log appends and says what it left open', () => {
   const el = fakeDocument().createElement('p');
@@ -62,4 +71,27 @@ test('written into an element: spans nest, a log appends and says what it left o
   // Written again: what was there goes.
   richText(el, '<color=#0a0>新</color>');
   assert.deepEqual(shape(el), { p: [{ 'span(#0a0)': ['新'] }] });
+});
+
+test('written again in the same form, only the words change; in another form, it is written anew', () => {
+  const el = fakeDocument().createElement('p');
+  richText(el, '铜钱<color=blue>100</color>文\r\n康熙元年');
+  const [first, span] = el.children;
+  // The same colours and breaks: the same nodes, new words.
+  assert.equal(richText(el, '铜钱<color=blue>95</color>文\r\n康熙二年'), 0);
+  assert.deepEqual(shape(el), { p: ['铜钱', { 'span.c-blue': ['95'] }, '文', { br: [] }, '康熙二年'] });
+  assert.equal(el.children[0], first);
+  assert.equal(el.children[1], span);
+  // Another colour, a text without its break, one left open: each written as a fresh one would be.
+  for (const source of ['铜钱<color=red>95</color>文\r\n康熙二年', '铜钱<color=red>95</color>文', '<color=red>欠', '']) {
+    const fresh = fakeDocument().createElement('p');
+    const open = richText(fresh, source);
+    assert.equal(richText(el, source), open, source);
+    assert.deepEqual(shape(el), shape(fresh), source);
+  }
+  // After an append the text is in no form known: written whole again.
+  richText(el, '一<color=blue>二</color>');
+  richText(el, '三', true);
+  richText(el, '四<color=blue>五</color>');
+  assert.deepEqual(shape(el), { p: ['四', { 'span.c-blue': ['五'] }] });
 });
