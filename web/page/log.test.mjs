@@ -1,32 +1,10 @@
 // node --test: the log's lines, written and appended, against the same text drawn as one block.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { fakeDocument } from './fake-document.mjs';
 
-// Just enough of a document for the log: elements with children and text nodes.
-function fakeNode(props) {
-  return {
-    ...props,
-    children: [],
-    className: '',
-    style: {},
-    append(...xs) {
-      this.children.push(...xs.map((x) => (typeof x === 'string' ? { data: x } : x)));
-    },
-    replaceChildren() {
-      this.children = [];
-    },
-    get firstChild() {
-      return this.children[0] ?? null;
-    },
-    get lastChild() {
-      return this.children[this.children.length - 1] ?? null;
-    },
-  };
-}
-globalThis.document = {
-  createElement: (tag) => fakeNode({ tag, ownerDocument: globalThis.document }),
-  createTextNode: (data) => ({ data }),
-};
+// log.js makes its elements in the page's document, and watches the log's frame for its size.
+globalThis.document = fakeDocument();
 globalThis.ResizeObserver = class {
   observe() {}
 };
@@ -43,7 +21,7 @@ const expected = (text) => {
 };
 
 function logAfter(writes) {
-  const rec = { el: document.createElement('div'), text: '', open: 0 };
+  const rec = { el: globalThis.document.createElement('div'), text: '', open: 0 };
   for (const text of writes) {
     rec.open = writeLog(rec, text);
     rec.text = text;

@@ -1,6 +1,7 @@
 // node --test: the rich text's parser, and its writing into a small fake document.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { fakeDocument } from './fake-document.mjs';
 import { colourOf, parseRich, richText } from './richtext.js';
 
 test('pieces: colours, line breaks, and markup a player typed kept as text', () => {
@@ -28,36 +29,6 @@ test('a colour is a palette class, a plain CSS colour, or nothing', () => {
   assert.deepEqual(colourOf('#12'), {});
 });
 
-// Just enough of a document: elements with children, text nodes as strings.
-function fakeDocument() {
-  const doc = {
-    createElement(tag) {
-      return {
-        tag,
-        ownerDocument: doc,
-        children: [],
-        className: '',
-        style: {},
-        append(...xs) {
-          this.children.push(...xs);
-        },
-        replaceChildren() {
-          this.children = [];
-        },
-        get firstChild() {
-          return this.children[0] ?? null;
-        },
-        get lastChild() {
-          return this.children[this.children.length - 1] ?? null;
-        },
-      };
-    },
-    createTextNode(data) {
-      return { data };
-    },
-  };
-  return doc;
-}
 const shape = (n) =>
   n.data !== undefined ? n.data : { [n.tag + (n.className ? '.' + n.className : '') + (n.style.color ? `(${n.style.color})` : '')]: n.children.map(shape) };
 
