@@ -50,7 +50,8 @@ Module['preRun'] = Module['preRun'] || [];
     return s.inFlight || s.pending.size ? 1 : 0;
   };
   s.show = function () {
-    root.dataset['storage'] = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
+    var state = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
+    if (root.dataset['storage'] !== state) root.dataset['storage'] = state;
   };
 
   // The game wrote or removed this file or folder: its new record (null once removed) goes to the database.
