@@ -60,6 +60,20 @@ mergeInto(LibraryManager.library, {
         o.start(when);
         o.stop(when + 1.9);
       };
+      // The tap: a short falling blip.
+      a.playTap = function () {
+        var t = a.ctx.currentTime;
+        var o = a.ctx.createOscillator();
+        var g = a.ctx.createGain();
+        o.type = 'sine';
+        o.frequency.setValueAtTime(900, t);
+        o.frequency.exponentialRampToValueAtTime(420, t + 0.06);
+        g.gain.setValueAtTime(a.effects * 0.25, t);
+        g.gain.exponentialRampToValueAtTime(0.0001, t + 0.09);
+        o.connect(g).connect(a.ctx.destination);
+        o.start(t);
+        o.stop(t + 0.1);
+      };
       // Gong, shang, jue, zhi, yu over two octaves.
       var scale = [220, 246.9, 277.2, 329.6, 370, 440, 493.9, 554.4, 659.3, 740];
       var step = 4;
@@ -80,7 +94,10 @@ mergeInto(LibraryManager.library, {
         if (!document.hidden && a.music > 0 && !a.playing) a.startMusic();
       });
       if (a.music > 0) a.startMusic();
-      if (a.tapWaiting) a.tap();
+      if (a.tapWaiting) {
+        a.tapWaiting = false;
+        a.playTap();
+      }
     };
     // After the click (or the key) the touch brings, or a little later when it brings none.
     var touched = function (e) {
@@ -95,26 +112,20 @@ mergeInto(LibraryManager.library, {
     };
     window.addEventListener('pointerdown', touched, { 'once': true, 'capture': true });
     window.addEventListener('keydown', touched, { 'once': true, 'capture': true });
-    a.tap = function () {
-      a.tapWaiting = false;
-      var t = a.ctx.currentTime;
-      var o = a.ctx.createOscillator();
-      var g = a.ctx.createGain();
-      o.type = 'sine';
-      o.frequency.setValueAtTime(900, t);
-      o.frequency.exponentialRampToValueAtTime(420, t + 0.06);
-      g.gain.setValueAtTime(a.effects * 0.25, t);
-      g.gain.exponentialRampToValueAtTime(0.0001, t + 0.09);
-      o.connect(g).connect(a.ctx.destination);
-      o.start(t);
-      o.stop(t + 0.1);
-    };
   },
+  // Started once the frame that answers the tap is painted: making the sound's nodes is a good part
+  // of a slow phone's millisecond, and the ear does not tell a frame's difference.
   jn_js_tap: function () {
     var a = Module['jnAudio'];
     if (!a || a.effects <= 0) return;
-    if (a.ctx) a.tap();
-    else if (a.armed) a.tapWaiting = true;
+    if (!a.ctx) {
+      // The first touch's sound waits for the context its click makes.
+      if (a.armed) a.tapWaiting = true;
+      return;
+    }
+    requestAnimationFrame(function () {
+      setTimeout(a.playTap, 0);
+    });
   },
   // The saves: web/storage-pre.js keeps them in a store of its own, loaded from IndexedDB, and writes
   // each file the game changes back there. Paths come relative to the saves' folder, checked by the game.
