@@ -1,7 +1,7 @@
 // Runs inside the game module before it starts. The saves live in IndexedDB, one record per file, in
 // the layout Emscripten's IDBFS used (so saves kept by older builds load as they are). Before the start
 // screen shows, the page reads them into a plain store of its own (s.files: the same records by the
-// same keys, in memory), which the game reads and writes through the few calls in web/platform.js;
+// same keys, in memory), which the game reads and writes through the few calls in web/storage.js;
 // afterwards it writes back only the files the game wrote or removed, each batch in one IndexedDB
 // transaction, and never mirrors the store over what another tab wrote. One tab writes at a time: a
 // newly opened tab of the game takes over (Web Locks, or a BroadcastChannel where locks are missing)
