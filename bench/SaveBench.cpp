@@ -27,7 +27,8 @@ void BM_写出存档(benchmark::State& state) {
 BENCHMARK(BM_写出存档)->Unit(benchmark::kMicrosecond);
 
 // The same save when a list changed its length since the last one, as in a month that brought a new
-// offer of land or a birth: every save here is written whole.
+// offer of land or a birth: every save here patches the last layout (the records copied, their ids
+// moved on) before it stores the values.
 void BM_写出存档_长度已变(benchmark::State& state) {
     const SaveManager 存档 = 存档样本::大存档();
     SaveManager 少一 = 存档;

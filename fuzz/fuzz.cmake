@@ -36,6 +36,8 @@ jn_fuzz(replay fuzz/ReplayFuzz.cpp ${JN_SIDE} src/replay/HuiFangData.cpp tests/s
 target_link_libraries(jinnian_fuzz_ledger PRIVATE GTest::gtest)
 target_link_libraries(jinnian_fuzz_replay PRIVATE GTest::gtest)
 
+# The set file names its side files; its reader and writer live with the backups.
+jn_fuzz(set fuzz/SetFuzz.cpp ${JN_SIDE} src/persistence/SlotBackups.cpp src/persistence/ContentHash.cpp)
 jn_fuzz(export fuzz/ExportFuzz.cpp src/persistence/DaoChuBao.cpp)
 # Any operation with any arguments, as a shared replay file could hold them.
 jn_fuzz(operations fuzz/OperationsFuzz.cpp)

@@ -52,29 +52,57 @@ class 存档写出器 {
     // the text whose std::string sits there, which must still be `长` bytes long.
     struct 值片 {
         uint32_t 源;
-        uint32_t 目标;
+        uint32_t 目标;  // from the start of its list's records
         uint32_t 长;
         bool 文本;
     };
+    // A text long enough to be left out of the copy into a handed buffer: its list, its 值片.
+    struct 长文 {
+        uint32_t 列;
+        uint32_t 片;
+    };
+    using 处表 = std::array<uint32_t, 25>;  // per list, where its part of a table begins; [24] the end
     static 列表组 借(const 存档引用& 存档);
     // Whether the file for these lists has the last one's layout as far as their lengths tell.
     bool 同布局(const 列表组& 列表) const;
     bool 填值(const 列表组& 列表, int32_t 推送次数, char* 头) const;
     void 整写(const 列表组& 列表, int32_t 推送次数);
+    // The layout for lists of other lengths made from the last one: every list's records it had and
+    // still has are copied as they are, their ids and their texts' ids moved on by what the lists before
+    // them gained or lost, and the records a list gained are written anew. Values are left to 填值,
+    // which finds any text of another length among the records copied.
+    void 补布局(const 列表组& 列表);
+    // List i's records from record 起 on into `b` from `p` on (`块`: where the list's records begin), with
+    // ids from 首号 and their texts' from 文本号 on; notes where each value, id and long text sits, from
+    // 块 on. Where they end.
+    char* 写记录(std::string& b, char* p, size_t 块, size_t i, const 列表视图& 列, size_t 起, int32_t 首号,
+                 int32_t& 文本号, 值片*& 片, const 值片* 片基, std::vector<uint32_t>& 记录号表,
+                 std::vector<uint32_t>& 文本号表, std::vector<长文>& 长文本表) const;
 
     // While 有布局, 自有缓冲's first 长度 bytes have the layout of the file last written, for lists 大小
-    // long, and 值片表 says where its values sit, list by list (片起[i] to 片起[i + 1]); its values are
-    // the last state's only where it was written for 写出, not for 写出到. Nothing is kept of the
-    // records it was written from but their lengths.
+    // long, and the tables say where its values and ids sit, list by list: list i's records begin at
+    // 块起[i], its values are 值片表[片起[i]] to 值片表[片起[i + 1]], the places of its records' ids (and
+    // of the first record's id each later one names) 记录号处 from 记录号起[i] on, of its texts' ids
+    // 文本号处 from 文本号起[i] on, each from 块起[i]. Its values are the last state's only where it was
+    // written for 写出, not for 写出到. Nothing is kept of the records it was written from but their
+    // lengths.
     std::string 自有缓冲;
     size_t 长度 = 0;
     std::vector<值片> 值片表;
-    std::array<uint32_t, 25> 片起{};
-    std::vector<uint32_t> 长文本;  // the long texts' places in 值片表
+    处表 片起{}, 块起{}, 记录号起{}, 文本号起{};
+    std::vector<uint32_t> 记录号处, 文本号处;
+    std::vector<长文> 长文本;
     std::array<size_t, 24> 大小{};
     size_t 推送次数处 = 0;  // where the bonus-video counter sits in the root
     bool 有布局 = false;
     bool 有前部 = false;  // 自有缓冲 opens with the root and the lists, whatever their lengths
+    // What 补布局 writes into before they take the tables' places: the room of the layout before last,
+    // which opens with the root and the lists once 备用有前部.
+    std::string 备用缓冲;
+    bool 备用有前部 = false;
+    std::vector<值片> 备用片;
+    std::vector<uint32_t> 备用记录号处, 备用文本号处;
+    std::vector<长文> 备用长文本;
 };
 
 // The same bytes for a whole save record, in a string of their own.

@@ -65,6 +65,12 @@ char* 附属写出::编入整数组(char* p, const int64_t* v, size_t n) {
     return p;
 }
 
+void 附属写出::定长64(uint64_t v) {
+    char buf[8];
+    for (int k = 0; k < 8; ++k) buf[k] = static_cast<char>(v >> (8 * k));
+    out_.append(buf, 8);
+}
+
 void 附属写出::文本(std::string_view s) {
     无符号(s.size());
     out_.append(s);
@@ -118,6 +124,17 @@ bool 附属读入::真假() {
     const uint64_t v = 无符号();
     if (v > 1) ok_ = false;
     return v == 1;
+}
+
+uint64_t 附属读入::定长64() {
+    if (!ok_ || bytes_.size() - pos_ < 8) {
+        ok_ = false;
+        return 0;
+    }
+    uint64_t v = 0;
+    for (int k = 0; k < 8; ++k) v |= static_cast<uint64_t>(static_cast<uint8_t>(bytes_[pos_ + k])) << (8 * k);
+    pos_ += 8;
+    return v;
 }
 
 std::string 附属读入::文本(size_t 最长) {

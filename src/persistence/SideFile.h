@@ -60,6 +60,8 @@ class 附属写出 {
     // A text whose reader takes at most `最长` bytes: a longer one (a name from a save made elsewhere)
     // is cut at a character, so the file stays one its reader accepts.
     void 文本(std::string_view s, size_t 最长) { 文本(截至(s, 最长)); }
+    // Eight bytes, little-endian, whatever the value: a field a writer patches in place.
+    void 定长64(uint64_t v);
     // Bytes already in this encoding (a part a holder keeps encoded between writes).
     void 原样(std::string_view bytes) { out_.append(bytes); }
     const std::string& 字节() const { return out_; }
@@ -89,6 +91,7 @@ class 附属读入 {
     int64_t 整数(int64_t lo, int64_t hi);
     int32_t 整数32() { return static_cast<int32_t>(整数(INT32_MIN, INT32_MAX)); }
     bool 真假();
+    uint64_t 定长64();
     std::string 文本(size_t 最长 = 4096);
     // How many items follow: at most `最多`, and no more than the bytes left could hold at
     // `每项至少` bytes each.

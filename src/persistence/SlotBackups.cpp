@@ -1,7 +1,11 @@
 #include "persistence/SlotBackups.h"
 
+#include <bit>
+#include <cstring>
+
 #include "core/Text.h"
 #include "core/TimeData.h"
+#include "persistence/ContentHash.h"
 #include "persistence/Nrbf.h"
 #include "persistence/SideFile.h"
 
@@ -10,7 +14,6 @@ constexpr std::string_view 存档目录 = "Config";
 constexpr std::string_view 存档前缀 = "save_";
 constexpr std::string_view 套前缀 = "set_";
 constexpr std::string_view 套魔数 = "SSET";
-constexpr uint16_t 套版本 = 1;
 
 // A save must hold exactly one record in each single list the game reads element 0 of; anything
 // else is not a game this build can continue.
@@ -38,46 +41,6 @@ std::string SlotBackups::备份路径(std::string_view 文件, int 位) { return
 
 std::string SlotBackups::套路径(int32_t 序号) { return text::连接(存档目录, "/", 套前缀, 序号); }
 
-namespace {
-// Up to eight bytes as a little-endian number, on any machine (compilers make this one load).
-uint64_t 取词(const char* p, size_t n = 8) {
-    uint64_t v = 0;
-    for (size_t k = 0; k < n; ++k) v |= static_cast<uint64_t>(static_cast<uint8_t>(p[k])) << (8 * k);
-    return v;
-}
-uint64_t 左旋(uint64_t v, int n) { return (v << n) | (v >> (64 - n)); }
-uint64_t 终混(uint64_t v) {
-    v ^= v >> 33;
-    v *= 0xff51afd7ed558ccdULL;
-    v ^= v >> 33;
-    v *= 0xc4ceb9fe1a85ec53ULL;
-    return v ^ (v >> 33);
-}
-}  // namespace
-
-uint64_t SlotBackups::内容哈希(std::string_view bytes) {
-    // Each word is multiplied in, then the lane turned and multiplied, so that no change of a few bits
-    // in one word can be undone by a change in a later one; eight lanes keep the multiplier busy, as
-    // the every-turn save hashes the side files it writes (the chronicle grows with the years). The
-    // lanes and the length are mixed at the end.
-    constexpr uint64_t 乘1 = 0x9E3779B185EBCA87ULL, 乘2 = 0xC2B2AE3D27D4EB4FULL;
-    uint64_t 道[8] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
-                      0x082EFA98EC4E6C89ULL, 0x452821E638D01377ULL, 0xBE5466CF34E90C6CULL,
-                      0xC0AC29B7C97C50DDULL, 0x3F84D5B5B5470917ULL};
-    const auto 步 = [](uint64_t v, uint64_t w) { return 左旋(v + w * 乘2, 31) * 乘1; };
-    const char* p = bytes.data();
-    size_t n = bytes.size();
-    for (; n >= 64; p += 64, n -= 64) {
-        for (int i = 0; i < 8; ++i) 道[i] = 步(道[i], 取词(p + 8 * i));
-    }
-    int i = 0;
-    for (; n >= 8; p += 8, n -= 8, ++i) 道[i] = 步(道[i], 取词(p));
-    if (n > 0) 道[i] = 步(道[i], 取词(p, n));
-    uint64_t h = 终混(bytes.size() ^ 0x452821E638D01377ULL);
-    for (uint64_t v : 道) h = 终混(h ^ 终混(v)) * 乘1;
-    return 终混(h);
-}
-
 uint64_t 槽位附属::套哈希(std::string_view bytes) const { return SlotBackups::内容哈希(bytes); }
 
 套项 SlotBackups::项(const 槽位附属& 附属, const std::optional<std::string>& bytes) {
@@ -85,53 +48,114 @@ uint64_t 槽位附属::套哈希(std::string_view bytes) const { return SlotBack
     return {true, bytes->size(), 附属.套哈希(*bytes)};
 }
 
-void SlotBackups::写出套(std::string& out, const std::vector<套项>& 附属,
-                         const std::vector<槽位附属*>& 附属表) {
-    persistence::附属写出 w(std::move(out), 套魔数, 套版本);
-    size_t 数 = 0;
-    for (auto* a : 附属表) 数 += a->随存档写出();
+namespace {
+// The second version's entry after its prefix: whether the file is there, then its length and hash
+// in eight bytes each, little-endian.
+constexpr size_t 套项长 = 1 + 8 + 8;
+
+void 放定长(char* p, uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 8);
+    } else {
+        for (int k = 0; k < 8; ++k) p[k] = static_cast<char>(v >> (8 * k));
+    }
+}
+
+// A set file of `数` entries, entry k its prefix and 套项 from `第k(k)`.
+template <class F>
+void 写套(std::string& out, size_t 数, F&& 第k, std::vector<uint32_t>* 项处) {
+    persistence::附属写出 w(std::move(out), 套魔数, SlotBackups::套版本);
     w.无符号(数);
-    for (size_t i = 0; i < 附属表.size(); ++i) {
-        if (!附属表[i]->随存档写出()) continue;
+    for (size_t k = 0; k < 数; ++k) {
+        const auto [前缀, x] = 第k(k);
         // Named by its prefix, so a later build with other kinds or another order still finds it.
-        w.文本(附属表[i]->文件前缀());
-        const 套项 x = i < 附属.size() ? 附属[i] : 套项{};
+        w.文本(前缀);
+        if (项处) 项处->push_back(static_cast<uint32_t>(w.字节().size()));
         w.真假(x.有);
-        w.无符号(x.长);
-        w.无符号(x.哈希);
+        w.定长64(x.长);
+        w.定长64(x.哈希);
     }
     out = std::move(w).取出();
 }
+}  // namespace
 
-套检查 SlotBackups::检查套(const std::vector<套项>& 附属, const std::optional<std::string>& 套文件,
-                           const std::vector<槽位附属*>& 附属表) {
+void SlotBackups::写出套(std::string& out, const std::vector<套项>& 附属,
+                         const std::vector<槽位附属*>& 附属表, std::vector<uint32_t>* 项处) {
+    std::vector<size_t> 名;
+    for (size_t i = 0; i < 附属表.size(); ++i) {
+        if (附属表[i]->随存档写出()) 名.push_back(i);
+    }
+    std::vector<uint32_t> 处;
+    写套(
+        out, 名.size(),
+        [&](size_t k) {
+            const size_t i = 名[k];
+            return std::pair{附属表[i]->文件前缀(), i < 附属.size() ? 附属[i] : 套项{}};
+        },
+        项处 ? &处 : nullptr);
+    if (!项处) return;
+    项处->assign(附属表.size(), 套项处无);
+    for (size_t k = 0; k < 名.size(); ++k) (*项处)[名[k]] = 处[k];
+}
+
+void SlotBackups::填套(std::string& out, const std::vector<套项>& 附属, const std::vector<uint32_t>& 项处) {
+    for (size_t i = 0; i < 项处.size(); ++i) {
+        if (项处[i] == 套项处无) continue;
+        const 套项 x = i < 附属.size() ? 附属[i] : 套项{};
+        char* p = out.data() + 项处[i];
+        p[0] = x.有 ? 1 : 0;
+        放定长(p + 1, x.长);
+        放定长(p + 9, x.哈希);
+    }
+}
+
+void SlotBackups::写出套文件(std::string& out, const std::vector<套文件项>& 项) {
+    写套(
+        out, 项.size(),
+        [&](size_t k) {
+            return std::pair{std::string_view(项[k].前缀), 项[k].x};
+        },
+        nullptr);
+}
+
+std::optional<std::vector<SlotBackups::套文件项>> SlotBackups::读取套(std::string_view bytes,
+                                                                      uint16_t* 版本) {
+    persistence::附属读入 in(bytes, 套魔数);
+    const uint16_t v = in.version();
+    if (!in.ok() || (v != 1 && v != 2)) return std::nullopt;
+    std::vector<套文件项> 名单;
+    const uint32_t 数 = in.条数(64, v == 1 ? 4 : 1 + 套项长);
+    for (uint32_t k = 0; k < 数 && in.ok(); ++k) {
+        套文件项 m;
+        m.前缀 = in.文本(64);
+        m.x.有 = in.真假();
+        m.x.长 = v == 1 ? in.无符号() : in.定长64();
+        m.x.哈希 = v == 1 ? in.无符号() : in.定长64();
+        // A file not there has neither length nor hash: the second version has that one form only, and
+        // the first (whose writer never wrote another) is taken so.
+        if (!m.x.有 && (m.x.长 != 0 || m.x.哈希 != 0)) {
+            if (v == 2) in.失败();
+            m.x = {};
+        }
+        名单.push_back(std::move(m));
+    }
+    if (!in.完整()) return std::nullopt;
+    if (版本) *版本 = v;
+    return 名单;
+}
+
+套检查 SlotBackups::检查套(const std::vector<std::optional<std::string>>& 附属,
+                           const std::optional<std::string>& 套文件, const std::vector<槽位附属*>& 附属表) {
     套检查 r;
     if (!套文件) return r;
-    persistence::附属读入 in(*套文件, 套魔数);
-    if (!in.ok() || in.version() != 套版本) return r;
-    auto 读项 = [&in] {
-        套项 x;
-        x.有 = in.真假();
-        x.长 = in.无符号();
-        x.哈希 = in.无符号();
-        return x;
-    };
-    struct 名项 {
-        std::string 前缀;
-        套项 x;
-    };
-    std::vector<名项> 名单;
-    const uint32_t 数 = in.条数(64, 4);
-    for (uint32_t k = 0; k < 数 && in.ok(); ++k) {
-        std::string 前缀 = in.文本(64);
-        名单.push_back({std::move(前缀), 读项()});
-    }
-    if (!in.完整()) return r;
+    const auto 名单 = 读取套(*套文件);
+    if (!名单) return r;
+    static const std::optional<std::string> 无;
     for (size_t i = 0; i < 附属表.size(); ++i) {
         if (!附属表[i]->随存档写出()) continue;
-        const 套项 实 = i < 附属.size() ? 附属[i] : 套项{};
-        for (const auto& m : 名单) {
+        for (const auto& m : *名单) {
             if (m.前缀 != 附属表[i]->文件前缀()) continue;
+            const 套项 实 = 项(*附属表[i], i < 附属.size() ? 附属[i] : 无);
             if (m.x != 实) (m.x.有 && !实.有 ? r.缺失 : r.不符).push_back(i);
             break;
         }
@@ -291,8 +315,9 @@ SlotBackups::档位& SlotBackups::载入(int32_t 序号) {
     if (c.当前) {
         c.摘要 = 读取摘要(c.当前->存档);
         c.附属项.clear();
-        for (size_t i = 0; i < c.当前->附属.size(); ++i) c.附属项.push_back(项(*附属_.at(i), c.当前->附属[i]));
-        c.检查 = 检查套(c.附属项, storage_.read(路径(序号).套[本身]), 附属_);
+        for (size_t i = 0; i < c.当前->附属.size(); ++i)
+            c.附属项.push_back(项(*附属_.at(i), c.当前->附属[i]));
+        c.检查 = 检查套(c.当前->附属, storage_.read(路径(序号).套[本身]), 附属_);
         // Only the side files are kept: the storage holds the record, and copies it as a whole.
         std::string().swap(c.当前->存档);
         c.字节已知.assign(附属_.size(), 1);
@@ -384,7 +409,12 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     for (size_t i = 0; i < 附属_.size(); ++i) {
         新附属项_[i] = 做法_[i] == 留 ? c.附属项.at(i) : 项(*附属_[i], 第(新, i));
     }
-    写出套(套字节_, 新附属项_, 附属_);
+    if (套项处_.size() == 附属_.size() && !套字节_.empty()) {
+        填套(套字节_, 新附属项_, 套项处_);
+    } else {
+        套项处_.clear();
+        写出套(套字节_, 新附属项_, 附属_, &套项处_);
+    }
     c.备份完整.fill(0);
     if (!写入存档文件(序号, 新, &套字节_, &做法_)) return 失败();
     // bak1 now holds the old files: those the new save did not change are the slot's too.
@@ -420,9 +450,7 @@ bool SlotBackups::备份完整(int32_t 序号, int 位) {
         const auto f = 读取备份(序号, 位);
         bool whole = false;
         if (f) {
-            std::vector<套项> 附属项;
-            for (size_t i = 0; i < f->附属.size(); ++i) 附属项.push_back(项(*附属_.at(i), f->附属[i]));
-            whole = 检查套(附属项, storage_.read(路径(序号).套[位]), 附属_).完整();
+            whole = 检查套(f->附属, storage_.read(路径(序号).套[位]), 附属_).完整();
         }
         known = whole ? 1 : 2;
     }

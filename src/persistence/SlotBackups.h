@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/ContentHash.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SlotSideFile.h"
 #include "platform/Services.h"
@@ -81,18 +82,36 @@ class SlotBackups {
     static std::string 搁置路径(std::string_view 文件) { return std::string(文件) + ".aside"; }
     static std::string 套路径(int32_t 序号);
 
-    // A fast 64-bit hash of a file's bytes, for the set file: it tells another save's bytes from these
-    // (it is no defence against someone who means to forge a set).
-    static uint64_t 内容哈希(std::string_view bytes);
+    // The set file's version: 2 holds each side file's length and hash in fields of a fixed width that
+    // a save fills in place; 1 (earlier builds) in varints, and is still read and held to. Both name
+    // a file by the same hash (persistence::内容哈希).
+    static constexpr uint16_t 套版本 = 2;
+    static uint64_t 内容哈希(std::string_view bytes) { return persistence::内容哈希(bytes); }
     static 套项 项(const 槽位附属& 附属, const std::optional<std::string>& bytes);
     // The set file naming the side files that go with a save (those 随存档写出; 附属 in the registry's
-    // order), into `out`.
-    static void 写出套(std::string& out, const std::vector<套项>& 附属, const std::vector<槽位附属*>& 附属表);
-    // Holds a set's side files (their 项) to its set file. Without a set file, or with one this build
-    // cannot read (damaged, or of a later version), the set is taken as whole, as a slot of an
-    // earlier build is; a side file the set file does not name is not held to it.
-    static 套检查 检查套(const std::vector<套项>& 附属, const std::optional<std::string>& 套文件,
-                         const std::vector<槽位附属*>& 附属表);
+    // order), into `out`. With `项处`, where each side file's entry sits in it (套项处无 for those not
+    // named), for 填套.
+    static constexpr uint32_t 套项处无 = UINT32_MAX;
+    static void 写出套(std::string& out, const std::vector<套项>& 附属, const std::vector<槽位附属*>& 附属表,
+                       std::vector<uint32_t>* 项处 = nullptr);
+    // The same set file for other 附属, over one 写出套 wrote for the same registry: only the fixed-width
+    // fields change.
+    static void 填套(std::string& out, const std::vector<套项>& 附属, const std::vector<uint32_t>& 项处);
+    // A set file as it stands: each side file it names, by its prefix. Nothing when it is damaged or of
+    // a version this build does not know.
+    struct 套文件项 {
+        std::string 前缀;
+        套项 x;
+        bool operator==(const 套文件项&) const = default;
+    };
+    static std::optional<std::vector<套文件项>> 读取套(std::string_view bytes, uint16_t* 版本 = nullptr);
+    static void 写出套文件(std::string& out, const std::vector<套文件项>& 项);
+    // Holds a set's side files (their bytes, in the registry's order) to its set file, hashed as its
+    // version hashes them. Without a set file, or with one this build cannot read (damaged, or of a
+    // later version), the set is taken as whole, as a slot of an earlier build is; a side file the set
+    // file does not name is not held to it.
+    static 套检查 检查套(const std::vector<std::optional<std::string>>& 附属,
+                         const std::optional<std::string>& 套文件, const std::vector<槽位附属*>& 附属表);
 
     // The whole file read and checked as the game loads it; nothing when it is not a save this
     // build can continue.
@@ -200,5 +219,7 @@ class SlotBackups {
     std::array<路径组, 5> 路径_;
     std::vector<char> 照旧_, 做法_;  // kept between saves, for their room
     std::vector<套项> 新附属项_;
+    // The set file of the last save, and where its entries sit: each save after fills in the fields.
     std::string 套字节_;
+    std::vector<uint32_t> 套项处_;
 };

@@ -91,20 +91,38 @@ struct 名册 {
     }
 };
 
-void 写出文件(std::string& out, const 回放& r, const std::vector<std::string>& 名称, std::string_view 条目码,
-              size_t 条数, std::string_view 月末码, size_t 月末数) {
-    persistence::附属写出 w(std::move(out), 魔数, 版本);
+// The file up to its names: the start, the draws then, the build. The same for a replay's whole life.
+void 写头(persistence::附属写出& w, const 回放& r) {
     w.无符号(static_cast<uint8_t>(r.起点));
     w.文本(r.起点存档);
     for (uint64_t v : r.起点随机) w.无符号(v);
     w.文本(r.游戏版本, 版本最长);
+}
+
+// The rest after the head: the names, the entries, the month ends. Room for all of it is made at once:
+// grown a step at a time, a century's life would be copied again at every step.
+void 写身(std::string& out, const std::vector<std::string>& 名称, std::string_view 条目码, size_t 条数,
+          std::string_view 月末码, size_t 月末数) {
+    size_t 长 = out.size() + 32 + 条目码.size() + 月末码.size();
+    for (const auto& n : 名称) 长 += n.size() + 10;
+    out.reserve(长);
+    追加码 w(out);
     w.无符号(名称.size());
     for (const auto& n : 名称) w.文本(n);
     w.无符号(条数);
-    w.原样(条目码);
+    out.append(条目码);
     w.无符号(月末数);
-    w.原样(月末码);
+    out.append(月末码);
+}
+
+void 写出文件(std::string& out, const 回放& r, const std::vector<std::string>& 名称, std::string_view 条目码,
+              size_t 条数, std::string_view 月末码, size_t 月末数) {
+    out.clear();
+    out.reserve(96 + r.起点存档.size() + r.游戏版本.size());
+    persistence::附属写出 w(std::move(out), 魔数, 版本);
+    写头(w, r);
     out = std::move(w).取出();
+    写身(out, 名称, 条目码, 条数, 月末码, 月末数);
 }
 
 // The start's date, from its slot file; nothing when that is not a whole save of this game.
@@ -342,7 +360,15 @@ uint64_t HuiFangData::套哈希(std::string_view bytes) const {
 }
 
 void HuiFangData::写出到(std::string& out) const {
-    写出文件(out, 当前_, 名称表_, 条目码_, 当前_.条目表.size(), 月末码_, 当前_.月末表.size());
+    if (头码_.empty()) {
+        persistence::附属写出 w(魔数, 版本);
+        写头(w, 当前_);
+        头码_ = std::move(w).取出();
+    }
+    out.clear();
+    out.reserve(头码_.size() + 32 + 条目码_.size() + 月末码_.size());
+    out.append(头码_);
+    写身(out, 名称表_, 条目码_, 当前_.条目表.size(), 月末码_, 当前_.月末表.size());
 }
 
 bool HuiFangData::读入(std::string_view bytes) { return 读取(bytes) == 附属结果::已读; }
@@ -374,6 +400,7 @@ bool HuiFangData::可读入(std::string_view bytes) const {
 
 void HuiFangData::重置() {
     当前_ = 回放{};
+    头码_.clear();
     起点绝对月_ = 0;
     末月序_ = 条目末月_ = 月末末月_ = 0;
     名称表_.clear();

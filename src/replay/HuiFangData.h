@@ -113,5 +113,8 @@ class HuiFangData final : public 槽位附属 {
     std::vector<std::string> 名称表_;
     std::map<std::string, uint32_t, std::less<>> 名称号_;
     std::string 条目码_, 月末码_;
+    // The file's head (the start, the draws then, the build), encoded at the first write after the
+    // start was set: it stays for the whole life.
+    mutable std::string 头码_;
     int32_t 条目末月_ = 0, 月末末月_ = 0;
 };

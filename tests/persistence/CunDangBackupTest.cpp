@@ -105,7 +105,7 @@ struct 档位台 {
         EXPECT_TRUE(set) << "every set this build writes has its set file";
         const std::string who = s->玩家数据[0].姓氏 + s->玩家数据[0].名称;
         const std::string at = 标记(s->日期数据[0].年, s->日期数据[0].月);
-        if (!SlotBackups::检查套({SlotBackups::项(*附属.at(0), side)}, set, 附属).完整()) return at + " " + who + " 不全";
+        if (!SlotBackups::检查套({side}, set, 附属).完整()) return at + " " + who + " 不全";
         // A whole set's side file is the one written with that save: never another save's, never lost.
         EXPECT_EQ(side.value_or("(missing)"), "年谱@" + at);
         return at + " " + who;

@@ -47,6 +47,20 @@ const 变化 变化表[] = {
          s.荣誉列表.push_back({});
          s.家族成员列表.pop_back();
      }},
+    // The land on offer, early in the file, as a played month changes it: every later id moves.
+    {"an early list grows, a later text of the same length changes",
+     [](SaveManager& s) {
+         s.买地列表.push_back({});
+         s.玩家数据[0].名称 = s.玩家数据[0].名称 == "远" ? "近" : "远";
+     }},
+    {"an early list shrinks, a later text grows",
+     [](SaveManager& s) {
+         if (!s.买地列表.empty()) s.买地列表.pop_back();
+         s.家族成员列表.back().名称 += "之";
+     }},
+    // The records after it take its place, their texts perhaps of other lengths than the ones there.
+    {"a record leaves the middle of a list",
+     [](SaveManager& s) { s.家族成员列表.erase(s.家族成员列表.begin() + 1); }},
     {"a list empties", [](SaveManager& s) { s.荣誉列表.clear(); }},
     {"a list fills again", [](SaveManager& s) { s.荣誉列表 = 存档样本::完整存档().荣誉列表; }},
     // The same lengths in new storage: the records moved, their values are read where they are now.

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "core/GameUIManager.h"
 #include "core/TimeManager.h"
 #include "fastforward/KuaiJinManager.h"
+#include "persistence/ContentHash.h"
 #include "persistence/CunDangManager.h"
 #include "persistence/SlotBackups.h"
 #include "support/FailingStorage.h"
@@ -187,53 +192,181 @@ class 样本 final : public 槽位附属 {
 };
 
 TEST(SlotSetFileTest, TheHashTellsEveryByteAndTheLength) {
-    // Long enough for whole blocks and a tail of words and bytes; a bit flipped at every place.
-    std::string base(300, 'a');
-    std::vector<std::string> all = {"", std::string(1, '\0'), std::string(2, '\0'), base};
-    for (size_t n : {7, 8, 127, 128, 129}) all.push_back(base.substr(0, n));
     const auto 翻 = [](std::string s, size_t bit) {
         s[bit / 8] = static_cast<char>(s[bit / 8] ^ (1 << (bit % 8)));
         return s;
     };
+    // Long enough for whole stripes of the eight lanes and a tail of words and bytes; a bit flipped
+    // at every place.
+    std::string base(300, 'a');
+    std::vector<std::string> all = {"", std::string(1, '\0'), std::string(2, '\0'), std::string(65, '\0')};
+    for (size_t n : {7, 8, 63, 64, 65, 127, 128, 129}) all.push_back(base.substr(0, n));
     for (size_t bit = 0; bit < base.size() * 8; ++bit) all.push_back(翻(base, bit));
     // Two changes a lane apart must not undo each other: every pair of bits of a word and of the word
     // its lane takes next.
     for (size_t a = 0; a < 64; ++a) {
         for (size_t b = 512; b < 576; ++b) all.push_back(翻(翻(base, a), b));
     }
+    // Words and stripes in another order: in one lane, across lanes, a stripe for another.
+    std::string 各异(2100, '\0');
+    for (size_t i = 0; i < 各异.size(); ++i) 各异[i] = static_cast<char>(i * 7 + i / 64);
+    all.push_back(各异);
+    const auto 换 = [&](size_t x, size_t y, size_t n) {
+        std::string t = 各异;
+        std::swap_ranges(t.begin() + static_cast<std::ptrdiff_t>(x),
+                         t.begin() + static_cast<std::ptrdiff_t>(x + n),
+                         t.begin() + static_cast<std::ptrdiff_t>(y));
+        return t;
+    };
+    for (auto [x, y, n] : {std::tuple{0, 64, 64},
+                           {0, 960, 64},
+                           {0, 1024, 64},
+                           {128, 1088, 64},
+                           {0, 8, 8},
+                           {0, 16, 8},
+                           {0, 64, 8},
+                           {1024, 2048, 8}}) {
+        all.push_back(换(static_cast<size_t>(x), static_cast<size_t>(y), static_cast<size_t>(n)));
+    }
     std::map<uint64_t, std::string> seen;
     for (const auto& b : all) {
         EXPECT_TRUE(seen.emplace(SlotBackups::内容哈希(b), b).second)
             << "a collision of " << b.size() << " bytes";
     }
+    // The hash every set file of either version was written with.
+    EXPECT_EQ(SlotBackups::内容哈希(""), 0x15ca8538452f1945ULL);
+    EXPECT_EQ(SlotBackups::内容哈希("chronicle"), 0xfc7e8c9cf892bae8ULL);
 }
 
 TEST(SlotSetFileTest, ASetFileNamesWhatGoesWithTheSaveAndIsReadWithCare) {
     样本 年谱("chronicle_", true), 账本("ledger_", true), 规则("fastforward_", false);
     const std::vector<槽位附属*> 附属表{&年谱, &账本, &规则};
-    const auto 项 = [&](const char* bytes) { return SlotBackups::项(年谱, std::string(bytes)); };
-    const std::vector<套项> 附属{项("c"), {}, 项("r")};
+    using 文件组 = std::vector<std::optional<std::string>>;
+    const 文件组 附属{"c", std::nullopt, "r"};
+    const auto 项组 = [&](const 文件组& f) {
+        std::vector<套项> v;
+        for (const auto& b : f) v.push_back(SlotBackups::项(年谱, b));
+        return v;
+    };
     std::string set;
-    SlotBackups::写出套(set, 附属, 附属表);
-    const auto 检查 = [&](const std::vector<套项>& now, const std::optional<std::string>& file) {
+    std::vector<uint32_t> 项处;
+    SlotBackups::写出套(set, 项组(附属), 附属表, &项处);
+    const auto 检查 = [&](const 文件组& now, const std::optional<std::string>& file) {
         return SlotBackups::检查套(now, file, 附属表);
     };
 
     EXPECT_TRUE(检查(附属, set).完整());
     // The stop rules are not held to it; a file the set names as absent may stay absent.
-    EXPECT_TRUE(检查({附属[0], {}, 项("other rules")}, set).完整());
-    EXPECT_EQ(检查({{}, {}, 附属[2]}, set).缺失, std::vector<size_t>{0});
-    EXPECT_EQ(检查({项("d"), 项("l"), 附属[2]}, set).不符, (std::vector<size_t>{0, 1}));
+    EXPECT_TRUE(检查({"c", std::nullopt, "other rules"}, set).完整());
+    EXPECT_EQ(检查({std::nullopt, std::nullopt, "r"}, set).缺失, std::vector<size_t>{0});
+    EXPECT_EQ(检查({"d", "l", "r"}, set).不符, (std::vector<size_t>{0, 1}));
+
+    // A set file filled in for other files is the one written whole for them.
+    for (const 文件组& other : {文件组{"d", "l", "r"}, 文件组{std::nullopt, "l", std::nullopt}, 附属}) {
+        std::string whole, filled = set;
+        SlotBackups::写出套(whole, 项组(other), 附属表);
+        SlotBackups::填套(filled, 项组(other), 项处);
+        EXPECT_EQ(filled, whole);
+        EXPECT_TRUE(检查(other, filled).完整());
+    }
+    // It reads back as it was written, and a file of the first version is read too.
+    uint16_t 版本 = 0;
+    const auto 名单 = SlotBackups::读取套(set, &版本);
+    ASSERT_TRUE(名单);
+    EXPECT_EQ(版本, 2);
+    std::string again;
+    SlotBackups::写出套文件(again, *名单);
+    EXPECT_EQ(again, set);
 
     // What this build cannot judge is taken as whole, as a slot without a set file is: a set file
-    // cut short or of another kind, or one of a later version.
-    std::string later = set;
-    later[4] = 2;
+    // cut short or of another kind, one of a later version, or one not in its one form.
+    std::string later = set, 两形 = set;
+    later[4] = 3;
+    两形[项处[1] + 1] = 1;  // a length for a file it says is not there
     for (const std::optional<std::string>& file :
          {std::optional<std::string>(), std::optional<std::string>(set.substr(0, set.size() - 1)),
           std::optional<std::string>(set + "x"), std::optional<std::string>("XXXX" + set.substr(4)),
-          std::optional<std::string>(later)}) {
-        EXPECT_TRUE(检查({{}, {}, {}}, file).完整());
+          std::optional<std::string>(later), std::optional<std::string>(两形)}) {
+        EXPECT_TRUE(检查({std::nullopt, std::nullopt, std::nullopt}, file).完整());
+    }
+}
+
+// Each version's file kept beside the side files' (the fuzzer starts from them): the first reads and
+// names what it named, today's writes back its very bytes.
+TEST(SlotSetFileTest, EveryVersionsFileStillReads) {
+    const auto 目录 = std::filesystem::path(__FILE__).parent_path() / "golden" / "sidefiles";
+    std::optional<std::vector<SlotBackups::套文件项>> 各版[3];
+    for (uint16_t v = 1; v <= SlotBackups::套版本; ++v) {
+        std::ifstream in(目录 / ("set-v" + std::to_string(v) + ".bin"), std::ios::binary);
+        ASSERT_TRUE(in) << "set-v" << v << ".bin is missing: every version keeps its file";
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        uint16_t 版本 = 0;
+        各版[v] = SlotBackups::读取套(bytes, &版本);
+        ASSERT_TRUE(各版[v]) << v;
+        EXPECT_EQ(版本, v);
+        if (v == SlotBackups::套版本) {
+            std::string 写回;
+            SlotBackups::写出套文件(写回, *各版[v]);
+            EXPECT_EQ(写回, bytes);
+        }
+    }
+    EXPECT_EQ(各版[1], 各版[2]) << "both name the same files";
+}
+
+// The set file as the build before wrote it: varints, each file hashed by the first version's hash.
+std::string 第一版套(const 文件表& files, const std::vector<槽位附属*>& 附属表) {
+    persistence::附属写出 w("SSET", 1);
+    size_t 数 = 0;
+    for (auto* a : 附属表) 数 += a->随存档写出();
+    w.无符号(数);
+    for (auto* a : 附属表) {
+        if (!a->随存档写出()) continue;
+        w.文本(a->文件前缀());
+        const auto it = files.find("Config/" + std::string(a->文件前缀()) + "1");
+        const 套项 x = it == files.end() ? 套项{} : SlotBackups::项(*a, it->second.str());
+        w.真假(x.有);
+        w.无符号(x.长);
+        w.无符号(x.哈希);
+    }
+    return std::move(w).取出();
+}
+
+TEST_F(SlotSetTest, ASetFileOfTheBuildBeforeIsStillHeldToItsFiles) {
+    文件表 files = 旧;
+    files["Config/set_1"] = 第一版套(files, g.cunDangManager.附属列表());
+    {
+        一局 run(files);
+        run.press("读取存档_1");
+        EXPECT_EQ(run.prompt(), nullptr) << "its own files are the set it names";
+        EXPECT_EQ(run.notices(), std::vector<std::string>{"存档读取成功！"});
+        // The next save writes this build's set file, which names the same files.
+        run.g.timeManager.完成回合();
+        uint16_t 版本 = 0;
+        EXPECT_TRUE(SlotBackups::读取套(run.s.storage.files.at("Config/set_1").str(), &版本));
+        EXPECT_EQ(版本, SlotBackups::套版本);
+        一局 after(run.s.storage.files);
+        after.press("读取存档_1");
+        EXPECT_EQ(after.prompt(), nullptr);
+    }
+    // A side file a month old or altered is told from the one it names.
+    for (const char* what : {"month old", "altered", "cut"}) {
+        SCOPED_TRACE(what);
+        文件表 f = files;
+        std::string c = f.at("Config/chronicle_1").str();
+        if (what[0] == 'm') {
+            c = 旧.at("Config/chronicle_1.bak1").str();
+            ASSERT_NE(c, f.at("Config/chronicle_1").str());
+        } else if (what[0] == 'a') {
+            c[c.size() / 2] = static_cast<char>(c[c.size() / 2] ^ 1);
+        } else {
+            c.pop_back();
+        }
+        f["Config/chronicle_1"] = c;
+        一局 run(f);
+        run.press("读取存档_1");
+        ui::Node* p = run.prompt();
+        ASSERT_TRUE(p);
+        EXPECT_NE(p->find("提示_内容")->text().find("不是同一次保存的"), std::string::npos);
     }
 }
 
