@@ -23,10 +23,19 @@ self.jnEarly = (() => {
         worker.terminate();
         return WebAssembly.compileStreaming(response);
       }
+      // After the module the worker runs the game's start once on its own instance, which compiles
+      // the functions the page's start calls (see compile-worker.js), and says when it is done; it is
+      // ended then, or after a few seconds if it never says.
+      const end = () => worker.terminate();
       return new Promise((compiled, failed) => {
-        worker.onmessage = (e) => (e.data ? compiled(e.data) : failed(new Error('game.wasm did not compile')));
-        worker.onerror = (e) => failed(new Error('compile-worker.js: ' + (e.message || 'did not run')));
-      }).finally(() => worker.terminate());
+        worker.onmessage = (e) => {
+          if (e.data === 'started') return end();
+          if (!e.data) return end(), failed(new Error('game.wasm did not compile'));
+          compiled(e.data);
+          setTimeout(end, 5000);
+        };
+        worker.onerror = (e) => (end(), failed(new Error('compile-worker.js: ' + (e.message || 'did not run'))));
+      });
     }, (error) => {
       if (worker) worker.terminate();
       throw error;

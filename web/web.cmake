@@ -161,13 +161,24 @@ function(jn_minified kind source file)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     VERBATIM)
 endfunction()
-foreach(f index.html:page early.js:script compile-worker.js:script style.css:style renderer.js:bundle chronicle.js:module chronicle.css:style)
+foreach(f index.html:page early.js:script style.css:style renderer.js:bundle chronicle.js:module chronicle.css:style)
   string(REPLACE ":" ";" f ${f})
   list(GET f 0 file)
   list(GET f 1 kind)
   jn_minified(${kind} ${JN_WEB}/${file} ${file})
   list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/${file})
 endforeach()
+
+# The compile worker runs the game's start on its own instance of the module, which it calls by the
+# names the linked glue gives the exports (worker-names.cmake); it is written with them into the build
+# tree and shrunk into the site from there.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/compile-worker.js
+  COMMAND ${CMAKE_COMMAND} -DGLUE=${JN_SITE}/game.js -DTEMPLATE=${JN_WEB}/compile-worker.js
+    -DOUT=${CMAKE_BINARY_DIR}/compile-worker.js -P ${JN_WEB}/worker-names.cmake
+  DEPENDS jinnian_web ${JN_WEB}/compile-worker.js ${JN_WEB}/worker-names.cmake
+  VERBATIM)
+jn_minified(script ${CMAKE_BINARY_DIR}/compile-worker.js compile-worker.js)
+list(APPEND JN_SITE_OUTPUTS ${JN_SITE}/compile-worker.js)
 
 # The manifest and the tab's icon are copied as they are: neither is part of the first load.
 foreach(f manifest.webmanifest icon.svg)

@@ -144,7 +144,8 @@ test('screens drawn after the start stand where the game made them, under its pr
 
 // The module compiles in a worker as it downloads; where the worker cannot (here its script is
 // missing), the page compiles it itself. Either way the start screen comes, and the module is
-// downloaded twice only in the second case.
+// downloaded twice only in the second case. The worker, which also runs the game's start once on
+// an instance of its own, is ended once it has.
 for (const { title, worker, downloads } of [
   { title: 'in a worker of its own', worker: true, downloads: 1 },
   { title: 'on the page when the worker cannot run', worker: false, downloads: 2 },
@@ -154,11 +155,31 @@ for (const { title, worker, downloads } of [
     const wasm = [];
     page.on('request', (r) => new URL(r.url()).pathname === '/game.wasm' && wasm.push(r.url()));
     const workers = [];
-    page.on('worker', (w) => workers.push(new URL(w.url()).pathname));
+    const ended = [];
+    page.on('worker', (w) => {
+      workers.push(new URL(w.url()).pathname);
+      ended.push(new Promise((done) => w.on('close', done)));
+    });
     await openGame(page);
     await expectText(node(node(page, '开始界面'), '开始界面_标题'), '锦年旧梦录');
     expect(workers).toEqual(['/compile-worker.js']);
     expect(wasm).toHaveLength(downloads);
+    // It says when it has run the start, well before the seconds after which it is ended regardless.
+    const late = new Promise((_, no) => setTimeout(() => no(new Error('the compile worker was left running')), 3000));
+    await Promise.race([Promise.all(ended), late]);
+    if (worker) {
+      // The names it calls the start by are the module's own (the build writes them in).
+      const { names, exported } = await page.evaluate(async () => {
+        const script = await (await fetch('compile-worker.js')).text();
+        const module = await WebAssembly.compileStreaming(fetch('game.wasm'));
+        return {
+          names: [...script.match(/startNames\s*=\s*\{([^}]*)\}/)[1].matchAll(/:\s*["']([^"']+)["']/g)].map((m) => m[1]),
+          exported: WebAssembly.Module.exports(module).filter((e) => e.kind === 'function').map((e) => e.name),
+        };
+      });
+      expect(names).toHaveLength(3);
+      for (const name of names) expect(exported).toContain(name);
+    }
   });
 }
 
