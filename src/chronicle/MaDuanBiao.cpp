@@ -2,12 +2,17 @@
 
 void 码段表::clear() {
     长_.clear();
-    已哈希_.clear();
+    哈希_.clear();
+    已哈希_ = 待去_ = 0;
     合_ = {};
 }
 
 const persistence::分段哈希& 码段表::哈希(std::string_view 码) const {
-    const auto 新起 = 长_.begin() + static_cast<std::ptrdiff_t>(已哈希_.size());
+    for (; 待去_ > 0; --待去_) {
+        合_.去首(哈希_.front());
+        哈希_.pop_front();
+    }
+    const auto 新起 = 长_.begin() + static_cast<std::ptrdiff_t>(已哈希_);
     size_t 新长 = 0;
     for (auto it = 新起; it != 长_.end(); ++it) 新长 += *it;
     if (新长 > 码.size()) return 合_;  // not the text of these parts: nothing to read them from
@@ -15,8 +20,9 @@ const persistence::分段哈希& 码段表::哈希(std::string_view 码) const {
     for (auto it = 新起; it != 长_.end(); ++it) {
         const uint64_t h = persistence::段哈希(码.substr(处, *it));
         合_.接(h);
-        已哈希_.push_back(h);
+        哈希_.push_back(h);
         处 += *it;
     }
+    已哈希_ = 长_.size();
     return 合_;
 }

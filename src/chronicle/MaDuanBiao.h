@@ -18,19 +18,21 @@ class 码段表 {
     size_t size() const { return 长_.size(); }
     uint32_t front() const { return 长_.front(); }
     uint32_t back() const { return 长_.back(); }
+    // Inline and with no more than a count to move, as the turn moves a sample or two every month: the
+    // hash catches up when it is asked for.
     void push_back(uint32_t 长) { 长_.push_back(长); }
-    // Inline: the turn moves a sample or two every month.
     void pop_back() {
-        if (已哈希_.size() == 长_.size()) {
-            合_.去尾(已哈希_.back());
-            已哈希_.pop_back();
+        if (已哈希_ == 长_.size()) {
+            合_.去尾(哈希_.back());
+            哈希_.pop_back();
+            --已哈希_;
         }
         长_.pop_back();
     }
     void pop_front() {
-        if (!已哈希_.empty()) {
-            合_.去首(已哈希_.front());
-            已哈希_.pop_front();
+        if (已哈希_ > 0) {
+            --已哈希_;
+            ++待去_;
         }
         长_.pop_front();
     }
@@ -40,8 +42,9 @@ class 码段表 {
 
   private:
     core::队列<uint32_t> 长_;
-    // The hashes of the first 已哈希_.size() parts, and those combined; the parts after them came
-    // since the hash was last asked for.
-    mutable core::队列<uint64_t> 已哈希_;
+    // 合_ combines the hashes 哈希_ holds: first those of 待去_ parts that have left the front since it
+    // was last asked for, then those of the first 已哈希_ parts of 长_. The parts after them came since.
+    mutable core::队列<uint64_t> 哈希_;
+    mutable size_t 已哈希_ = 0, 待去_ = 0;
     mutable persistence::分段哈希 合_;
 };
