@@ -1,5 +1,5 @@
 // ESLint over the page, the browser tests and the tools (./test runs it through tools/lint/run).
-// The page's other scripts are classic scripts; the Emscripten libraries (platform.js, savefiles.js) and the
+// The page's other scripts are classic scripts; the Emscripten libraries (platform.js, sound.js, storage.js, guide-pages.js, savefiles.js) and the
 // module's pre-js (storage-pre.js) run inside the game module, where Module, FS and the library
 // helpers are in scope.
 import js from './tools/lint/node_modules/@eslint/js/src/index.js';
@@ -41,7 +41,7 @@ export default [
     languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: { ...globals.node } },
   },
   {
-    files: ['web/platform.js', 'web/savefiles.js', 'web/storage-pre.js'],
+    files: ['web/platform.js', 'web/sound.js', 'web/storage.js', 'web/guide-pages.js', 'web/savefiles.js', 'web/storage-pre.js'],
     languageOptions: { globals: { ...globals.browser, ...emscripten } },
   },
   {

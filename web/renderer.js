@@ -15,10 +15,10 @@ import { markButtons } from './page/buttons.js';
 import { forgetHeads, isHeads, joinWaitingHeads, keyboardScroll, placeHeads } from './page/lists.js';
 import { HiddenScreens } from './page/hidden.js';
 import { keepOffline } from './page/offline.js';
-import { forgetLogs, frameLog } from './page/log.js';
+import { forgetLogs, frameLog, writeLog } from './page/log.js';
 import { richText, withoutDirectionMarks } from './page/richtext.js';
 import { atEnd, overflows, scrollTo } from './page/scroll.js';
-import { forgetLayoutWaits, idle, whenIdle, whenLaidOut } from './page/timing.js';
+import { forgetLayoutWaits, idle, lastWhenLaidOut, whenIdle, whenLaidOut } from './page/timing.js';
 
 const app = document.getElementById('app');
 const shell = {
@@ -368,15 +368,19 @@ function build(rec, c) {
     }
     case 'label':
       rec.el = element(insideButton(rec.parent) ? 'span' : 'div', 'label');
-      rec.text = c.t || '';
-      rec.open = richText(rec.el, rec.text);
       if (isLog(rec)) {
         // Read out as lines arrive: only what a month adds, never the whole log again.
         rec.log = true;
         rec.el.setAttribute('role', 'log');
         rec.el.setAttribute('aria-live', 'polite');
         rec.el.setAttribute('aria-relevant', 'additions');
+        rec.text = '';
+        rec.open = 0;
+        rec.open = writeLog(rec, c.t || '');
+      } else {
+        rec.open = richText(rec.el, c.t || '');
       }
+      rec.text = c.t || '';
       break;
     case 'button':
       rec.el = element('button', 'btn');
@@ -546,7 +550,7 @@ function update(c) {
   if (c.t !== undefined) setText(rec, c.t);
   if (c.aria !== undefined) setAria(rec, c.aria);
   if (c.v !== undefined) {
-    rec.outer.hidden = c.v === 0;
+    setHidden(rec.outer, c.v === 0);
     layersChanged = true;
     if (rec.kind === 'button' || rec.kind === 'panel') noteScreenOf(rec);
     if (c.v) revealScrollAreas(rec);
@@ -579,16 +583,14 @@ function setText(rec, text) {
         area.bar.value = 0;
         pendingScroll.add(area);
       }
-      // New lines of a log are appended, so only they are announced (and the old ones stay drawn).
-      const appended = rec.log && rec.open === 0 && !rec.text.endsWith('\r') && text.startsWith(rec.text);
-      rec.open = appended ? richText(rec.el, text.slice(rec.text.length), true) : richText(rec.el, text);
+      rec.open = rec.log ? writeLog(rec, text) : richText(rec.el, text);
       rec.text = text;
       if (rec.spoken) sayLabel(rec);
       break;
     }
     case 'button':
       richText(rec.caption, text);
-      rec.caption.hidden = !text;
+      setHidden(rec.caption, !text);
       break;
     case 'input':
       // The model only echoes text it had to change (cut to length, cleared, tidied); never fight
@@ -596,9 +598,11 @@ function setText(rec, text) {
       if (rec.el.value !== text) rec.el.value = text;
       rec.accepted = text;
       break;
-    case 'screen':
-      rec.title.textContent = withoutDirectionMarks(text);
+    case 'screen': {
+      const title = withoutDirectionMarks(text);
+      if (rec.title.textContent !== title) rec.title.textContent = title;
       break;
+    }
   }
 }
 
@@ -664,6 +668,8 @@ function settle() {
   if (noticesAdded) whenLaidOut(() => placeNotices(noticesAdded));
   if (pendingScroll.size) whenLaidOut(followScrollBars);
   if (anyDrawings()) whenLaidOut(handDrawings);
+  // The focus moves after what reads the layout, which a move would make the browser work out again.
+  if (focusWish) lastWhenLaidOut(grantFocus);
 }
 
 // Scroll areas go where their scroll bars say once they are on screen.
@@ -681,8 +687,8 @@ function placeNotices(stack) {
   if (!stack || !stack.classList.contains('notices')) return;
   const log = topScreen && !topScreen.classList.contains('sheet') ? topScreen.querySelector('.log-frame') : null;
   const top = log && log.getClientRects().length ? log.getBoundingClientRect().top - app.getBoundingClientRect().top : 0;
-  if (top > 0 && top < app.clientHeight * 0.6) stack.style.top = Math.round(top + 6) + 'px';
-  else stack.style.removeProperty('top');
+  const want = top > 0 && top < app.clientHeight * 0.6 ? Math.round(top + 6) + 'px' : '';
+  if (stack.style.top !== want) stack.style.top = want;
 }
 
 // A page whose first label repeats its title (a title screen) draws that label as its heading.
@@ -707,16 +713,18 @@ function arrangeLayers() {
   const dialogs = canvas ? [...canvas.children].filter((el) => el.__node && el.__node.role === 'dialog') : [];
   const shown = screens.filter((el) => !el.hidden);
   const top = shown[shown.length - 1];
+  // Inert and hidden are written only where they change: set even to what they were, they restyle
+  // all the element holds.
   for (const el of screens) {
-    el.inert = dialogs.length > 0 || el !== top;
+    setInert(el, dialogs.length > 0 || el !== top);
     // Sheets stack like a phone's navigation: only the top one is drawn over the page.
     el.classList.toggle('under', el.__node.role === 'sheet' && !el.hidden && el !== top);
   }
-  dialogs.forEach((el, i) => (el.inert = i !== dialogs.length - 1));
+  dialogs.forEach((el, i) => setInert(el, i !== dialogs.length - 1));
   if (canvas) canvas.classList.toggle('modal', dialogs.length > 0);
   // The screens end above the banner, so it never covers their controls.
   app.classList.toggle('with-banner', !!banner && !banner.outer.hidden);
-  if (banner) banner.el.inert = dialogs.length > 0;
+  if (banner) setInert(banner.el, dialogs.length > 0);
   // What opens a screen: the control with the focus, or the one that asked the prompt that opened it.
   const opener = focusBeforeDialogs && dialogs.length === 0 ? focusBeforeDialogs : document.activeElement;
 
@@ -759,13 +767,21 @@ function arrangeLayers() {
   }
 }
 
+function setInert(el, inert) {
+  if (el.inert !== inert) el.inert = inert;
+}
+
+function setHidden(el, hidden) {
+  if (el.hidden !== hidden) el.hidden = hidden;
+}
+
 // Moving the focus makes the browser work out the page's style there and then, and whether a
 // control is drawn needs its layout: both wait for the frame's layout, still before its paint, so
-// the focus lands in the frame that shows the screen. The last wish of a batch is the one kept.
+// the focus lands in the frame that shows the screen (settle asks for it, last). The last wish of a
+// batch is the one kept.
 let focusWish = null;
 function focusLater(fn) {
   focusWish = fn;
-  whenLaidOut(grantFocus);
 }
 
 function grantFocus() {

@@ -1,7 +1,7 @@
 // Runs inside the game module before it starts. The saves live in IndexedDB, one record per file, in
 // the layout Emscripten's IDBFS used (so saves kept by older builds load as they are). Before the start
 // screen shows, the page reads them into a plain store of its own (s.files: the same records by the
-// same keys, in memory), which the game reads and writes through the few calls in web/platform.js;
+// same keys, in memory), which the game reads and writes through the few calls in web/storage.js;
 // afterwards it writes back only the files the game wrote or removed, each batch in one IndexedDB
 // transaction, and never mirrors the store over what another tab wrote. One tab writes at a time: a
 // newly opened tab of the game takes over (Web Locks, or a BroadcastChannel where locks are missing)
@@ -50,7 +50,8 @@ Module['preRun'] = Module['preRun'] || [];
     return s.inFlight || s.pending.size ? 1 : 0;
   };
   s.show = function () {
-    root.dataset['storage'] = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
+    var state = !s.db ? 'off' : ['saved', 'saving', 'failed', 'taken'][s.state()];
+    if (root.dataset['storage'] !== state) root.dataset['storage'] = state;
   };
 
   // The game wrote or removed this file or folder: its new record (null once removed) goes to the database.
@@ -59,12 +60,34 @@ Module['preRun'] = Module['preRun'] || [];
     s.pending.set(full, entry);
     if (!s.current) s.current = ++s.last;
     s.joined = s.current;
-    // One transaction for everything one save writes (the slot, its backups, its side files).
+    // One transaction for everything one save writes (the slot, its backups, its side files), opened
+    // once the frame that shows the month is painted: the journal's encoding and the database's puts
+    // are milliseconds a slow phone would otherwise spend before that frame. Nothing the game says
+    // waits on less: a save is called made only once its transaction has committed, and a page
+    // hidden or closed meanwhile writes everything out at once (below).
     if (!s.scheduled) {
       s.scheduled = true;
-      queueMicrotask(s.flush);
+      afterFrame(s.flush);
     }
     s.show();
+  };
+
+  // Runs fn once the next frame has been painted and the page has a moment to spare, or at once in a
+  // microtask when no frame will come (a hidden page draws none); a timer makes sure it runs even
+  // where frames or idle moments are held back.
+  var afterFrame = function (fn) {
+    if (document.hidden) return queueMicrotask(fn);
+    var ran = false;
+    var once = function () {
+      if (ran) return;
+      ran = true;
+      fn();
+    };
+    requestAnimationFrame(function () {
+      if (self['requestIdleCallback']) requestIdleCallback(once, { 'timeout': 100 });
+      else setTimeout(once, 0);
+    });
+    setTimeout(once, 250);
   };
 
   // The journal: one localStorage key holding, in one text, every record sent to the database and not
@@ -544,7 +567,11 @@ Module['preRun'] = Module['preRun'] || [];
   };
 
   // A tab being hidden may be the last moment the page runs: write out whatever a failure left pending.
+  // The writes still waiting for their frame go then too.
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden' && s.pending.size) s.flush();
+  });
+  window.addEventListener('pagehide', function () {
+    if (s.pending.size) s.flush();
   });
 })();

@@ -44,7 +44,7 @@ set_target_properties(jinnian_web PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${JN_SITE}
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${JN_CLOSURE}"
-  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/storage-pre.js;${JN_WEB}/compile-hint.js;${JN_WEB}/savefiles.js;${JN_CLOSURE}")
+  LINK_DEPENDS "${JN_WEB}/platform.js;${JN_WEB}/sound.js;${JN_WEB}/storage.js;${JN_WEB}/guide-pages.js;${JN_WEB}/storage-pre.js;${JN_WEB}/compile-hint.js;${JN_WEB}/savefiles.js;${JN_CLOSURE}")
 
 set(JN_EXPORTS _jn_create,_jn_destroy,_jn_frame,_jn_press,_jn_input_buffer,_jn_type,_jn_choose,_jn_slide,_jn_tap,_jn_release,_jn_file_picked,_jn_file_offered,_jn_picture_handed,_jn_guide_arrived,_jn_replay_check,_malloc,_free)
 target_link_options(jinnian_web PRIVATE
@@ -52,7 +52,7 @@ target_link_options(jinnian_web PRIVATE
   -sEXPORT_NAME=createGame
   -sENVIRONMENT=web
   # Saves are loaded from and written to IndexedDB file by file, and kept in between in a store of the
-  # page's own that the game reaches through web/platform.js (see storage-pre.js): no file system, so
+  # page's own that the game reaches through web/storage.js (see storage-pre.js): no file system, so
   # neither its JavaScript nor the module's POSIX file code ships.
   --pre-js ${JN_WEB}/storage-pre.js
   -sFILESYSTEM=0
@@ -77,8 +77,12 @@ target_link_options(jinnian_web PRIVATE
   "-sINCOMING_MODULE_JS_API=[preRun,locateFile,instantiateWasm,wasmBinary,onAbort,print,printErr]"
   -sEXPORTED_FUNCTIONS=${JN_EXPORTS}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
-  # SHELL: keeps the two --js-library flags apart (CMake folds repeated options otherwise).
+  # SHELL: keeps the --js-library flags apart (CMake folds repeated options otherwise). One library
+  # a concern: the browser's services, the sound, the saves, the guide's pages, save files in and out.
   "SHELL:--js-library ${JN_WEB}/platform.js"
+  "SHELL:--js-library ${JN_WEB}/sound.js"
+  "SHELL:--js-library ${JN_WEB}/storage.js"
+  "SHELL:--js-library ${JN_WEB}/guide-pages.js"
   "SHELL:--js-library ${JN_WEB}/savefiles.js")
 
 # Emscripten optimises the module once with wasm-opt -Oz; a second round run until nothing more

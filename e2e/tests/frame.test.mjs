@@ -68,3 +68,39 @@ test('a year of months, with what they bring over the main screen, reads no layo
   expect(await reads()).toEqual([]);
 
 });
+
+// Watches the page for writes that leave it as it was: an attribute set to the value it had (inert
+// or hidden set again restyles all the element holds), a text set to the same words.
+function recordRewrites() {
+  window.__rewrites = [];
+  const where = (n) => (n.nodeType === 1 ? n : n.parentElement)?.closest('[data-node]')?.dataset.node ?? '?';
+  new MutationObserver((records) => {
+    const byTarget = new Map();
+    for (const r of records) {
+      const key = r.type === 'attributes' ? r.attributeName : r.type;
+      if (key === 'childList') continue;
+      if (!byTarget.has(r.target)) byTarget.set(r.target, new Map());
+      const seen = byTarget.get(r.target);
+      seen.set(key, [...(seen.get(key) || []), r]);
+    }
+    for (const [target, seen] of byTarget) {
+      for (const [key, rs] of seen) {
+        const now = key === 'characterData' ? target.data : target.getAttribute(key);
+        if (rs.length === 1 && rs[0].oldValue === now) window.__rewrites.push(`${key} of ${where(target)}`);
+      }
+    }
+  }).observe(document, { subtree: true, attributes: true, attributeOldValue: true, characterData: true, characterDataOldValue: true });
+}
+
+test('months rewrite nothing to what it was, and the header keeps its nodes', async ({ page }) => {
+  await startLife(page);
+  const date = node(page, '游戏界面_日期显示');
+  await finishTurn(page);
+  await page.evaluate(recordRewrites);
+  await date.evaluate((el) => (el.firstChild.__kept = true));
+  for (let i = 0; i < 3; ++i) await finishTurn(page);
+  await expect(date).toHaveText(/1662年5月/);
+  // The date's words changed, in the same form: the same nodes hold them.
+  expect(await date.evaluate((el) => el.firstChild.__kept === true)).toBe(true);
+  expect(await page.evaluate(() => window.__rewrites)).toEqual([]);
+});

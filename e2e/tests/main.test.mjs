@@ -3,6 +3,7 @@ import { appVersion, expect, expectText, finishTurn, node, screenshot, startLife
 // The log's lines as the page shows them, split at its line breaks.
 async function logLines(log) {
   return log.evaluate((l) => {
+    if (l.querySelector(':scope > .log-line')) return [...l.children].map((line) => line.textContent);
     const lines = [''];
     for (const n of l.childNodes) {
       if (n.nodeName === 'BR') lines.push('');

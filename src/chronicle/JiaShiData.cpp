@@ -19,6 +19,8 @@ constexpr size_t 名字最长 = 256;  // longer names (a save made elsewhere) ar
 
 namespace {
 constexpr size_t 差项数 = 13;
+// A month's differences encoded: a byte or two for each of the 13 in most months.
+constexpr size_t 每月码长 = 16;
 
 // One sample as its differences from the one before, in the order the file holds them.
 std::array<int64_t, 差项数> 差(const 月样属性& s, const 月样属性& 前) {
@@ -94,6 +96,14 @@ void JiaShiData::记录月样(const 月样属性& 新样) {
     };
     // A month sampled again (a slot loaded and played on from an earlier month) drops what followed it.
     while (!逐月列表.empty() && 逐月列表.back().月序 >= 样.月序) 去尾();
+    // The room the monthly samples ever take is set aside at the first, rather than grown into by
+    // doubling, which copies every sample a dozen times over and ends with more room than they need:
+    // the hundred years kept, and as many again gone to the yearly samples before they are closed up.
+    if (逐月列表.empty()) {
+        逐月列表.reserve(2 * 逐月月数 + 1);
+        逐月码长.reserve(2 * 逐月月数 + 1);
+        逐月码.reserve(2 * 逐月月数 * 每月码长);
+    }
     const auto 年去尾 = [this] {
         年样码.resize(年样码.size() - 年样码长.back());
         年样码长.pop_back();

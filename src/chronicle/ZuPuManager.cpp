@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "chronicle/ZuPuLayout.h"
 #include "core/Game.h"
@@ -205,6 +206,9 @@ void ZuPuManager::建立族谱() {
     // A new game, or a save from before the chronicle: the lineage gives the earlier heads (their
     // wives and children were never kept), the family list the living family around the player.
     auto& d = g.jiaShiData;
+    // Everyone added here, room made once.
+    d.族人列表.reserve(d.族人列表.size() + g.jiaZuData.家族世系列表.size() + 1 +
+                       g.jiaZuData.家族成员列表.size());
     int32_t 前 = 0;
     for (const auto& e : g.jiaZuData.家族世系列表) {
         族人属性& r = d.新增族人();
@@ -256,12 +260,21 @@ void ZuPuManager::记下待产() {
 }
 
 namespace {
+// Two names the same: their lengths first, and the bytes only when those agree. Inlined, as the
+// month's end compares every member's two names.
+[[gnu::always_inline]] inline bool 同名(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The numbers are compared all at once, without a branch for each (they almost always agree): any
+// difference leaves a bit in the fold. The names only when the numbers agree.
 bool 同(const ZuPuManager::成员依据& a, const 家族成员属性& m) {
-    return a.序号 == m.序号 && a.关系序号 == m.关系序号 && a.出生年份 == m.出生年份 &&
-           a.出生月份 == m.出生月份 && a.逝世年份 == m.逝世年份 && a.逝世月份 == m.逝世月份 &&
-           a.年龄 == m.年龄 && a.处世能力 == m.处世能力 && a.政治能力 == m.政治能力 &&
-           a.农业能力 == m.农业能力 && a.商业能力 == m.商业能力 && a.状态 == m.状态 &&
-           a.成婚状态 == m.成婚状态 && a.姓氏 == m.姓氏 && a.名称 == m.名称;
+    const int32_t 异 = (a.序号 ^ m.序号) | (a.关系序号 ^ m.关系序号) | (a.出生年份 ^ m.出生年份) |
+                       (a.出生月份 ^ m.出生月份) | (a.逝世年份 ^ m.逝世年份) | (a.逝世月份 ^ m.逝世月份) |
+                       (a.年龄 ^ m.年龄) | (a.处世能力 ^ m.处世能力) | (a.政治能力 ^ m.政治能力) |
+                       (a.农业能力 ^ m.农业能力) | (a.商业能力 ^ m.商业能力) | (a.状态 ^ m.状态) |
+                       (a.成婚状态 ^ m.成婚状态);
+    return 异 == 0 && 同名(a.姓氏, m.姓氏) && 同名(a.名称, m.名称);
 }
 
 void 记下(ZuPuManager::成员依据& a, const 家族成员属性& m) {
@@ -287,13 +300,11 @@ bool ZuPuManager::依据未变() const {
     if (!有依据 || g.jiaShiData.族人次数() != 依据族人次数) return false;
     const auto& p = g.playerData;
     const auto& 主 = 依据家主;
-    if (主.出生年份 != p.获取玩家出生年份() || 主.出生月份 != p.获取玩家出生月份() ||
-        主.年龄 != p.获取玩家年龄() || 主.处世能力 != p.获取玩家处世能力() ||
-        主.政治能力 != p.获取玩家政治能力() || 主.农业能力 != p.获取玩家农业能力() ||
-        主.商业能力 != p.获取玩家商业能力() || 主.状态 != p.获取玩家状态() || 主.姓氏 != p.获取玩家姓氏() ||
-        主.名称 != p.获取玩家名称()) {
-        return false;
-    }
+    const int32_t 异 = (主.出生年份 ^ p.获取玩家出生年份()) | (主.出生月份 ^ p.获取玩家出生月份()) |
+                       (主.年龄 ^ p.获取玩家年龄()) | (主.处世能力 ^ p.获取玩家处世能力()) |
+                       (主.政治能力 ^ p.获取玩家政治能力()) | (主.农业能力 ^ p.获取玩家农业能力()) |
+                       (主.商业能力 ^ p.获取玩家商业能力()) | (主.状态 ^ p.获取玩家状态());
+    if (异 != 0 || !同名(主.姓氏, p.获取玩家姓氏()) || !同名(主.名称, p.获取玩家名称())) return false;
     const auto& 列表 = g.jiaZuData.家族成员列表;
     if (列表.size() != 依据成员.size()) return false;
     for (size_t i = 0; i < 列表.size(); ++i) {

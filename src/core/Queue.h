@@ -18,6 +18,7 @@ class 队列 {
     auto begin() const { return 项.begin() + static_cast<std::ptrdiff_t>(头); }
     auto end() const { return 项.end(); }
 
+    void reserve(size_t n) { 项.reserve(n); }
     void push_back(const T& v) { 项.push_back(v); }
     void pop_back() {
         项.pop_back();

@@ -1,6 +1,11 @@
 #include "fastforward/KuaiJinManager.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "core/Game.h"
@@ -121,35 +126,185 @@ std::string_view 待办说明(std::string_view 名) {
     return "有事需要您处理";
 }
 
-// A signed amount in blue: "+5", "-30", "0". The report is built by appending into one text, as it
-// is made every new year in the turn: a value's own little string would be made and dropped each time.
-void 追加蓝带号(std::string& s, int64_t v) {
-    text::追加(s, text::蓝开);
-    if (v > 0) s += '+';
-    text::追加(s, v, text::色闭);
+using namespace std::string_view_literals;
+
+// The report's words and figures put together in a small buffer of its own and added to the text a
+// buffer at a time: the report is made every new year in the turn, and a piece appended on its own
+// costs a call each.
+class 书写 {
+  public:
+    explicit 书写(std::string& out) : out_(out) {}
+    书写(const 书写&) = delete;
+    书写& operator=(const 书写&) = delete;
+    ~书写() { 交出(); }
+
+    // Inlined where they are called: the words are then mostly constants, copied in a move or two.
+    [[gnu::always_inline]] void 写(std::string_view s) {
+        if (static_cast<size_t>(std::end(buf_) - p_) < s.size()) {
+            交出();
+            if (s.size() > sizeof buf_) return void(out_.append(s.data(), s.size()));
+        }
+        std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
+    }
+    [[gnu::always_inline]] void 写(int64_t v) {
+        if (std::end(buf_) - p_ < 20) 交出();
+        p_ = std::to_chars(p_, std::end(buf_), v).ptr;
+    }
+    template <class... A>
+    requires(sizeof...(A) > 1) [[gnu::always_inline]] void 写(const A&... parts) { (写(parts), ...); }
+    // How long the text is with what is still in the buffer.
+    size_t size() const { return out_.size() + static_cast<size_t>(p_ - buf_); }
+
+  private:
+    void 交出() {
+        out_.append(buf_, p_);
+        p_ = buf_;
+    }
+    std::string& out_;
+    char buf_[512];
+    char* p_ = buf_;
+};
+
+// A signed amount in blue: "+5", "-30", "0".
+[[gnu::always_inline]] inline void 写蓝带号(书写& w, int64_t v) {
+    w.写(v > 0 ? "<color=blue>+"sv : text::蓝开, v, text::色闭);
 }
 
 bool 有款项(const 账目& a, bool 入) {
     return 入 ? (a.铜钱入 | a.白银入 | a.粮食入) != 0 : (a.铜钱出 | a.白银出 | a.粮食出) != 0;
 }
 
-// "铜钱+5文、粮食-30斤" for what a source brought in (入) or took out, appended to `s`.
-void 追加款项(std::string& s, const 账目& a, bool 入) {
+// "铜钱+5文、粮食-30斤" for what a source brought in (入) or took out. Each item's words before and
+// after its amount are written whole.
+void 写款项(书写& w, const 账目& a, bool 入) {
     bool 首 = true;
-    const auto 项 = [&](std::string_view 名, int64_t v, std::string_view 单位) {
+    const auto 项 = [&](std::string_view 前, int64_t v, std::string_view 后) {
         if (v == 0) return;
-        if (!首) s += "、";
+        if (!首) w.写("、"sv);
         首 = false;
-        text::追加(s, 名, text::蓝开, 入 ? "+" : "-", v, text::色闭, 单位);
+        w.写(前, v, 后);
     };
-    项("铜钱", 入 ? a.铜钱入 : a.铜钱出, "文");
-    项("白银", 入 ? a.白银入 : a.白银出, "两");
-    项("粮食", 入 ? a.粮食入 : a.粮食出, "斤");
+    if (入) {
+        项("铜钱<color=blue>+"sv, a.铜钱入, "</color>文"sv);
+        项("白银<color=blue>+"sv, a.白银入, "</color>两"sv);
+        项("粮食<color=blue>+"sv, a.粮食入, "</color>斤"sv);
+    } else {
+        项("铜钱<color=blue>-"sv, a.铜钱出, "</color>文"sv);
+        项("白银<color=blue>-"sv, a.白银出, "</color>两"sv);
+        项("粮食<color=blue>-"sv, a.粮食出, "</color>斤"sv);
+    }
 }
 
-void 追加期间(std::string& s, const 账簿& b) {
-    text::追加(s, b.起年, "年", b.起月, "月至", b.止年, "年", b.止月, "月，共", text::蓝开, b.月数,
-               text::色闭, "个月");
+void 写期间(书写& w, const 账簿& b) {
+    w.写(int64_t{b.起年}, "年"sv, int64_t{b.起月}, "月至"sv, int64_t{b.止年}, "年"sv, int64_t{b.止月},
+         "月，共<color=blue>"sv, int64_t{b.月数}, "</color>个月"sv);
+}
+
+// What the report needs from the sources, found in one pass over them: the sums, and which sources
+// have a line in 收入, 支出 and 往来 (a bit each, by the source's place). Most sources of a year are
+// empty and cost only the look that finds them so.
+static_assert(来源数 <= 64);
+struct 账目概览 {
+    账目 合计;
+    uint64_t 收入 = 0, 支出 = 0, 往来 = 0;
+};
+账目概览 看账(const 账簿& b) {
+    账目概览 v;
+    for (size_t i = 0; i < 来源数; ++i) {
+        const 账目& a = b.来源[i];
+        const bool 进 = 有款项(a, true), 出 = 有款项(a, false);
+        if (!进 && !出) continue;
+        账目& t = v.合计;
+        t.铜钱入 = num::饱和加(t.铜钱入, a.铜钱入), t.铜钱出 = num::饱和加(t.铜钱出, a.铜钱出);
+        t.白银入 = num::饱和加(t.白银入, a.白银入), t.白银出 = num::饱和加(t.白银出, a.白银出);
+        t.粮食入 = num::饱和加(t.粮食入, a.粮食入), t.粮食出 = num::饱和加(t.粮食出, a.粮食出);
+        const uint64_t 位 = uint64_t{1} << i;
+        if (ZhangBenData::是往来(static_cast<账目来源>(i))) {
+            v.往来 |= 位;
+        } else {
+            if (进) v.收入 |= 位;
+            if (出) v.支出 |= 位;
+        }
+    }
+    return v;
+}
+
+// The sources whose bits are set, in their order.
+template <class F>
+void 逐个来源(uint64_t 位, F&& f) {
+    for (; 位 != 0; 位 &= 位 - 1) f(static_cast<size_t>(std::countr_zero(位)));
+}
+
+void 写总计(std::string& out, const 账目& t) {
+    书写 w(out);
+    w.写("结余　铜钱"sv);
+    写蓝带号(w, num::饱和减(t.铜钱入, t.铜钱出));
+    w.写("文　白银"sv);
+    写蓝带号(w, num::饱和减(t.白银入, t.白银出));
+    w.写("两　粮食"sv);
+    写蓝带号(w, num::饱和减(t.粮食入, t.粮食出));
+    w.写("斤"sv);
+}
+
+void 写内容(std::string& out, const 账簿& b, const 账目概览& v) {
+    书写 w(out);
+    // Each section straight into the report; one that wrote nothing says so.
+    const auto 节 = [&w](std::string_view 题, auto&& 写) {
+        w.写(题);
+        const size_t 起 = w.size();
+        写();
+        if (w.size() == 起) w.写("无\r\n"sv);
+    };
+    const auto 名 = [](size_t i) { return ZhangBenData::返回来源名称(static_cast<账目来源>(i)); };
+    // A source's line in 收入 (入) or 支出.
+    const auto 款项行 = [&](uint64_t 位, bool 入) {
+        逐个来源(位, [&](size_t i) {
+            w.写(名(i), "："sv);
+            写款项(w, b.来源[i], 入);
+            w.写(text::换行);
+        });
+    };
+    节("<color=blue>【收入】</color>\r\n"sv, [&] { 款项行(v.收入, true); });
+    节("<color=blue>【支出】</color>\r\n"sv, [&] { 款项行(v.支出, false); });
+    节("<color=blue>【往来】</color>\r\n"sv, [&] {
+        逐个来源(v.往来, [&](size_t i) {
+            const 账目& a = b.来源[i];
+            w.写(名(i), "："sv);
+            写款项(w, a, true);
+            if (有款项(a, true) && 有款项(a, false)) w.写("、"sv);
+            写款项(w, a, false);
+            w.写(text::换行);
+        });
+        if (b.钱庄利息 > 0) w.写("钱庄利息(计入存款)：铜钱<color=blue>+"sv, b.钱庄利息, "</color>文\r\n"sv);
+        if (b.账房薪资 > 0) w.写("商号账房付雇工薪资：铜钱<color=blue>"sv, b.账房薪资, "</color>文\r\n"sv);
+    });
+    节("<color=blue>【自动经营】</color>\r\n"sv, [&] {
+        const auto 计 = [&](std::string_view 前, int64_t n, std::string_view 后) {
+            if (n > 0) w.写(前, n, 后);
+        };
+        if (b.种植块数 > 0)
+            w.写("自动种植：<color=blue>"sv, b.种植块数, "</color>块田，共<color=blue>"sv, b.种植亩数,
+                 "</color>亩\r\n"sv);
+        计("自动工作：<color=blue>"sv, b.工作月数, "</color>个月\r\n"sv);
+        计("自动学习：用去学业点<color=blue>"sv, b.学业点数, "</color>点\r\n"sv);
+        计("自动处理：县里事务<color=blue>"sv, b.处理事务, "</color>件\r\n"sv);
+        计("自动补料：原料<color=blue>"sv, b.补充原料, "</color>份\r\n"sv);
+    });
+    节("<color=blue>【家族大事】</color>\r\n"sv, [&] {
+        const std::pair<std::string_view, int64_t> 计数[] = {
+            {"添丁<color=blue>"sv, b.诞生}, {"成婚<color=blue>"sv, b.成婚}, {"逝世<color=blue>"sv, b.逝世},
+            {"继承<color=blue>"sv, b.继承}, {"考中<color=blue>"sv, b.考中}, {"落榜<color=blue>"sv, b.落榜},
+            {"升迁<color=blue>"sv, b.升迁}, {"晋爵<color=blue>"sv, b.晋爵}};
+        const size_t 起 = w.size();
+        for (const auto& [事, n] : 计数) {
+            if (n <= 0) continue;
+            if (w.size() != 起) w.写("　"sv);
+            w.写(事, n, text::色闭);
+        }
+        if (w.size() != 起) w.写(text::换行);
+        for (const auto& 行 : b.大事) w.写(std::string_view(行), text::换行);
+    });
 }
 
 }  // namespace
@@ -282,94 +437,29 @@ void KuaiJinManager::显示快进报告(报告 本) {
         报告总计显示_->setText("");
         报告内容显示_->setText("");
     } else {
-        std::string 标题;
-        标题.reserve(128);
-        text::追加(标题, 名, "：");
-        追加期间(标题, b);
-        报告标题显示_->setText(标题);
-        报告总计显示_->setText(报告总计(b));
-        报告内容显示_->setText(报告内容(b));
+        // Written straight into the labels (the year's report every January, in the turn): no text
+        // is built elsewhere to be copied over.
+        const 账目概览 v = 看账(b);
+        报告标题显示_->setTextWith(稿_[0], [&](std::string& s) {
+            书写 w(s);
+            w.写(名, "："sv);
+            写期间(w, b);
+        });
+        报告总计显示_->setTextWith(稿_[1], [&](std::string& s) { 写总计(s, v.合计); });
+        报告内容显示_->setTextWith(稿_[2], [&](std::string& s) { 写内容(s, b, v); });
     }
     快进报告界面->show();
 }
 
 std::string KuaiJinManager::报告总计(const 账簿& b) {
-    const 账目 t = b.合计();
     std::string out;
-    out.reserve(160);
-    text::追加(out, "结余　铜钱");
-    追加蓝带号(out, num::饱和减(t.铜钱入, t.铜钱出));
-    text::追加(out, "文　白银");
-    追加蓝带号(out, num::饱和减(t.白银入, t.白银出));
-    text::追加(out, "两　粮食");
-    追加蓝带号(out, num::饱和减(t.粮食入, t.粮食出));
-    text::追加(out, "斤");
+    写总计(out, 看账(b).合计);
     return out;
 }
 
 std::string KuaiJinManager::报告内容(const 账簿& b) {
     std::string out;
-    out.reserve(2048);
-    // Each section straight into the report; one that wrote nothing says so.
-    const auto 节 = [&out](std::string_view 题, auto&& 写) {
-        text::追加(out, "<color=blue>【", 题, "】</color>\r\n");
-        const size_t 起 = out.size();
-        写();
-        if (out.size() == 起) out += "无\r\n";
-    };
-    // A source's line in 收入 (入) or 支出.
-    const auto 款项行 = [&](bool 入) {
-        for (size_t i = 0; i < 来源数; ++i) {
-            const auto s = static_cast<账目来源>(i);
-            const 账目& a = b.来源[i];
-            if (ZhangBenData::是往来(s) || !有款项(a, 入)) continue;
-            text::追加(out, ZhangBenData::返回来源名称(s), "：");
-            追加款项(out, a, 入);
-            out += text::换行;
-        }
-    };
-    节("收入", [&] { 款项行(true); });
-    节("支出", [&] { 款项行(false); });
-    节("往来", [&] {
-        for (size_t i = 0; i < 来源数; ++i) {
-            const auto s = static_cast<账目来源>(i);
-            const 账目& a = b.来源[i];
-            const bool 进 = 有款项(a, true), 出 = 有款项(a, false);
-            if (!ZhangBenData::是往来(s) || (!进 && !出)) continue;
-            text::追加(out, ZhangBenData::返回来源名称(s), "：");
-            追加款项(out, a, true);
-            if (进 && 出) out += "、";
-            追加款项(out, a, false);
-            out += text::换行;
-        }
-        if (b.钱庄利息 > 0)
-            text::追加(out, "钱庄利息(计入存款)：铜钱", text::蓝开, "+", b.钱庄利息, text::色闭, "文\r\n");
-        if (b.账房薪资 > 0)
-            text::追加(out, "商号账房付雇工薪资：铜钱", text::蓝开, b.账房薪资, text::色闭, "文\r\n");
-    });
-    节("自动经营", [&] {
-        const auto 计 = [&](std::string_view 前, int64_t v, std::string_view 后) {
-            if (v > 0) text::追加(out, 前, text::蓝开, v, text::色闭, 后, "\r\n");
-        };
-        if (b.种植块数 > 0)
-            text::追加(out, "自动种植：", text::蓝开, b.种植块数, text::色闭, "块田，共", text::蓝开,
-                       b.种植亩数, text::色闭, "亩\r\n");
-        计("自动工作：", b.工作月数, "个月");
-        计("自动学习：用去学业点", b.学业点数, "点");
-        计("自动处理：县里事务", b.处理事务, "件");
-        计("自动补料：原料", b.补充原料, "份");
-    });
-    节("家族大事", [&] {
-        const std::pair<std::string_view, int64_t> 计数[] = {
-            {"添丁", b.诞生}, {"成婚", b.成婚}, {"逝世", b.逝世}, {"继承", b.继承},
-            {"考中", b.考中}, {"落榜", b.落榜}, {"升迁", b.升迁}, {"晋爵", b.晋爵}};
-        const size_t 起 = out.size();
-        for (const auto& [名, v] : 计数) {
-            if (v > 0) text::追加(out, out.size() == 起 ? "" : "　", 名, text::蓝开, v, text::色闭);
-        }
-        if (out.size() != 起) out += "\r\n";
-        for (const auto& 行 : b.大事) text::追加(out, 行, "\r\n");
-    });
+    写内容(out, b, 看账(b));
     return out;
 }
 

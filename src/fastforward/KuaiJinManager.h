@@ -100,4 +100,7 @@ class KuaiJinManager {
     ui::Node* 报告标题显示_ = nullptr;
     ui::Node* 报告总计显示_ = nullptr;
     ui::Node* 报告内容显示_ = nullptr;
+    // Where each of the report's three labels has its next text written before it takes the label's
+    // place (then holding the text replaced): their room is kept from year to year.
+    std::array<std::string, 3> 稿_;
 };

@@ -339,6 +339,13 @@ void HuiFangData::编入月末(int32_t 月, uint64_t 指纹) {
 
 void HuiFangData::记月末() {
     if (!记录中() || 当前_.月末表.size() >= 月末数上限) return;
+    // A life's first hundred years of month ends have their room from the first (a month's end is
+    // its month step and a ten-byte fingerprint), not grown into a doubling at a time.
+    if (当前_.月末表.empty()) {
+        constexpr size_t 百年 = 1200;
+        当前_.月末表.reserve(百年);
+        月末码_.reserve(百年 * 11);
+    }
     const int32_t 月 = 当前月序();
     const uint64_t 指纹 = 月末指纹(g);
     编入月末(月, 指纹);

@@ -129,6 +129,17 @@ class Node {
         append(text_);
         if (text_.size() != before) mark(DirtyText);
     }
+    // Replaces the text with what `write` puts into `draft` (emptied first): a long text made anew
+    // (a report) is written where it goes, not built elsewhere and copied. The same text again changes
+    // nothing. `draft` is left holding the text replaced, its room kept for the next time.
+    template <class F>
+    void setTextWith(std::string& draft, F&& write) {
+        draft.clear();
+        write(draft);
+        if (draft == text_) return;
+        text_.swap(draft);
+        mark(DirtyText);
+    }
     void setName(std::string_view name) { name_ = name; }
     // Like setText: the same name again changes nothing.
     void setAccessibleName(std::string_view name);

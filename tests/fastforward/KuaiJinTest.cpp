@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "core/GameUIManager.h"
@@ -511,6 +512,41 @@ TEST_F(KuaiJinTest, TheStopRulesAreKeptPerSlotAndADamagedFileStartsFresh) {
     EXPECT_EQ(设置(), 快进设置{});
 }
 
+// The sheet's three labels written anew for each report chosen, a long one after a short one and back:
+// each shows exactly its own book's text, nothing of the one before.
+TEST_F(KuaiJinTest, EachReportChosenOnTheSheetShowsOnlyItsOwnBook) {
+    auto& z = g.zhangBenData;
+    z.上年 = 账簿{};
+    z.上年.起年 = z.上年.止年 = 1662;
+    z.上年.起月 = 1;
+    z.上年.止月 = 12;
+    z.上年.月数 = 12;
+    z.上年[账目来源::工钱].铜钱入 = 1200;
+    z.上年[账目来源::钱庄存取].铜钱出 = 5000;
+    z.上年.大事 = {"1662年2月　喜得一子：赵甲", "1662年9月　赵乙成婚"};
+    z.本年 = 账簿{};
+    z.本年.起年 = z.本年.止年 = 1663;
+    z.本年.起月 = z.本年.止月 = 1;
+    z.本年.月数 = 1;
+    const auto 看 = [&](const char* 按钮, const 账簿& b, std::string_view 标题) {
+        press(按钮);
+        EXPECT_EQ(node("快进报告界面_标题显示").text(), 标题) << 按钮;
+        EXPECT_EQ(node("快进报告界面_总计显示").text(), KuaiJinManager::报告总计(b)) << 按钮;
+        EXPECT_EQ(node("快进报告界面_内容显示").text(), KuaiJinManager::报告内容(b)) << 按钮;
+    };
+    k().显示快进报告(KuaiJinManager::报告::本年);
+    const std::string 去年 = text::连接("去年一年：1662年1月至1662年12月，共", text::蓝(12), "个月");
+    const std::string 今年 = text::连接("今年至今：1663年1月至1663年1月，共", text::蓝(1), "个月");
+    看("快进报告界面_查看上年", z.上年, 去年);
+    看("快进报告界面_查看本年", z.本年, 今年);
+    看("快进报告界面_查看上年", z.上年, 去年);
+    看("快进报告界面_查看上年", z.上年, 去年);
+    press("快进报告界面_查看快进");
+    EXPECT_EQ(node("快进报告界面_标题显示").text(), "上次快进：尚无记录");
+    EXPECT_EQ(node("快进报告界面_内容显示").text(), "");
+    看("快进报告界面_查看本年", z.本年, 今年);
+}
+
 // The report's whole text for a small book: every section, a purse moved both ways, values in and
 // out, and the sections left empty.
 TEST(KuaiJinReportTest, TheReportTellsEachSectionInItsOrderAndAnEmptyOneAsNone) {
@@ -556,6 +592,43 @@ TEST(KuaiJinReportTest, TheReportTellsEachSectionInItsOrderAndAnEmptyOneAsNone) 
               "<color=blue>【家族大事】</color>\r\n无\r\n");
     EXPECT_EQ(KuaiJinManager::报告总计(账簿{}),
               "结余　铜钱<color=blue>0</color>文　白银<color=blue>0</color>两　粮食<color=blue>0</color>斤");
+}
+
+// A report far longer than any piece it is put together in: the year's sixty longest lines, figures
+// at their widest, every source of the book in both directions.
+TEST(KuaiJinReportTest, ALongReportIsWrittenWholeAndInOrder) {
+    账簿 b;
+    std::string 收入, 支出, 往来;
+    constexpr int64_t 大 = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < 来源数; ++i) {
+        const auto s = static_cast<账目来源>(i);
+        b.来源[i] = {大, 大, 0, 1, 大, 0};
+        const std::string 名 = text::连接(ZhangBenData::返回来源名称(s), "：");
+        const std::string 进 = text::连接("铜钱", text::蓝开, "+", 大, text::色闭, "文、粮食", text::蓝开,
+                                          "+", 大, text::色闭, "斤");
+        const std::string 出 = text::连接("铜钱", text::蓝开, "-", 大, text::色闭, "文、白银", text::蓝开,
+                                          "-1", text::色闭, "两");
+        if (ZhangBenData::是往来(s)) {
+            text::追加(往来, 名, 进, "、", 出, "\r\n");
+        } else {
+            text::追加(收入, 名, 进, "\r\n");
+            text::追加(支出, 名, 出, "\r\n");
+        }
+    }
+    std::string 大事;
+    for (size_t i = 0; i < 账簿::最多大事; ++i) {
+        b.大事.push_back(std::string(账簿::大事最长 - 3, static_cast<char>('a' + i % 26)) + "甲");
+        text::追加(大事, b.大事.back(), "\r\n");
+    }
+    b.晋爵 = 大;
+    EXPECT_EQ(
+        KuaiJinManager::报告内容(b),
+        text::连接("<color=blue>【收入】</color>\r\n", 收入, "<color=blue>【支出】</color>\r\n", 支出,
+                   "<color=blue>【往来】</color>\r\n", 往来, "<color=blue>【自动经营】</color>\r\n无\r\n",
+                   "<color=blue>【家族大事】</color>\r\n晋爵", text::蓝开, 大, text::色闭, "\r\n", 大事));
+    EXPECT_EQ(KuaiJinManager::报告总计(b),
+              text::连接("结余　铜钱", text::蓝开, "0", text::色闭, "文　白银", text::蓝开, "-", 来源数,
+                         text::色闭, "两　粮食", text::蓝开, "+", 大, text::色闭, "斤"));
 }
 
 }  // namespace

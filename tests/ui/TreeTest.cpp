@@ -48,6 +48,24 @@ TEST(TreeTest, AppendedTextIsAChangeOnlyWhenSomethingIsAdded) {
     EXPECT_EQ(label.text(), "甲\r\n乙");
 }
 
+TEST(TreeTest, TextWrittenThroughADraftReplacesItAndTheSameTextIsNoChange) {
+    platform::Scheduler clock;
+    ui::Tree t(clock);
+    auto& label = t.root().label("标签", "甲乙丙丁");
+    drain(t);
+    std::string draft = "上回留下的字";
+    label.setTextWith(draft, [](std::string& s) { s += "甲乙丙丁"; });
+    EXPECT_FALSE(t.hasChanges());
+    label.setTextWith(draft, [](std::string& s) { s += "戊"; });
+    auto d = drain(t);
+    ASSERT_EQ(d.changed.size(), 1u);
+    EXPECT_EQ(d.changed[0].bits, ui::DirtyText);
+    EXPECT_EQ(label.text(), "戊");
+    EXPECT_EQ(draft, "甲乙丙丁");  // the text replaced, its room kept for the next one
+    label.setTextWith(draft, [](std::string& s) { s += "己庚"; });
+    EXPECT_EQ(label.text(), "己庚");
+}
+
 TEST(TreeTest, TemplatesCopyWithTheirActionsAndAreNeverReported) {
     platform::Scheduler clock;
     ui::Tree t(clock);

@@ -52,14 +52,32 @@ export function parseRich(source) {
 
 // Writes the text into `el` (after what it holds, with `append`). Returns how many colour spans were
 // left open, so a log can tell whether its next line may simply be appended.
+// A text written again in the same form as before (the same colours and breaks in the same places, as
+// a figure's label has month after month) keeps its nodes and changes only the words that differ:
+// nothing is taken out of the page and put back, so the browser restyles and lays out only those.
 export function richText(el, source, append = false) {
+  const pieces = parseRich(source);
+  const form = append ? '' : formOf(pieces);
+  const kept = el.__rich;
+  if (!append && kept && kept.form === form && kept.first === el.firstChild && kept.last === el.lastChild) {
+    let n = 0;
+    for (const [kind, value] of pieces) {
+      if (kind !== 'text') continue;
+      const node = kept.texts[n++];
+      if (node.data !== value) node.data = value;
+    }
+    return kept.open;
+  }
   const doc = el.ownerDocument;
   if (!append) el.replaceChildren();
   const stack = [el];
-  for (const [kind, value] of parseRich(source)) {
+  const texts = [];
+  for (const [kind, value] of pieces) {
     const top = stack[stack.length - 1];
     if (kind === 'text') {
-      top.append(value);
+      const node = doc.createTextNode(value);
+      texts.push(node);
+      top.append(node);
     } else if (kind === 'open') {
       const span = doc.createElement('span');
       if (value.className) span.className = value.className;
@@ -72,5 +90,18 @@ export function richText(el, source, append = false) {
       top.append(doc.createElement('br'));
     }
   }
-  return stack.length - 1;
+  const open = stack.length - 1;
+  // What was appended to is no longer in the form written first.
+  el.__rich = append || !el.firstChild ? null : { form, texts, open, first: el.firstChild, last: el.lastChild };
+  return open;
+}
+
+// The pieces with their words left out.
+function formOf(pieces) {
+  let form = '';
+  for (const [kind, value] of pieces) {
+    if (kind === 'open') form += '<' + (value.className || '') + ';' + (value.color || '') + '>';
+    else form += kind[0];
+  }
+  return form;
 }

@@ -1,6 +1,7 @@
 // node --test: the rich text's parser, and its writing into a small fake document.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { fakeDocument } from './fake-document.mjs';
 import { colourOf, parseRich, richText } from './richtext.js';
 
 test('pieces: colours, line breaks, and markup a player typed kept as text', () => {
@@ -28,29 +29,8 @@ test('a colour is a palette class, a plain CSS colour, or nothing', () => {
   assert.deepEqual(colourOf('#12'), {});
 });
 
-// Just enough of a document: elements with children, text nodes as strings.
-function fakeDocument() {
-  const doc = {
-    createElement(tag) {
-      return {
-        tag,
-        ownerDocument: doc,
-        children: [],
-        className: '',
-        style: {},
-        append(...xs) {
-          this.children.push(...xs);
-        },
-        replaceChildren() {
-          this.children = [];
-        },
-      };
-    },
-  };
-  return doc;
-}
 const shape = (n) =>
-  typeof n === 'string' ? n : { [n.tag + (n.className ? '.' + n.className : '') + (n.style.color ? `(${n.style.color})` : '')]: n.children.map(shape) };
+  n.data !== undefined ? n.data : { [n.tag + (n.className ? '.' + n.className : '') + (n.style.color ? `(${n.style.color})` : '')]: n.children.map(shape) };
 
 test('written into an element: spans nest, a log appends and says what it left open', () => {
   const el = fakeDocument().createElement('p');
@@ -62,4 +42,27 @@ test('written into an element: spans nest, a log appends and says what it left o
   // Written again: what was there goes.
   richText(el, '<color=#0a0>新</color>');
   assert.deepEqual(shape(el), { p: [{ 'span(#0a0)': ['新'] }] });
+});
+
+test('written again in the same form, only the words change; in another form, it is written anew', () => {
+  const el = fakeDocument().createElement('p');
+  richText(el, '铜钱<color=blue>100</color>文\r\n康熙元年');
+  const [first, span] = el.children;
+  // The same colours and breaks: the same nodes, new words.
+  assert.equal(richText(el, '铜钱<color=blue>95</color>文\r\n康熙二年'), 0);
+  assert.deepEqual(shape(el), { p: ['铜钱', { 'span.c-blue': ['95'] }, '文', { br: [] }, '康熙二年'] });
+  assert.equal(el.children[0], first);
+  assert.equal(el.children[1], span);
+  // Another colour, a text without its break, one left open: each written as a fresh one would be.
+  for (const source of ['铜钱<color=red>95</color>文\r\n康熙二年', '铜钱<color=red>95</color>文', '<color=red>欠', '']) {
+    const fresh = fakeDocument().createElement('p');
+    const open = richText(fresh, source);
+    assert.equal(richText(el, source), open, source);
+    assert.deepEqual(shape(el), shape(fresh), source);
+  }
+  // After an append the text is in no form known: written whole again.
+  richText(el, '一<color=blue>二</color>');
+  richText(el, '三', true);
+  richText(el, '四<color=blue>五</color>');
+  assert.deepEqual(shape(el), { p: ['四', { 'span.c-blue': ['五'] }] });
 });

@@ -5,14 +5,26 @@
 // after the frame's layout, before its paint. Read while changes are being applied, the layout would
 // be worked out twice in one frame, once out of turn and in full.
 const laidOut = []; // what runs once the frame is laid out
+let last = null; // what runs after all of them: what changes the page rather than reads it
 const layoutDone = new ResizeObserver(() => {
   layoutDone.disconnect();
-  for (const fn of laidOut.splice(0)) fn();
+  const first = laidOut.splice(0);
+  const then = last;
+  last = null;
+  for (const fn of first) fn();
+  if (then) then();
 });
 
 export function whenLaidOut(fn) {
   if (laidOut.includes(fn)) return;
-  if (laidOut.push(fn) === 1) layoutDone.observe(document.getElementById('app'));
+  if (laidOut.push(fn) === 1 && !last) layoutDone.observe(document.getElementById('app'));
+}
+
+// Once everything waiting for the layout has read it: a move of the focus, say, which makes the
+// browser work out the page's style again, so a read after it would cost a second layout.
+export function lastWhenLaidOut(fn) {
+  if (!last && !laidOut.length) layoutDone.observe(document.getElementById('app'));
+  last = fn;
 }
 
 // Runs fn(deadline) when the page has a moment to spare; whenIdle waits for the next frame first.
@@ -29,4 +41,5 @@ export function whenIdle(fn) {
 export function forgetLayoutWaits() {
   layoutDone.disconnect();
   laidOut.length = 0;
+  last = null;
 }
