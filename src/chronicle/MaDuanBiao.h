@@ -20,6 +20,10 @@ class 码段表 {
     uint32_t back() const { return 长_.back(); }
     // Inline and with no more than a count to move, as the turn moves a sample or two every month: the
     // hash catches up when it is asked for.
+    void reserve(size_t n) {
+        长_.reserve(n);
+        哈希_.reserve(n);
+    }
     void push_back(uint32_t 长) { 长_.push_back(长); }
     void pop_back() {
         if (已哈希_ == 长_.size()) {
