@@ -3,12 +3,17 @@
 void 码段表::clear() {
     长_.clear();
     哈希_.clear();
-    已哈希_ = 待去_ = 0;
+    已哈希_ = 待去首_ = 待去尾_ = 0;
     合_ = {};
 }
 
 const persistence::分段哈希& 码段表::哈希(std::string_view 码) const {
-    for (; 待去_ > 0; --待去_) {
+    // What left goes from the hash: the two ends' terms come out exactly, in either order.
+    for (; 待去尾_ > 0; --待去尾_) {
+        合_.去尾(哈希_.back());
+        哈希_.pop_back();
+    }
+    for (; 待去首_ > 0; --待去首_) {
         合_.去首(哈希_.front());
         哈希_.pop_front();
     }

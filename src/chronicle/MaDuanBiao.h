@@ -18,25 +18,24 @@ class 码段表 {
     size_t size() const { return 长_.size(); }
     uint32_t front() const { return 长_.front(); }
     uint32_t back() const { return 长_.back(); }
-    // Inline and with no more than a count to move, as the turn moves a sample or two every month: the
-    // hash catches up when it is asked for.
     void reserve(size_t n) {
         长_.reserve(n);
         哈希_.reserve(n);
     }
+    // Inline and with no more than a count to move, as the turn moves a sample or two every month: the
+    // hash catches up when it is asked for.
     void push_back(uint32_t 长) { 长_.push_back(长); }
     void pop_back() {
         if (已哈希_ == 长_.size()) {
-            合_.去尾(哈希_.back());
-            哈希_.pop_back();
             --已哈希_;
+            ++待去尾_;
         }
         长_.pop_back();
     }
     void pop_front() {
         if (已哈希_ > 0) {
             --已哈希_;
-            ++待去_;
+            ++待去首_;
         }
         长_.pop_front();
     }
@@ -46,9 +45,11 @@ class 码段表 {
 
   private:
     core::队列<uint32_t> 长_;
-    // 合_ combines the hashes 哈希_ holds: first those of 待去_ parts that have left the front since it
-    // was last asked for, then those of the first 已哈希_ parts of 长_. The parts after them came since.
+    // 合_ combines the hashes 哈希_ holds: those of 待去首_ parts that left the front since it was last
+    // asked for, those of the first 已哈希_ parts of 长_, and those of 待去尾_ parts that left the back
+    // (a hashed part leaves the back only once those that came after it are gone). The parts of 长_ after
+    // 已哈希_ came since.
     mutable core::队列<uint64_t> 哈希_;
-    mutable size_t 已哈希_ = 0, 待去_ = 0;
+    mutable size_t 已哈希_ = 0, 待去首_ = 0, 待去尾_ = 0;
     mutable persistence::分段哈希 合_;
 };
