@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
+#include "persistence/ContentHash.h"
 #include "persistence/SideFile.h"
 
 namespace {
@@ -42,9 +44,9 @@ void 写差(persistence::附属写出& w, const 月样属性& s, const 月样属
 }
 
 // Appends one sample's differences to `码`, its length to `长`: encoded on the stack, as this runs
-// every month.
+// every month, and inline into it for the same reason.
 template <class Lengths>
-void 编入(std::string& 码, Lengths& 长, const 月样属性& s, const 月样属性& 前) {
+[[gnu::always_inline]] inline void 编入(std::string& 码, Lengths& 长, const 月样属性& s, const 月样属性& 前) {
     const auto d = 差(s, 前);
     char buf[差项数 * 10];  // a number takes at most ten bytes
     const char* 尾 = persistence::附属写出::编入整数组(buf, d.data(), d.size());
@@ -193,6 +195,7 @@ void JiaShiData::写出到(std::string& out) const {
         族人码_.erase(0, 2);  // the version the writer opens with
         已编族人_ = 族人列表;
         有族人码_ = true;
+        ++族人码代_;
     }
     已编族人次数_ = 族人次数_;
     persistence::附属写出 w(std::move(out), 魔数, 版本);
@@ -236,7 +239,9 @@ void JiaShiData::写出到(std::string& out) const {
 namespace {
 // Version 1, the first: the living head, the people, the samples as differences, the marks, the
 // pregnancies.
-void 读第一版(persistence::附属读入& r, JiaShiData& 新) {
+// With `界`, where each part of the file the set hash is taken of ends: what comes before the samples,
+// their count, each sample; the rest is the last part.
+void 读第一版(persistence::附属读入& r, JiaShiData& 新, std::vector<size_t>* 界 = nullptr) {
     新.当前家主 = r.整数32();
     const uint32_t 人数 = r.条数(族人最多, 26);
     新.族人列表.reserve(人数);
@@ -270,7 +275,9 @@ void 读第一版(persistence::附属读入& r, JiaShiData& 新) {
     }
     if (新.当前家主 < 0 || 新.当前家主 > 最大序号) r.失败();
 
+    if (界) 界->push_back(r.位置());
     const uint32_t 样数 = r.条数(月样最多, 12);
+    if (界) 界->push_back(r.位置());
     月样属性 前 = 零样();
     for (uint32_t i = 0; i < 样数 && r.ok(); ++i) {
         月样属性 s;
@@ -297,6 +304,7 @@ void 读第一版(persistence::附属读入& r, JiaShiData& 新) {
             *项[k] = static_cast<int32_t>(v);
         }
         if (r.ok()) 新.记录月样(s);
+        if (界) 界->push_back(r.位置());
         前 = s;
     }
     // The writer keeps one sample a year once a month is a hundred years old: a file with more is not
@@ -351,3 +359,67 @@ persistence::附属结果 JiaShiData::读取(std::string_view bytes) {
 }
 
 bool JiaShiData::可读入(std::string_view bytes) const { return 另读可读入<JiaShiData>(bytes); }
+
+uint64_t JiaShiData::套哈希(std::string_view bytes) const {
+    persistence::附属读入 r(bytes, 魔数);
+    if (r.version() != 1) return persistence::内容哈希(bytes);
+    std::vector<size_t> 界;
+    JiaShiData 新;
+    读第一版(r, 新, &界);
+    if (!r.完整()) return persistence::内容哈希(bytes);
+    persistence::分段哈希 h;
+    size_t 起 = 0;
+    for (size_t 止 : 界) {
+        h.接(persistence::段哈希(bytes.substr(起, 止 - 起)));
+        起 = 止;
+    }
+    h.接(persistence::段哈希(bytes.substr(起)));
+    return h.值;
+}
+
+namespace {
+// How many bytes the file's varint of `v` takes, and of `v` zigzagged as the file writes a signed one.
+size_t 变长字节(uint64_t v) { return v < 0x80 ? 1 : (static_cast<size_t>(std::bit_width(v)) + 6) / 7; }
+size_t 有符号字节(int64_t v) {
+    return 变长字节((static_cast<uint64_t>(v) << 1) ^ (v < 0 ? ~uint64_t{0} : uint64_t{0}));
+}
+}  // namespace
+
+uint64_t JiaShiData::写时套哈希(std::string_view bytes, uint64_t 次数) const {
+    // Only the file of this very state, whose people are the ones encoded, is known part by part.
+    if (次数 == 0 || 次数 != 次数_ || !有族人码_ || 已编族人次数_ != 族人次数_) return 套哈希(bytes);
+    const size_t 头长 = 魔数.size() + 2 + 有符号字节(当前家主) + 族人码_.size();
+    const size_t 数长 = 变长字节(月样数());
+    // The first monthly sample is a difference from the last yearly one, which changes as the oldest
+    // month leaves: only its length is worked out here, its bytes are the file's.
+    size_t 首长 = 0;
+    if (!逐月列表.empty()) {
+        for (int64_t v : 差(逐月列表.front(), 年样列表.empty() ? 零样() : 年样列表.back()))
+            首长 += 有符号字节(v);
+    }
+    const size_t 样起 = 头长 + 数长, 首起 = 样起 + 年样码.size(), 尾起 = 首起 + 首长 + 逐月差码().size();
+    if (bytes.size() < 尾起) return 套哈希(bytes);
+    if (头哈希代_ != 族人码代_ || 头哈希家主_ != 当前家主) {
+        头哈希_ = persistence::段哈希(bytes.substr(0, 头长));
+        头哈希代_ = 族人码代_;
+        头哈希家主_ = 当前家主;
+    }
+    if (数哈希数_ != 月样数()) {
+        数哈希_ = persistence::段哈希(bytes.substr(头长, 数长));
+        数哈希数_ = 月样数();
+    }
+    persistence::分段哈希 h;
+    h.接(头哈希_);
+    h.接(数哈希_);
+    h.接(年样码长.哈希(年样码));
+    if (!逐月列表.empty()) {
+        h.接(persistence::段哈希(bytes.substr(首起, 首长)));
+        h.接(逐月码长.哈希(逐月差码()));
+    }
+    h.接(persistence::段哈希(bytes.substr(尾起)));
+    return h.值;
+}
+
+bool JiaShiData::套哈希相符(std::string_view bytes, uint64_t 哈希) const {
+    return 套哈希(bytes) == 哈希 || persistence::内容哈希(bytes) == 哈希;
+}

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "chronicle/MaDuanBiao.h"
 #include "core/Queue.h"
 #include "persistence/SlotSideFile.h"
 
@@ -80,10 +81,10 @@ class JiaShiData final : public 槽位附属 {
     // once a hundred years are kept, and closing the gap each time would move the whole text.
     std::string 逐月码;
     size_t 逐月码起 = 0;
-    core::队列<uint32_t> 逐月码长;
+    码段表 逐月码长;
     // The yearly samples kept encoded the same way (the first from zero): only the last one changes.
     std::string 年样码;
-    std::vector<uint32_t> 年样码长;
+    码段表 年样码长;
     std::vector<事记属性> 事记列表;
     // Pregnancies as last seen (pregnancy id, mother's member id), so a birth can name its mother
     // after the game has already let go of the pregnancy.
@@ -111,6 +112,15 @@ class JiaShiData final : public 槽位附属 {
     bool 可读入(std::string_view bytes) const override;
     void 重置() override;
     uint64_t 变更次数() const override { return 次数_; }
+    // The file cut where its reader finds its parts (everything before the sample count, the count,
+    // each sample, the rest), each part hashed and the hashes combined (persistence::分段哈希); bytes
+    // that do not read as a chronicle are hashed whole. The same of the file this holder writes at its
+    // own count comes from the parts it keeps hashed: only the samples that came or went and the small
+    // parts around them are hashed again.
+    uint64_t 套哈希(std::string_view bytes) const override;
+    uint64_t 写时套哈希(std::string_view bytes, uint64_t 次数) const override;
+    // Sets of earlier builds named the file by the hash of its whole bytes: they are held to that.
+    bool 套哈希相符(std::string_view bytes, uint64_t 哈希) const override;
     // Whoever changes the lists above in place says so first (the accessors and the methods that
     // record say it themselves).
     void 已改() {
@@ -132,4 +142,12 @@ class JiaShiData final : public 槽位附属 {
     mutable std::string 族人码_;
     mutable uint64_t 已编族人次数_ = 0;
     mutable bool 有族人码_ = false;
+    // Moves on each time the people are encoded anew; the hash of what comes before the samples is
+    // of the people encoded at 头哈希代_ and of the head 头哈希家主_.
+    mutable uint64_t 族人码代_ = 0;
+    mutable uint64_t 头哈希_ = 0, 头哈希代_ = 0;
+    mutable int32_t 头哈希家主_ = 0;
+    // The hash of the sample count's bytes, of the count 数哈希数_.
+    mutable uint64_t 数哈希_ = 0;
+    mutable size_t 数哈希数_ = SIZE_MAX;
 };

@@ -34,12 +34,15 @@ uint64_t 收(const uint64_t (&道)[8], size_t 长) {
 
 }  // namespace
 
+namespace {
+uint64_t 步(uint64_t v, uint64_t w) { return 左旋(v + w * 乘2, 31) * 乘1; }
+}  // namespace
+
 uint64_t 内容哈希(std::string_view bytes) {
     // Each word is multiplied in, then the lane turned and multiplied, so that no change of a few bits
     // in one word can be undone by a change in a later one; eight lanes keep the multiplier busy.
     uint64_t 道[8];
     std::memcpy(道, 初道, sizeof 道);
-    const auto 步 = [](uint64_t v, uint64_t w) { return 左旋(v + w * 乘2, 31) * 乘1; };
     const char* p = bytes.data();
     size_t n = bytes.size();
     for (; n >= 64; p += 64, n -= 64) {
@@ -49,6 +52,17 @@ uint64_t 内容哈希(std::string_view bytes) {
     for (; n >= 8; p += 8, n -= 8, ++i) 道[i] = 步(道[i], 取词(p));
     if (n > 0) 道[i] = 步(道[i], 取词(p, n));
     return 收(道, bytes.size());
+}
+
+uint64_t 段哈希(std::string_view bytes) {
+    if (bytes.size() >= 64) return 内容哈希(bytes);
+    uint64_t v = 初道[0];
+    const char* p = bytes.data();
+    size_t n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) v = 步(v, 取词(p));
+    if (n > 0) v = 步(v, 取词(p, n));
+    // The length too: a part that ends in zero bytes is not the part without them.
+    return 终混(v ^ 终混(bytes.size() ^ 初道[1]));
 }
 
 }  // namespace persistence

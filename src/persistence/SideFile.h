@@ -84,6 +84,8 @@ class 附属读入 {
     bool 较新(uint16_t 当前) const { return ok_ && version_ > 当前; }
     // Everything read without a fault and nothing left over.
     bool 完整() const { return ok_ && pos_ == bytes_.size(); }
+    // How far it has read: where the next part starts.
+    size_t 位置() const { return pos_; }
 
     uint64_t 无符号();
     int64_t 整数();

@@ -43,9 +43,9 @@ std::string SlotBackups::套路径(int32_t 序号) { return text::连接(存档�
 
 uint64_t 槽位附属::套哈希(std::string_view bytes) const { return SlotBackups::内容哈希(bytes); }
 
-套项 SlotBackups::项(const 槽位附属& 附属, const std::optional<std::string>& bytes) {
+套项 SlotBackups::项(const 槽位附属& 附属, const std::optional<std::string>& bytes, uint64_t 次数) {
     if (!bytes) return {};
-    return {true, bytes->size(), 附属.套哈希(*bytes)};
+    return {true, bytes->size(), 附属.写时套哈希(*bytes, 次数)};
 }
 
 namespace {
@@ -155,8 +155,10 @@ std::optional<std::vector<SlotBackups::套文件项>> SlotBackups::读取套(std
         if (!附属表[i]->随存档写出()) continue;
         for (const auto& m : *名单) {
             if (m.前缀 != 附属表[i]->文件前缀()) continue;
-            const 套项 实 = 项(*附属表[i], i < 附属.size() ? 附属[i] : 无);
-            if (m.x != 实) (m.x.有 && !实.有 ? r.缺失 : r.不符).push_back(i);
+            const auto& 实 = i < 附属.size() ? 附属[i] : 无;
+            const bool 符 = m.x.有 == 实.has_value() &&
+                            (!实 || (m.x.长 == 实->size() && 附属表[i]->套哈希相符(*实, m.x.哈希)));
+            if (!符) (m.x.有 && !实 ? r.缺失 : r.不符).push_back(i);
             break;
         }
     }
@@ -407,7 +409,7 @@ bool SlotBackups::替换(int32_t 序号, 存档文件& 新, const 存档摘要& 
     // What the set file names: what this save writes is hashed, what it leaves keeps its 项.
     新附属项_.resize(附属_.size());
     for (size_t i = 0; i < 附属_.size(); ++i) {
-        新附属项_[i] = 做法_[i] == 留 ? c.附属项.at(i) : 项(*附属_[i], 第(新, i));
+        新附属项_[i] = 做法_[i] == 留 ? c.附属项.at(i) : 项(*附属_[i], 第(新, i), 次数 ? (*次数)[i] : 0);
     }
     if (套项处_.size() == 附属_.size() && !套字节_.empty()) {
         填套(套字节_, 新附属项_, 套项处_);

@@ -87,7 +87,8 @@ class SlotBackups {
     // a file by the same hash (persistence::内容哈希).
     static constexpr uint16_t 套版本 = 2;
     static uint64_t 内容哈希(std::string_view bytes) { return persistence::内容哈希(bytes); }
-    static 套项 项(const 槽位附属& 附属, const std::optional<std::string>& bytes);
+    // With `次数`, the holder's change count the bytes were written at (槽位附属::写时套哈希).
+    static 套项 项(const 槽位附属& 附属, const std::optional<std::string>& bytes, uint64_t 次数 = 0);
     // The set file naming the side files that go with a save (those 随存档写出; 附属 in the registry's
     // order), into `out`. With `项处`, where each side file's entry sits in it (套项处无 for those not
     // named), for 填套.

@@ -46,6 +46,15 @@ class 槽位附属 {
     // What the set file holds of this kind's file to tell one save's from another's: the hash of its
     // bytes (SlotBackups::内容哈希). A kind whose file only ever grows may hash less.
     virtual uint64_t 套哈希(std::string_view bytes) const;
+    // The same of bytes this holder wrote at change count `次数` (its 变更次数 then; 0: not known). A
+    // holder that keeps its hash part by part answers from what it keeps while that count is its own.
+    virtual uint64_t 写时套哈希(std::string_view bytes, uint64_t 次数) const {
+        (void)次数;
+        return 套哈希(bytes);
+    }
+    // Whether a set file names these bytes by `哈希`. A kind whose hash changed meaning also takes the
+    // hash the builds before named its file by.
+    virtual bool 套哈希相符(std::string_view bytes, uint64_t 哈希) const { return 套哈希(bytes) == 哈希; }
 };
 
 // 可读入 for a kind with a plain holder: the bytes are read into a holder of its own, so the caller's

@@ -6,6 +6,7 @@
 
 #include "chronicle/JiaShiData.h"
 #include "chronicle/ZuPuLayout.h"
+#include "persistence/ContentHash.h"
 #include "platform/Random.h"
 
 namespace {
@@ -216,6 +217,107 @@ TEST(JiaShiDataTest, DamagedFilesAreRefusedAndLeaveTheChronicleAsItWas) {
     JiaShiData d;
     EXPECT_TRUE(d.读入(good));
     EXPECT_EQ(d.写出(), good);
+}
+
+// The set file names the chronicle by a hash its holder keeps part by part. Through the months of a
+// long life — the oldest months leaving for the yearly samples, people added and changed, marks past
+// their limit, a head's succession, a month sampled again, a file read in and a new game — what the
+// holder keeps must always be the hash a load computes from the bytes alone.
+TEST(JiaShiDataTest, TheSetHashKeptPartByPartIsAlwaysTheHashOfTheBytes) {
+    JiaShiData d;
+    platform::PortableRandom r(23);
+    int32_t 月 = 月序(1662, 1);
+    uint64_t 上月 = 0;
+    const auto 一月 = [&] {
+        ++月;
+        d.记录月样({.月序 = 月,
+                    .铜钱 = r.range(0, 1'000'000),
+                    .人口 = static_cast<int32_t>(r.range(1, 9)),
+                    .代 = 1 + static_cast<int32_t>(d.当前家主 / 4)});
+        if (r.range(0, 40) == 0) d.新增族人().名称 = std::string(static_cast<size_t>(r.range(1, 6)), 'a');
+        if (!d.族人列表.empty() && r.range(0, 12) == 0) {
+            d.查找族人(static_cast<int32_t>(r.range(1, static_cast<int64_t>(d.族人列表.size()) + 1)))->年龄 +=
+                1;
+        }
+        if (!d.族人列表.empty() && r.range(0, 200) == 0) d.当前家主 = static_cast<int32_t>(d.族人列表.size());
+        for (int64_t k = r.range(0, 5) == 0 ? r.range(1, 30) : 0; k > 0; --k) {
+            d.记录事件({月, 6, static_cast<int32_t>(r.range(0, 300)), 0, 1});
+        }
+        if (r.range(0, 50) == 0) {
+            d.待产列表.assign(static_cast<size_t>(r.range(0, 3)), {1, 2});
+            d.已改();
+        }
+    };
+    const auto 查 = [&](const char* 段, int i) {
+        const std::string bytes = d.写出();
+        const uint64_t 实 = JiaShiData().套哈希(bytes);
+        ASSERT_EQ(d.写时套哈希(bytes, d.变更次数()), 实) << 段 << " month " << i;
+        ASSERT_EQ(d.写时套哈希(bytes, d.变更次数()), 实) << 段 << " asked again, month " << i;
+        ASSERT_NE(实, 上月) << 段 << " month " << i;
+        上月 = 实;
+    };
+    const auto 月月查 = [&](int n, const char* 段) {
+        for (int i = 0; i < n; ++i) {
+            一月();
+            // Now and then a save is skipped (the automatic save off): two months' parts move at once.
+            if (r.range(0, 10) == 0) continue;
+            查(段, i);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    };
+    月月查(JiaShiData::逐月月数 + 250, "a long life");
+    ASSERT_GT(d.年样列表.size(), 20u);
+    ASSERT_EQ(d.事记列表.size(), JiaShiData::事记上限);
+    // A month sampled again drops what followed it, and the yearly sample of its year may change.
+    月 -= 20;
+    月月查(30, "sampled again");
+    月 -= 15;
+    d.记录月样({.月序 = 月 - 3, .铜钱 = 7});
+    月 -= 3;
+    查("an earlier month", 0);
+    月月查(30, "after an earlier month");
+    // A file of another slot read in, then a new game.
+    JiaShiData 另;
+    另.新增族人().名称 = "钱";
+    for (int i = 1; i <= 5; ++i) 另.记录月样({.月序 = 月序(1700, i), .铜钱 = i});
+    ASSERT_TRUE(d.读入(另.写出()));
+    月 = 月序(1700, 5);
+    查("read in", 0);
+    月月查(30, "after a read");
+    d.重置();
+    月 = 月序(1662, 1);
+    查("a new game", 0);
+    月月查(30, "after a new game");
+    // Bytes not of this very state are hashed as they are.
+    const std::string 今 = d.写出();
+    EXPECT_EQ(d.写时套哈希(今, d.变更次数() - 1), d.套哈希(今));
+    EXPECT_EQ(d.写时套哈希(今, 0), d.套哈希(今));
+}
+
+// The hash a load checks a chronicle by tells every byte and every cut of it, and bytes that are not a
+// chronicle are hashed whole.
+TEST(JiaShiDataTest, TheSetHashTellsEveryByteAndEveryCut) {
+    JiaShiData d;
+    d.新增族人().名称 = "远";
+    d.当前家主 = 1;
+    for (int i = 0; i < 40; ++i) d.记录月样({.月序 = 月序(1662, 1) + i, .铜钱 = i % 7, .人口 = 3});
+    d.记录事件({月序(1662, 3), 1, 0, 1, 1});
+    d.待产列表.emplace_back(1, 3);
+    const std::string good = d.写出();
+    const uint64_t h = d.套哈希(good);
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string b = good;
+            b[i] = static_cast<char>(b[i] ^ (1 << bit));
+            ASSERT_NE(d.套哈希(b), h) << "byte " << i << " bit " << bit;
+        }
+        ASSERT_NE(d.套哈希(good.substr(0, i)), h) << "cut to " << i;
+    }
+    for (const std::string& 非 :
+         {std::string(), std::string("JNJS"), good.substr(0, good.size() - 1), good + "x"}) {
+        EXPECT_EQ(d.套哈希(非), persistence::内容哈希(非)) << 非.size();
+    }
+    EXPECT_NE(h, persistence::内容哈希(good));
 }
 
 TEST(ZuPuLayoutTest, ALoopOfParentsFromADamagedFileIsCutNotFollowed) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <tuple>
 
+#include "chronicle/JiaShiData.h"
 #include "core/GameUIManager.h"
 #include "core/TimeManager.h"
 #include "fastforward/KuaiJinManager.h"
@@ -331,24 +332,9 @@ std::string 第一版套(const 文件表& files, const std::vector<槽位附属*
     return std::move(w).取出();
 }
 
-TEST_F(SlotSetTest, ASetFileOfTheBuildBeforeIsStillHeldToItsFiles) {
-    文件表 files = 旧;
-    files["Config/set_1"] = 第一版套(files, g.cunDangManager.附属列表());
-    {
-        一局 run(files);
-        run.press("读取存档_1");
-        EXPECT_EQ(run.prompt(), nullptr) << "its own files are the set it names";
-        EXPECT_EQ(run.notices(), std::vector<std::string>{"存档读取成功！"});
-        // The next save writes this build's set file, which names the same files.
-        run.g.timeManager.完成回合();
-        uint16_t 版本 = 0;
-        EXPECT_TRUE(SlotBackups::读取套(run.s.storage.files.at("Config/set_1").str(), &版本));
-        EXPECT_EQ(版本, SlotBackups::套版本);
-        一局 after(run.s.storage.files);
-        after.press("读取存档_1");
-        EXPECT_EQ(after.prompt(), nullptr);
-    }
-    // A side file a month old or altered is told from the one it names.
+// A chronicle a month old (the one `旧` kept as its bak1), altered or cut, in place of the one the set
+// file of `files` names, is told from it: the load offers the backup.
+void 年谱不符时提示(const 文件表& files, const 文件表& 旧) {
     for (const char* what : {"month old", "altered", "cut"}) {
         SCOPED_TRACE(what);
         文件表 f = files;
@@ -368,6 +354,79 @@ TEST_F(SlotSetTest, ASetFileOfTheBuildBeforeIsStillHeldToItsFiles) {
         ASSERT_TRUE(p);
         EXPECT_NE(p->find("提示_内容")->text().find("不是同一次保存的"), std::string::npos);
     }
+}
+
+TEST_F(SlotSetTest, ASetFileOfTheBuildBeforeIsStillHeldToItsFiles) {
+    文件表 files = 旧;
+    files["Config/set_1"] = 第一版套(files, g.cunDangManager.附属列表());
+    {
+        一局 run(files);
+        run.press("读取存档_1");
+        EXPECT_EQ(run.prompt(), nullptr) << "its own files are the set it names";
+        EXPECT_EQ(run.notices(), std::vector<std::string>{"存档读取成功！"});
+        // The next save writes this build's set file, which names the same files.
+        run.g.timeManager.完成回合();
+        uint16_t 版本 = 0;
+        EXPECT_TRUE(SlotBackups::读取套(run.s.storage.files.at("Config/set_1").str(), &版本));
+        EXPECT_EQ(版本, SlotBackups::套版本);
+        一局 after(run.s.storage.files);
+        after.press("读取存档_1");
+        EXPECT_EQ(after.prompt(), nullptr);
+    }
+    // A side file a month old or altered is told from the one it names.
+    年谱不符时提示(files, 旧);
+}
+
+// The chronicle's entry of a set file, as it stands in `files`.
+套项 年谱项(const 文件表& files) {
+    const auto 名单 = SlotBackups::读取套(files.at("Config/set_1").str());
+    if (!名单) return {};
+    for (const auto& m : *名单) {
+        if (m.前缀 == "chronicle_") return m.x;
+    }
+    return {};
+}
+
+// Each month's save names the chronicle by the hash its holder kept part by part: that must be the
+// hash a load computes from the chronicle's bytes alone, month after month.
+TEST_F(SlotSetTest, EachSaveNamesTheChronicleByTheHashOfItsBytes) {
+    一局 run(旧);
+    run.press("读取存档_1");
+    for (int m = 0; m < 14; ++m) {
+        SCOPED_TRACE("month " + std::to_string(m));
+        run.g.timeManager.完成回合();
+        const std::string c = run.s.storage.files.at("Config/chronicle_1").str();
+        const 套项 x = 年谱项(run.s.storage.files);
+        ASSERT_TRUE(x.有);
+        EXPECT_EQ(x.长, c.size());
+        EXPECT_EQ(x.哈希, JiaShiData().套哈希(c));
+    }
+    一局 after(run.s.storage.files);
+    after.press("读取存档_1");
+    EXPECT_EQ(after.prompt(), nullptr);
+}
+
+// The builds before named the chronicle by the hash of its whole file: a set of theirs is still held to
+// it, and still tells a chronicle a month old or altered from the one it names.
+TEST_F(SlotSetTest, ASetNamingTheChronicleByItsWholeFilesHashIsStillHeldToIt) {
+    文件表 files = 旧;
+    auto 名单 = SlotBackups::读取套(files.at("Config/set_1").str());
+    ASSERT_TRUE(名单);
+    const std::string 年谱 = files.at("Config/chronicle_1").str();
+    for (auto& m : *名单) {
+        if (m.前缀 == "chronicle_") m.x.哈希 = persistence::内容哈希(年谱);
+    }
+    std::string set;
+    SlotBackups::写出套文件(set, *名单);
+    files["Config/set_1"] = set;
+    ASSERT_NE(年谱项(files).哈希, JiaShiData().套哈希(年谱));
+    {
+        一局 run(files);
+        run.press("读取存档_1");
+        EXPECT_EQ(run.prompt(), nullptr) << "its own files are the set it names";
+        EXPECT_EQ(run.notices(), std::vector<std::string>{"存档读取成功！"});
+    }
+    年谱不符时提示(files, 旧);
 }
 
 }  // namespace
